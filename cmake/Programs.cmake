@@ -1,0 +1,1 @@
+set(ALL_LAYERS game platform engine server protocol)
