@@ -1,0 +1,308 @@
+#!/usr/bin/python3
+"""Turns the SVG files under DATA/art into texture pages and an index under BAKED/art.
+
+Usage: bake_art.py DATA BAKED
+
+One SVG is one sprite; its id is its path without the extension. The root element's width and height are the baked
+pixels, and it may carry:
+
+    data-pivot="x y"       pixels from the top left (default: the centre)
+    data-ppu="64"          pixels per world unit
+    data-border="l t r b"  nine-slice borders in pixels
+    data-tile="true"       the picture repeats, so it gets a texture of its own
+    data-opaque="true"     the picture has no transparent pixel, so it can be drawn without blending
+
+Sprites and pages are cached by content under $XDG_CACHE_HOME/trevalon/art, which every build folder shares and which
+can be deleted at any time between builds.
+"""
+
+import hashlib
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+from collections import defaultdict
+from concurrent.futures import ThreadPoolExecutor
+from contextlib import contextmanager
+from dataclasses import dataclass, field
+from pathlib import Path
+from uuid import uuid4
+from xml.etree import ElementTree
+
+from PIL import Image
+
+PAGE_SIZE = 2048
+# Even, so that sprites lie on whole pixels of the half-size page too and keep two pixels of margin there.
+MARGIN = 4
+# A sprite of this many pixels would crowd the others off an atlas.
+OWN_PAGE_AREA = 640 * 640
+DEFAULT_PPU = 64
+# Their subfolders are never on screen together, so each has its own pages.
+SPLIT_FOLDERS = {"worlds"}
+
+CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "trevalon" / "art"
+RECIPE = hashlib.sha1(Path(__file__).read_bytes()).hexdigest()
+
+
+class BadPicture(Exception):
+    pass
+
+
+@dataclass
+class Sprite:
+    id: str
+    key: str
+    width: int
+    height: int
+    pivot: list
+    ppu: float
+    border: list
+    tile: bool
+    opaque: bool
+
+    @property
+    def raster(self):
+        return CACHE / f"{self.key}.png"
+
+    @property
+    def group(self):
+        folders = self.id.split("/")[:-1] or ["art"]
+        return "-".join(folders[:2] if folders[0] in SPLIT_FOLDERS else folders[:1])
+
+    @property
+    def cell(self):
+        """The room it takes on an atlas."""
+        return tuple(side + side % 2 + 2 * MARGIN for side in (self.width, self.height))
+
+    @property
+    def stands_alone(self):
+        return self.tile or self.width * self.height >= OWN_PAGE_AREA or max(self.cell) > PAGE_SIZE
+
+
+@dataclass
+class Page:
+    name: str
+    alone: bool = False
+    width: int = 0
+    height: int = 0
+    places: list = field(default_factory=list)  # (sprite, x, y) of each sprite's own top left pixel
+
+    @property
+    def key(self):
+        return digest(repr((self.alone, [(sprite.key, x, y) for sprite, x, y in self.places])).encode())
+
+
+def digest(content):
+    return hashlib.sha1(RECIPE.encode() + content).hexdigest()
+
+
+@contextmanager
+def replacing(path):
+    """Gives a scratch path that becomes `path` in one step, so that a concurrent bake never sees half a file."""
+    scratch = path.with_name(f".{uuid4().hex}.tmp")
+    try:
+        yield scratch
+        scratch.replace(path)
+    finally:
+        scratch.unlink(missing_ok=True)
+
+
+def save(image, path):
+    with replacing(path) as scratch:
+        image.save(scratch, "PNG", compress_level=2)
+
+
+def numbers(root, name, count, default=None):
+    text = root.get(name)
+    if text is None and default is not None:
+        return default
+    words = (text or "").removesuffix("px").replace(",", " ").split()
+    if len(words) != count or not all(re.fullmatch(r"-?(\d+\.?\d*|\.\d+)", word) for word in words):
+        raise BadPicture(f'{name} must be {count} number{"s" if count > 1 else ""}, not "{text or ""}"')
+    return [int(value) if value.is_integer() else value for value in map(float, words)]
+
+
+def load_sprite(art, path):
+    """Reads one SVG file and sees to it that its pixels are in the cache."""
+    source = path.read_bytes()
+    try:
+        root = ElementTree.fromstring(source)
+    except ElementTree.ParseError as error:
+        raise BadPicture(error) from error
+    width, height = (round(numbers(root, side, 1)[0]) for side in ("width", "height"))
+    if not (0 < width <= PAGE_SIZE and 0 < height <= PAGE_SIZE):
+        raise BadPicture(f"{width}x{height} does not fit a page of {PAGE_SIZE}x{PAGE_SIZE}")
+    sprite = Sprite(
+        id=path.relative_to(art).with_suffix("").as_posix(),
+        key=digest(source),
+        width=width,
+        height=height,
+        pivot=numbers(root, "data-pivot", 2, [width / 2, height / 2]),
+        ppu=numbers(root, "data-ppu", 1, [DEFAULT_PPU])[0],
+        border=numbers(root, "data-border", 4, [0, 0, 0, 0]),
+        tile=root.get("data-tile") == "true",
+        opaque=root.get("data-opaque") == "true",
+    )
+    if sprite.ppu <= 0:
+        raise BadPicture("data-ppu must be above zero")
+    if not sprite.raster.exists():
+        save(rasterise(source, width, height), sprite.raster)
+    return sprite
+
+
+def rasterise(source, width, height):
+    result = subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height)], input=source, capture_output=True)
+    if result.returncode != 0:
+        raise BadPicture(" ".join(result.stderr.decode(errors="replace").split()))
+    return bleed(Image.open(io.BytesIO(result.stdout)).convert("RGBA"))
+
+
+def bleed(image):
+    """Gives transparent pixels the colour of what is near, or filtering would draw a dark fringe round the sprite."""
+    alpha = image.getchannel("A")
+    if alpha.getextrema()[0] > 0 or image.size == (1, 1):
+        return image
+    surroundings = bleed(image.reduce(2)).resize(image.size, Image.NEAREST)
+    result = Image.composite(image, surroundings, alpha.point(lambda value: 255 if value else 0))
+    result.putalpha(alpha)
+    return result
+
+
+def extrude(sprite):
+    """The sprite's cell, with its outermost pixels stretched across the margin."""
+    width, height = sprite.cell
+    right, bottom = MARGIN + sprite.width, MARGIN + sprite.height
+    cell = Image.new("RGBA", sprite.cell)
+    cell.paste(Image.open(sprite.raster), (MARGIN, MARGIN))
+    for edge, margin in (
+        ((MARGIN, 0, MARGIN + 1, height), (0, 0, MARGIN, height)),
+        ((right - 1, 0, right, height), (right, 0, width, height)),
+        ((0, MARGIN, width, MARGIN + 1), (0, 0, width, MARGIN)),
+        ((0, bottom - 1, width, bottom), (0, bottom, width, height)),
+    ):
+        cell.paste(cell.crop(edge).resize((margin[2] - margin[0], margin[3] - margin[1]), Image.NEAREST), margin)
+    return cell
+
+
+def pack(group, sprites):
+    """Lays sprites on shelves, tallest first, opening pages as they fill."""
+    pages, shelves = [], []
+    for sprite in sorted(sprites, key=lambda sprite: (-sprite.cell[1], sprite.id)):
+        width, height = sprite.cell
+        shelf = next((shelf for shelf in shelves if shelf["x"] + width <= PAGE_SIZE), None)
+        if shelf is None:
+            page = next((page for page in pages if page.height + height <= PAGE_SIZE), None)
+            if page is None:
+                page = Page(f"{group}-{len(pages)}")
+                pages.append(page)
+            shelf = {"page": page, "x": 0, "y": page.height}
+            shelves.append(shelf)
+            page.height += height
+        page = shelf["page"]
+        page.places.append((sprite, shelf["x"] + MARGIN, shelf["y"] + MARGIN))
+        shelf["x"] += width
+        page.width = max(page.width, shelf["x"])
+    return pages
+
+
+def lay_out(sprites):
+    pages, groups = [], defaultdict(list)
+    for sprite in sprites:
+        if sprite.stands_alone:
+            pages.append(Page(sprite.id.replace("/", "."), True, sprite.width, sprite.height, [(sprite, 0, 0)]))
+        else:
+            groups[sprite.group].append(sprite)
+    return pages + [page for group, members in groups.items() for page in pack(group, members)]
+
+
+def paint(page):
+    """The page at full and at half size."""
+    if page.alone:
+        full = Image.open(page.places[0][0].raster)
+        return full, bleed(full.resize((max(page.width // 2, 1), max(page.height // 2, 1)), Image.BOX))
+    full = Image.new("RGBA", (page.width, page.height))
+    half = Image.new("RGBA", (page.width // 2, page.height // 2))
+    for sprite, x, y in page.places:
+        cell = extrude(sprite)
+        full.paste(cell, (x - MARGIN, y - MARGIN))
+        half.paste(bleed(cell.reduce(2)), ((x - MARGIN) // 2, (y - MARGIN) // 2))
+    return full, half
+
+
+def write_page(page, out):
+    """Puts the page's two files in `out` and returns its entry of the index."""
+    names = f"{page.name}.png", f"{page.name}.half.png"
+    cached = CACHE / f"{page.key}.png", CACHE / f"{page.key}.half.png"
+    if not all(path.exists() for path in cached):
+        for image, path in zip(paint(page), cached):
+            save(image, path)
+    for path, name in zip(cached, names):
+        with replacing(out / name) as scratch:
+            shutil.copyfile(path, scratch)
+    first = page.places[0][0]
+    return {
+        "file": names[0],
+        "half": names[1],
+        "width": page.width,
+        "height": page.height,
+        "tile": first.tile,
+        "opaque": page.alone and first.opaque,
+    }
+
+
+def sprite_entries(pages):
+    return {
+        sprite.id: {
+            "page": number,
+            "rect": [x, y, sprite.width, sprite.height],
+            "pivot": sprite.pivot,
+            "ppu": sprite.ppu,
+            "border": sprite.border,
+        }
+        for number, page in enumerate(pages)
+        for sprite, x, y in page.places
+    }
+
+
+def bake(data, baked):
+    """Brings BAKED/art up to date. Bad files are reported and left out; returns whether there were none."""
+    art, out = Path(data) / "art", Path(baked) / "art"
+    sources = sorted(art.rglob("*.svg"))
+    state = digest(repr([(str(path), path.stat().st_mtime_ns, path.stat().st_size) for path in sources]).encode())
+    stamp, index = out / "stamp", out / "index.json"
+    if stamp.exists() and index.exists() and stamp.read_text() == state:
+        return True
+
+    for folder in (out, CACHE):
+        folder.mkdir(parents=True, exist_ok=True)
+    stamp.unlink(missing_ok=True)
+    sprites = []
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        for path, job in [(path, pool.submit(load_sprite, art, path)) for path in sources]:
+            try:
+                sprites.append(job.result())
+            except BadPicture as error:
+                print(f"{path}: error: {error}", file=sys.stderr)
+        pages = lay_out(sprites)
+        entries = list(pool.map(lambda page: write_page(page, out), pages))
+
+    with replacing(index) as scratch:
+        scratch.write_text(json.dumps({"pages": entries, "sprites": sprite_entries(pages)}))
+    wanted = {entry[size] for entry in entries for size in ("file", "half")}
+    for path in out.glob("*.png"):
+        if path.name not in wanted:
+            path.unlink(missing_ok=True)
+    if len(sprites) < len(sources):
+        return False
+    stamp.write_text(state)
+    print(f"Baked {len(sprites)} sprites on {len(pages)} pages")
+    return True
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit("Usage: bake_art.py DATA BAKED")
+    sys.exit(0 if bake(*sys.argv[1:]) else 1)
