@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Every client must round alike, so the compiler may not fuse a multiplication with an addition.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread)
 
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let several checkouts share one cache, precompiled header included.
