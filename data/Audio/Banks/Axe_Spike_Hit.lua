@@ -1,0 +1,1 @@
+return require("kit.sound").placed("Axe_Spike_Hit")

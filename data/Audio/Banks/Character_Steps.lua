@@ -1,0 +1,1 @@
+return require("kit.sound").placed("Character_Steps", { minDistance = 1, maxDistance = 14 })

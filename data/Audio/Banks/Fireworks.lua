@@ -1,0 +1,1 @@
+return require("kit.sound").placed("Fireworks", { minDistance = 8, maxDistance = 45 })

@@ -1,0 +1,1 @@
+return require("kit.sound").music("Music_Egypt_Track1")

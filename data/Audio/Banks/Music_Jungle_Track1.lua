@@ -1,0 +1,1 @@
+return require("kit.sound").music("Music_Jungle_Track1")

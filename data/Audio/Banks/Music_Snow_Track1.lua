@@ -1,0 +1,1 @@
+return require("kit.sound").music("Music_Snow_Track1")

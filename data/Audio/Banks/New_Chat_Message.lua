@@ -1,0 +1,1 @@
+return require("kit.sound").flat("New_Chat_Message")

@@ -1,0 +1,1 @@
+return require("kit.sound").placed_loop("ScarabWalk", { maxDistance = 16 })

@@ -1,0 +1,1 @@
+return require("kit.sound").placed_loop("Torch_Loop", { maxDistance = 16 })

@@ -1,0 +1,8 @@
+-- The mixer. Fades take a group's parameter to and from 0, so those are factors; videos silence the master in decibels.
+return {
+  groups = {
+    { path = "Master", parameter = "MasterVolume", volume = 0, decibels = true },
+    { path = "Master/SFX", parameter = "SFXVolume", volume = 1 },
+    { path = "Master/Music", parameter = "MusicVolume", volume = 1 },
+  },
+}

@@ -1,0 +1,1 @@
+return require("kit.sound").pet_set("triceratops", "SPAWNTRICERATOPS")
