@@ -1,0 +1,87 @@
+"""Runs the picture bake on a few tiny files."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+BAKE = Path(__file__).resolve().parents[2] / "tools" / "bake_art.py"
+
+
+class BakeArt(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.out = self.root / "baked" / "art"
+
+    def draw(self, id, colour, side=9, attributes="", painted="100%"):
+        path = self.root / "data" / "art" / f"{id}.svg"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" {attributes}>'
+            f'<rect width="{painted}" height="100%" fill="{colour}"/></svg>'
+        )
+        return path
+
+    def bake(self):
+        result = subprocess.run(
+            [sys.executable, BAKE, self.root / "data", self.root / "baked"],
+            env=os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")},
+            capture_output=True,
+            text=True,
+        )
+        self.index = json.loads((self.out / "index.json").read_text())
+        return result
+
+    def pixel(self, id, dx=0, dy=0, size="file"):
+        sprite = self.index["sprites"][id]
+        x, y = (value // (2 if size == "half" else 1) for value in sprite["rect"][:2])
+        with Image.open(self.out / self.index["pages"][sprite["page"]][size]) as page:
+            return page.getpixel((x + dx, y + dy))
+
+    def test_filtering_meets_only_the_sprites_own_colour(self):
+        self.draw("ui/a", "red")
+        self.draw("ui/b", "blue", painted="4")
+        self.bake()
+        for size, side in (("file", 9), ("half", 5)):
+            self.assertEqual(self.pixel("ui/a", side, side, size), (255, 0, 0, 255))
+            self.assertEqual(self.pixel("ui/b", -1, -1, size), (0, 0, 255, 255))
+            self.assertEqual(self.pixel("ui/b", side - 1, 0, size), (0, 0, 255, 0))
+
+    def test_a_full_page_spills_and_a_tile_stands_alone(self):
+        for number in range(10):
+            self.draw(f"ui/{number}", f"rgb({number},0,0)", side=600)
+        self.draw("ui/tile", "red", attributes='data-tile="true" data-pivot="0 2.5"')
+        self.bake()
+        self.assertEqual([page["tile"] for page in self.index["pages"]], [True, False, False])
+        self.assertEqual(self.index["sprites"]["ui/tile"]["pivot"], [0, 2.5])
+        for number in range(10):
+            self.assertEqual(self.pixel(f"ui/{number}", 599, 599), (number, 0, 0, 255))
+
+    def test_edits_and_removals_reach_the_pages(self):
+        self.draw("ui/a", "red")
+        gone = self.draw("pets/b", "red")
+        self.bake()
+        self.assertEqual(self.bake().stdout, "")
+        self.draw("ui/a", "lime")
+        gone.unlink()
+        self.bake()
+        self.assertEqual(self.pixel("ui/a"), (0, 255, 0, 255))
+        self.assertEqual(list(self.out.glob("pets*")), [])
+
+    def test_a_bad_file_fails_every_run_with_one_line(self):
+        self.draw("ui/good", "red")
+        for attributes in ("<", 'data-pivot="3"', 'data-ppu="0"'):
+            self.draw("ui/bad", "red", attributes=attributes)
+            for result in (self.bake(), self.bake()):
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, r"\A\S*bad\.svg: error: .+\n\Z")
+            self.assertEqual(list(self.index["sprites"]), ["ui/good"])
+
+
+if __name__ == "__main__":
+    unittest.main()
