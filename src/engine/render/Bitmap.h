@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/app/Math.h"
+
+namespace engine {
+
+/// A colour of eight bits a channel, with straight alpha.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(const Color& color);
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, row by row from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// Throws when the file is no picture.
+    static Bitmap Load(const std::filesystem::path& file);
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    Pixel& At(int x, int y) { return pixels[y * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <tuple>
+
+#include "engine/render/Texture.h"
+#include "engine/render/Typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr size_t kPagesBeforeTrim = 6;
+/// Clear pixels round each glyph, so that filtering neither cuts its edge nor reaches its neighbour.
+constexpr int kMargin = 1;
+constexpr int kShelfStep = 8;
+constexpr float kOutlineStepsPerPixel = 4;
+
+struct Shelf {
+    Texture* page;
+    int top, height, used;
+};
+
+using Key = std::tuple<const Typeface*, char32_t, int, int>;
+
+std::deque<Texture> pages;
+std::vector<Shelf> shelves;
+std::map<Key, GlyphAtlas::Glyph> glyphs;
+int generation = 0;
+
+Shelf& ShelfFor(int width, int height) {
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const auto found = std::ranges::find_if(
+        shelves, [&](const Shelf& shelf) { return shelf.height == height && shelf.used + width <= kPageSize; });
+    if (found != shelves.end()) return *found;
+
+    int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
+    if (top + height > kPageSize) {
+        pages.emplace_back(Bitmap(kPageSize, kPageSize, {255, 255, 255, 0}));
+        top = 0;
+    }
+    return shelves.emplace_back(Shelf{&pages.back(), top, height, 0});
+}
+
+GlyphAtlas::Glyph Place(const Typeface::GlyphImage& image) {
+    const int width = image.width + 2 * kMargin;
+    const int height = image.height + 2 * kMargin;
+    if (image.coverage.empty() || std::max(width, height) > kPageSize) return {};
+
+    Shelf& shelf = ShelfFor(width, height);
+    const int left = std::exchange(shelf.used, shelf.used + width);
+    Bitmap& pixels = shelf.page->Edit(shelf.top, height);
+    for (int y = 0; y < image.height; ++y) {
+        Pixel* row = &pixels.At(left + kMargin, shelf.top + kMargin + y);
+        const uint8_t* coverage = &image.coverage[y * image.width];
+        for (int x = 0; x < image.width; ++x) row[x].a = coverage[x];
+    }
+    const Vec2 corner(image.left - kMargin, image.top + kMargin - height);
+    return {shelf.page, Rect::Between(corner, corner + Vec2(width, height)),
+            Rect::Between(Vec2(left, shelf.top + height) / float{kPageSize},
+                          Vec2(left + width, shelf.top) / float{kPageSize})};
+}
+
+} // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(const Typeface& face, char32_t character, int pixelsPerEm,
+                                         float outlinePixels) {
+    const int outlineSteps = std::lround(outlinePixels * kOutlineStepsPerPixel);
+    const auto [entry, isNew] = glyphs.try_emplace({&face, character, pixelsPerEm, outlineSteps});
+    if (isNew) entry->second = Place(face.Rasterise(character, pixelsPerEm, outlineSteps / kOutlineStepsPerPixel));
+    return entry->second;
+}
+
+void GlyphAtlas::Trim() {
+    if (pages.size() <= kPagesBeforeTrim) return;
+    glyphs.clear();
+    shelves.clear();
+    pages.clear();
+    ++generation;
+}
+
+int GlyphAtlas::Generation() { return generation; }
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/app/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Sprite;
+
+/// What a renderer or a UI graphic draws with. It takes shapes in the space of the object being drawn, or in world
+/// space after `InWorldSpace`, and applies the view, the clip rectangle and the tint of the groups above. It is a
+/// small value: each change of state gives a new painter.
+class Painter {
+public:
+    /// The whole of a sprite, as a uv rectangle.
+    static constexpr Rect kWhole{0, 0, 1, 1};
+
+    Painter(DrawList& list, const Affine& screenFromWorld, const Rect& clip);
+
+    Painter InSpace(const Affine& worldFromLocal) const;
+    Painter InWorldSpace() const { return InSpace({}); }
+    Painter InScreenSpace() const;
+    /// One step down the hierarchy.
+    Painter Within(const Affine& currentFromInner) const;
+    Painter Tinted(Color tint) const;
+    Painter ClippedTo(const Rect& local) const;
+    /// Moved by less than a pixel, so that the local origin falls between pixels and text is not blurred.
+    Painter SnappedToPixels() const;
+
+    /// A null sprite paints plain colour.
+    void Draw(const Sprite* sprite, const Mesh& mesh, Color tint = {}, Blend blend = Blend::Alpha) const;
+    /// Stretches the part `uv` of the sprite over `rect`. A negative width or height mirrors.
+    void Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend = Blend::Alpha) const;
+    /// `uv` is in the page's own coordinates.
+    void DrawFromPage(Texture* page, const Rect& rect, const Rect& uv, Color tint, Blend blend = Blend::Alpha) const;
+
+    /// Whether any of the rectangle could show.
+    bool Sees(const Rect& local) const;
+    bool IsTransparent() const { return m_tint.a <= 0; }
+    float PixelsPerUnit() const;
+
+private:
+    float PixelsPerSquareUnit() const;
+
+    DrawList* m_list;
+    Affine m_screenFromWorld;
+    Affine m_screenFromLocal;
+    Rect m_clip;
+    Color m_tint;
+};
+
+} // namespace engine

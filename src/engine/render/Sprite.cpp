@@ -1,0 +1,133 @@
+#include "engine/render/Sprite.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Files.h"
+#include "engine/app/Log.h"
+#include "engine/app/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+/// Filtering skips pixels once a picture is shown at less than half its width, which is a quarter of its area.
+constexpr float kHalfPageBelowArea = 0.25f;
+
+Vec2 ReadPair(const nlohmann::json& list, int first = 0) {
+    return Vec2(list.at(first).get<float>(), list.at(first + 1).get<float>());
+}
+
+class Atlas {
+public:
+    Atlas() : m_folder(Resources::BakedFolder() / "art") {
+        const auto text = Files::Read(m_folder / "index.json");
+        if (!text) {
+            Log::Fault("The pictures have not been baked into " + m_folder.string());
+            return;
+        }
+        const auto index = nlohmann::json::parse(*text);
+        for (const auto& page : index.at("pages")) AddPage(page);
+        for (const auto& [id, entry] : index.at("sprites").items()) AddSprite(id, entry);
+    }
+
+    std::map<std::string, Sprite, std::less<>> sprites;
+
+private:
+    struct Page {
+        Texture* full;
+        Texture* half;
+        Vec2 size;
+    };
+
+    void AddPage(const nlohmann::json& entry) {
+        const auto texture = [&](const char* key) {
+            return &m_textures.emplace_back(m_folder / entry.at(key).get<std::string>(), entry.value("opaque", false));
+        };
+        m_pages.push_back(
+            {texture("file"), texture("half"), {entry.at("width").get<float>(), entry.at("height").get<float>()}});
+    }
+
+    void AddSprite(const std::string& id, const nlohmann::json& entry) {
+        const Page& page = m_pages.at(entry.at("page").get<size_t>());
+        const Vec2 corner = ReadPair(entry.at("rect"));
+        const Vec2 size = ReadPair(entry.at("rect"), 2);
+        const Vec2 pivot = ReadPair(entry.at("pivot")) / size;
+        Sprite& sprite = sprites[id];
+        sprite = {.id = id,
+                  .pixelSize = size,
+                  .pivot = {pivot.x, 1 - pivot.y},
+                  .pixelsPerUnit = entry.at("ppu"),
+                  .page = page.full,
+                  .halfPage = page.half};
+        if (entry.contains("border")) sprite.border = Vec4(ReadPair(entry["border"]), ReadPair(entry["border"], 2));
+        sprite.onPage = Rect::Between((corner + Vec2(0, size.y)) / page.size, (corner + Vec2(size.x, 0)) / page.size);
+    }
+
+    std::filesystem::path m_folder;
+    std::deque<Texture> m_textures;
+    std::vector<Page> m_pages;
+};
+
+const auto& AllSprites() {
+    static const Atlas atlas;
+    return atlas.sprites;
+}
+
+} // namespace
+
+const Sprite* Sprite::Find(std::string_view id) {
+    const auto found = AllSprites().find(id);
+    return found == AllSprites().end() ? nullptr : &found->second;
+}
+
+const Sprite* Sprite::Get(std::string_view id) {
+    const Sprite* sprite = Find(id);
+    if (!sprite) Log::Fault(fmt::format("There is no sprite \"{}\"", id));
+    return sprite;
+}
+
+std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
+    const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
+    std::vector<const Sprite*> found;
+    for (auto next = AllSprites().lower_bound(prefix); next != AllSprites().end() && next->first.starts_with(prefix);
+         ++next) {
+        found.push_back(&next->second);
+    }
+    return found;
+}
+
+void Sprite::Preload(std::string_view folder) {
+    if (Window::IsHeadless()) return;
+    for (const Sprite* sprite : InFolder(folder)) {
+        sprite->page->Upload();
+        sprite->halfPage->Upload();
+    }
+}
+
+void Sprite::Unload(std::string_view folder) {
+    for (const Sprite* sprite : InFolder(folder)) {
+        sprite->page->Release();
+        sprite->halfPage->Release();
+    }
+}
+
+Rect Sprite::Bounds() const { return Rect::Between(-pivot * Size(), (1.0f - pivot) * Size()); }
+
+Texture* Sprite::PageFor(float screenArea) const {
+    return std::abs(screenArea) < kHalfPageBelowArea * pixelSize.x * pixelSize.y ? halfPage : page;
+}
+
+Value ValueTraits<const Sprite*>::To(const Sprite* sprite) { return sprite ? Value(sprite->id) : Value(); }
+
+const Sprite* ValueTraits<const Sprite*>::From(const Value& value) {
+    if (!value.IsTruthy()) return nullptr;
+    const Sprite* sprite = Sprite::Find(value.Text());
+    if (!sprite) throw ValueError(fmt::format("there is no sprite \"{}\"", value.Text()));
+    return sprite;
+}
+
+} // namespace engine

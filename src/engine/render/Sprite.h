@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/Math.h"
+#include "engine/reflect/Value.h"
+
+namespace engine {
+
+class Texture;
+
+/// One picture of data/art/, on its baked page. Sprites live as long as the process, so everyone holds a plain
+/// `const Sprite*`; a template writes one as its id, "heroes/dutch/head".
+class Sprite {
+public:
+    /// Null when there is no such picture.
+    static const Sprite* Find(std::string_view id);
+    /// The same, but a missing one is logged as a fault.
+    static const Sprite* Get(std::string_view id);
+    /// All in that folder and below it, by id.
+    static std::vector<const Sprite*> InFolder(std::string_view folder);
+
+    /// Pages load when they are first drawn. These two load a folder's pages ahead of time, and free them.
+    static void Preload(std::string_view folder);
+    static void Unload(std::string_view folder);
+
+    /// The last segment of the id.
+    std::string Name() const { return id.substr(id.rfind('/') + 1); }
+    /// In world units.
+    Vec2 Size() const { return pixelSize / pixelsPerUnit; }
+    /// In world units, around the pivot.
+    Rect Bounds() const;
+
+    /// The page to draw from when the whole sprite would cover that many pixels.
+    Texture* PageFor(float screenArea) const;
+    /// From the sprite's own coordinates to the page's.
+    Vec2 PageUv(Vec2 uv) const { return {onPage.x + uv.x * onPage.width, onPage.y + uv.y * onPage.height}; }
+
+    std::string id;
+    Vec2 pixelSize{0};
+    /// A fraction of the size, from the bottom left.
+    Vec2 pivot{0.5f};
+    float pixelsPerUnit = 64;
+    /// The nine-slice margins in pixels: left, top, right, bottom.
+    Vec4 border{0};
+    Texture* page = nullptr;
+    Texture* halfPage = nullptr;
+    /// Its height is negative, since a page's rows run downward.
+    Rect onPage;
+};
+
+template <>
+struct ValueTraits<const Sprite*> : CustomTraits<Sprite> {
+    static Value To(const Sprite* sprite);
+    static const Sprite* From(const Value& value);
+};
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Control.h"
+#include "engine/ui/Listeners.h"
+
+namespace engine {
+
+class Label;
+
+/// A text that the player types, in UTF-8. Clicking it gives it the focus; Enter or a click elsewhere ends the edit.
+class InputField : public Control, public IPointerClickHandler {
+public:
+    /// Shows the text. It is moved within its parent, which should clip it, to keep the caret in view.
+    Ref<Label> label;
+    /// Shows while the text is empty.
+    Ref<Label> placeholder;
+    /// In characters; 0 is no limit. It holds for typing and pasting, not for `SetText`.
+    int characterLimit = 0;
+    /// Wraps the text, and makes Enter a line break.
+    bool multiline = false;
+    /// Also for changes made by code.
+    Listeners<const std::string&> onValueChanged;
+    /// See `UiInput::IsChangingSelection`.
+    Listeners<const std::string&> onEndEdit;
+
+    const std::string& Text() const { return m_text; }
+    /// Puts the caret at the end.
+    void SetText(const std::string& text);
+
+    bool IsFocused() const;
+    void Focus();
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent&) override {}
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    friend class UiInput;
+    friend struct InputFieldReflection;
+
+    void OnLateUpdate() override;
+    void ReadKeyboard();
+    void Insert(std::string_view typed);
+    void Erase(int character);
+    void Commit(const std::u32string& characters, int caret);
+    void MoveCaret(int character);
+    void ShowText();
+    void ScrollToCaret();
+
+    std::string m_text;
+    int m_caret = 0;
+    double m_caretMovedAt = 0;
+};
+
+} // namespace engine
