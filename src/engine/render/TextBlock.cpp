@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+constexpr float kCaretWidth = 0.08f;
 constexpr float kShrinkStep = 0.95f;
 /// Larger text is stretched from glyphs of this size.
 constexpr int kLargestPixelsPerEm = 320;
@@ -45,7 +46,7 @@ void TextBlock::Set(const std::string& text, const TextStyle& style) {
 float TextBlock::PreferredHeight(float width) {
     if (width != m_measuredWidth) {
         m_measuredWidth = width;
-        m_measuredHeight = Height(Lines(width, m_style.size).size(), m_style.size);
+        m_measuredHeight = m_text.empty() ? 0 : Height(Lines(width, m_style.size).size(), m_style.size);
     }
     return m_measuredHeight;
 }
@@ -58,10 +59,20 @@ float TextBlock::FittedSize(Vec2 box) const {
     return std::max(size, std::min(m_style.minSize, m_style.size));
 }
 
-float TextBlock::OffsetOf(int symbol) const {
-    float ems = 0;
-    for (int i = 0; i < std::min(symbol, SymbolCount()); ++i) ems += m_layout.Items()[i].advance;
-    return ems * m_style.size;
+Rect TextBlock::CaretRect(const Rect& box, int symbol) const {
+    const float size = FittedSize(box.Size());
+    const Vec2 pen = Pens(box, size)[std::clamp(symbol, 0, SymbolCount())];
+    return {pen.x, pen.y + (TextLayout::kAscent - TextLayout::kLineHeight) * size, kCaretWidth * size,
+            TextLayout::kLineHeight * size};
+}
+
+int TextBlock::SymbolAt(const Rect& box, Vec2 point) const {
+    const float size = FittedSize(box.Size());
+    const std::vector<Vec2> pens = Pens(box, size);
+    const auto lineFirst = [&](Vec2 pen) {
+        return std::pair(std::abs(pen.y + size * Typeface::kCapHeight / 2 - point.y), std::abs(pen.x - point.x));
+    };
+    return std::ranges::min_element(pens, {}, lineFirst) - pens.begin();
 }
 
 void TextBlock::Draw(const Painter& painter, const Rect& box, Color color, float restingPixelsPerUnit,
@@ -94,27 +105,34 @@ std::vector<TextLayout::Line> TextBlock::Lines(float width, float size) const {
 }
 
 float TextBlock::Height(int lineCount, float size) const {
-    return lineCount == 0 ? 0 : size * TextLayout::kLineHeight * (1 + (lineCount - 1) * m_style.lineSpacing);
+    return size * TextLayout::kLineHeight * (1 + (lineCount - 1) * m_style.lineSpacing);
+}
+
+std::vector<Vec2> TextBlock::Pens(const Rect& box, float size) const {
+    const Vec2 place = AlignmentPoint(m_style.alignment);
+    const auto lines = Lines(box.width, size);
+    const float top = box.Max().y - (box.height - Height(lines.size(), size)) * (1 - place.y);
+
+    std::vector<Vec2> pens;
+    Vec2 pen(0, top - TextLayout::kAscent * size);
+    for (size_t line = 0; line < lines.size(); ++line) {
+        pen.x = box.x + (box.width - lines[line].width * size) * place.x;
+        const int next = line + 1 < lines.size() ? lines[line + 1].first : SymbolCount() + 1;
+        for (int i = lines[line].first; i < next; ++i) {
+            pens.push_back(pen);
+            if (i < SymbolCount()) pen.x += m_layout.Items()[i].advance * size;
+        }
+        pen.y -= TextLayout::kLineHeight * m_style.lineSpacing * size;
+    }
+    return pens;
 }
 
 void TextBlock::Build() {
     m_outlines.clear();
     m_fills.clear();
-    const Vec2 box = m_target.box.Size();
-    const Vec2 place = AlignmentPoint(m_style.alignment);
-    const float size = FittedSize(box);
-    const auto lines = Lines(box.x, size);
-
-    const float top = m_target.box.Max().y - (box.y - Height(lines.size(), size)) * (1 - place.y);
-    float baseline = top - TextLayout::kAscent * size;
-    for (const TextLayout::Line& line : lines) {
-        float x = m_target.box.x + (box.x - line.width * size) * place.x;
-        for (int i = line.first; i < line.end; ++i) {
-            AddSymbol(i, {x, baseline}, size);
-            x += m_layout.Items()[i].advance * size;
-        }
-        baseline -= TextLayout::kLineHeight * m_style.lineSpacing * size;
-    }
+    const float size = FittedSize(m_target.box.Size());
+    const std::vector<Vec2> pens = Pens(m_target.box, size);
+    for (int i = 0; i < SymbolCount(); ++i) AddSymbol(i, pens[i], size);
 }
 
 void TextBlock::AddSymbol(int index, Vec2 pen, float size) {

@@ -23,8 +23,10 @@ public:
     float PreferredHeight(float width);
     /// The size at which the text is shown in that box.
     float FittedSize(Vec2 box) const;
-    /// The distance from the start of a one-line text to the gap before that symbol.
-    float OffsetOf(int symbol) const;
+    /// A thin bar in the gap before that symbol.
+    Rect CaretRect(const Rect& box, int symbol) const;
+    /// The symbol that follows the gap nearest to the point.
+    int SymbolAt(const Rect& box, Vec2 point) const;
 
     /// `restingPixelsPerUnit` is the scale at which the text is meant to be sharp; a tween may stretch it a little from
     /// there without new glyphs being drawn. Symbols from `visibleSymbols` on keep their room but do not show.
@@ -51,6 +53,8 @@ private:
 
     std::vector<TextLayout::Line> Lines(float width, float size) const;
     float Height(int lineCount, float size) const;
+    /// Where each symbol starts on its baseline, and one more for the end of the text.
+    std::vector<Vec2> Pens(const Rect& box, float size) const;
     void Build();
     void AddSymbol(int index, Vec2 pen, float size);
 

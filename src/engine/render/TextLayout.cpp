@@ -34,14 +34,14 @@ void TextLayout::Set(std::span<const RichText::Symbol> symbols, const Font& font
 std::vector<TextLayout::Line> TextLayout::Break(float maxWidth) const {
     std::vector<Line> lines;
     const int count = m_items.size();
-    for (int first = 0; first < count;) {
+    for (int first = 0;;) {
         const int next = EndOfLine(first, maxWidth);
         int end = next;
         while (next < count && end > first && Is(end - 1, ' ')) --end;
         lines.push_back({first, end, Width(first, end)});
+        if (next == count) return lines;
         first = Is(next, '\n') ? next + 1 : next;
     }
-    return lines;
 }
 
 int TextLayout::EndOfLine(int first, float maxWidth) const {

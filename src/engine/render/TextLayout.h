@@ -34,6 +34,7 @@ public:
 
     void Set(std::span<const RichText::Symbol> symbols, const Font& font, bool bold, float letterSpacing);
     /// Breaks at line feeds, then at blanks, and inside a word only when it is wider than a line by itself.
+    /// There is always at least one line.
     std::vector<Line> Break(float maxWidth) const;
     float WidestWord() const;
 

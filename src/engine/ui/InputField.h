@@ -9,10 +9,11 @@ namespace engine {
 
 class Label;
 
-/// A text that the player types, in UTF-8. Clicking it gives it the focus; Enter or a click elsewhere ends the edit.
+/// A text that the player types, in UTF-8. Clicking it gives it the focus; Enter ends the edit and keeps the focus for
+/// the next line of a chat, and a click elsewhere ends it and takes the focus away.
 class InputField : public Control, public IPointerClickHandler {
 public:
-    /// Shows the text. It is moved within its parent, which should clip it, to keep the caret in view.
+    /// Shows the text. It fills its parent, which should clip it, and is moved to keep the caret in view.
     Ref<Label> label;
     /// Shows while the text is empty.
     Ref<Label> placeholder;
@@ -40,7 +41,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class UiInput;
     friend struct InputFieldReflection;
 
     void OnLateUpdate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/render/TextBlock.h"
@@ -17,6 +18,8 @@ public:
     TextStyle style;
     /// The characters from this one on keep their room but do not show, for typing a text out.
     int visibleCharacters = kAllCharacters;
+    /// Draws a caret before that character.
+    std::optional<int> caret;
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
@@ -25,8 +28,10 @@ public:
 
     /// Tags count as none, and an inline picture as one.
     int CharacterCount() { return Block().SymbolCount(); }
-    /// From the start of a one-line text to the gap before that character.
-    float OffsetOf(int character) { return Block().OffsetOf(character); }
+    /// Where a caret before that character stands, and the character before which one at that point would, in the
+    /// label's own space.
+    Rect CaretRect(int character) { return Block().CaretRect(GetRectTransform()->LocalRect(), character); }
+    int CharacterAt(Vec2 point);
 
     float PreferredWidth() override { return Block().PreferredWidth(); }
     float PreferredHeightAt(float width) override { return Block().PreferredHeight(width); }

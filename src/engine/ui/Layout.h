@@ -37,6 +37,10 @@ protected:
     /// Applies the layouts on that object.
     static void ApplyOn(const RectTransform& rect);
     void FitTo(Vec2 contentSize);
+
+private:
+    /// By the layout above, in the current `RebuildAll`.
+    bool m_isApplied = false;
 };
 
 /// Sizes its rectangle to the label or image on the same object.

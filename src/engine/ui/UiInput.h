@@ -35,6 +35,8 @@ public:
     static Ref<InputField> Focus();
     /// Null takes the focus away.
     static void SetFocus(Ref<InputField> field);
+    /// The same without an end of edit, for a field that is going away.
+    static void DropFocus();
     /// True while a field's end of edit is caused by the focus moving away, and false when it is caused by Enter.
     static bool IsChangingSelection();
 };
