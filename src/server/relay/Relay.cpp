@@ -1,0 +1,170 @@
+#include "server/relay/Relay.h"
+
+#include <algorithm>
+
+#include "protocol/Wire.h"
+#include "server/Clock.h"
+#include "server/store/Secrets.h"
+
+namespace server {
+
+using namespace protocol::room;
+using namespace std::chrono_literals;
+using protocol::MalformedPacket;
+
+namespace {
+
+/// How often a quiet relay looks at resends and at the request to stop.
+constexpr auto kIdleWait = 20ms;
+constexpr auto kTimeToSayHello = 20s;
+constexpr size_t kMaxNameBytes = 128;
+
+const char* Explain(EnterError error) {
+    switch (error) {
+        case kNoSuchRoom: return "The room does not exist";
+        case kNoRoomFound: return "No open room was found";
+        case kRoomClosed: return "The room is closed";
+        case kRoomFull: return "The room is full";
+        case kRoomNameTaken: return "A room of that name exists";
+        case kNotAllowed: break;
+    }
+    return "Already in a room";
+}
+
+} // namespace
+
+Relay::Relay(std::unique_ptr<Socket> socket, const Clock& clock, int maxUsers)
+    : m_socket(std::move(socket)),
+      m_clock(clock),
+      m_maxUsers(maxUsers),
+      m_thread([this](std::stop_token stop) { Run(stop); }) {}
+
+void Relay::Run(std::stop_token stop) {
+    auto nextSweep = std::chrono::steady_clock::now();
+    while (!stop.stop_requested()) {
+        if (const auto event = m_socket->Poll(kIdleWait)) Dispatch(*event);
+        if (std::chrono::steady_clock::now() < nextSweep) continue;
+        DropStrangers();
+        nextSweep += 1s;
+    }
+}
+
+void Relay::Dispatch(const Socket::Event& event) {
+    if (event.kind != Socket::Event::Kind::Received) Forget(event.peer);
+    if (event.kind == Socket::Event::Kind::Opened)
+        m_clients[event.peer] = {event.peer, std::chrono::steady_clock::now()};
+    if (event.kind != Socket::Event::Kind::Received || !m_clients.contains(event.peer)) return;
+
+    try {
+        Receive(m_clients.at(event.peer), event.packet);
+    } catch (const MalformedPacket&) {
+        Drop(event.peer);
+    }
+}
+
+void Relay::DropStrangers() {
+    const auto longAgo = std::chrono::steady_clock::now() - kTimeToSayHello;
+    std::vector<Peer> strangers;
+    for (const auto& [peer, client] : m_clients)
+        if (!client.admitted && client.connectedAt < longAgo) strangers.push_back(peer);
+    for (const Peer peer : strangers) Drop(peer);
+}
+
+void Relay::Drop(Peer peer) {
+    Forget(peer);
+    m_socket->Close(peer);
+}
+
+void Relay::Forget(Peer peer) {
+    const auto node = m_clients.extract(peer);
+    if (!node || !node.mapped().room) return;
+
+    const Client& client = node.mapped();
+    client.room->Remove(client.actor);
+    if (client.room->IsEmpty()) m_rooms.erase({client.gameVersion, client.room->State().name});
+}
+
+template <class Body>
+void Relay::Handle(Client& client, const Body& body) {
+    if constexpr (requires { client.room->Handle(client.actor, body); }) {
+        if (client.room) return client.room->Handle(client.actor, body);
+    }
+    throw MalformedPacket();
+}
+
+void Relay::Receive(Client& client, std::string_view packet) {
+    if (packet.size() > kMaxPacketBytes) throw MalformedPacket();
+    const Message message = Decode(packet);
+    if (std::holds_alternative<Hello>(message) == client.admitted) throw MalformedPacket();
+    std::visit([&](const auto& body) { Handle(client, body); }, message);
+}
+
+void Relay::Handle(Client& client, const Hello& hello) {
+    if (hello.protocolVersion != kProtocolVersion || hello.gameVersion.size() > kMaxNameBytes ||
+        hello.playerName.size() > kMaxNameBytes)
+        throw MalformedPacket();
+
+    const auto users = std::ranges::count_if(m_clients, [](const auto& entry) { return entry.second.admitted; });
+    client.admitted = users < m_maxUsers;
+    client.gameVersion = hello.gameVersion;
+    client.name = hello.playerName;
+    m_socket->Send(client.peer, Welcome{client.admitted, m_clock.Seconds()});
+    // One who is turned away hangs up by itself or is dropped as a stranger. Hanging up here could overtake the answer.
+}
+
+void Relay::Handle(Client& client, const ClockProbe& probe) {
+    m_socket->Send(client.peer, ClockProbe{probe.clientTime, m_clock.Seconds()});
+    m_socket->Flush();
+}
+
+void Relay::Handle(Client& client, const EnterRoom& request) {
+    if (request.mode > EnterMode::JoinRandom || request.room.name.size() > kMaxNameBytes) throw MalformedPacket();
+
+    const auto choice = ChooseRoom(client, request);
+    if (const auto* error = std::get_if<EnterError>(&choice)) {
+        m_socket->Send(client.peer, EnterFailed{request.mode, *error, Explain(*error)});
+        return;
+    }
+    client.room = std::get<Room*>(choice);
+    client.actor = client.room->Add(client.peer, client.name);
+}
+
+void Relay::Handle(Client& client, const CloseConnection& request) {
+    if (!client.room) throw MalformedPacket();
+    if (const Peer peer = client.room->PeerToClose(client.actor, request.actor)) Drop(peer);
+}
+
+std::variant<Room*, EnterError> Relay::ChooseRoom(const Client& client, const EnterRoom& request) {
+    if (client.room) return kNotAllowed;
+    if (request.mode == EnterMode::JoinRandom) {
+        if (Room* room = FindRandomRoom(client.gameVersion, request.room.maxPlayers)) return room;
+        return kNoRoomFound;
+    }
+
+    const auto named = m_rooms.find({client.gameVersion, request.room.name});
+    if (named == m_rooms.end()) {
+        if (request.mode == EnterMode::Join) return kNoSuchRoom;
+        return &CreateRoom(client.gameVersion, request.room);
+    }
+    if (request.mode == EnterMode::Create) return kRoomNameTaken;
+    if (!named->second.State().open) return kRoomClosed;
+    if (named->second.IsFull()) return kRoomFull;
+    return &named->second;
+}
+
+Room* Relay::FindRandomRoom(const std::string& gameVersion, int maxPlayers) {
+    for (auto it = m_rooms.lower_bound({gameVersion, ""}); it != m_rooms.end() && it->first.first == gameVersion;
+         ++it) {
+        const RoomState& state = it->second.State();
+        const bool rightSize = maxPlayers == 0 || state.maxPlayers == maxPlayers;
+        if (state.open && state.visible && rightSize && !it->second.IsFull()) return &it->second;
+    }
+    return nullptr;
+}
+
+Room& Relay::CreateRoom(const std::string& gameVersion, RoomState state) {
+    if (state.name.empty()) state.name = NewId();
+    return m_rooms.try_emplace({gameVersion, state.name}, *m_socket, state).first->second;
+}
+
+} // namespace server

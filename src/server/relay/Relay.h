@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <thread>
+#include <unordered_map>
+
+#include "server/relay/Room.h"
+
+namespace server {
+
+class Clock;
+
+/// Matches players into rooms and forwards what they say, on a thread of its own. It knows nothing of racing.
+class Relay {
+public:
+    /// `socket` should have more places than `maxUsers`, so that those turned away can be told why.
+    Relay(std::unique_ptr<Room::Socket> socket, const Clock& clock, int maxUsers);
+
+private:
+    using Peer = Room::Socket::Peer;
+
+    struct Client {
+        Peer peer;
+        std::chrono::steady_clock::time_point connectedAt;
+        bool admitted = false;
+        std::string gameVersion;
+        std::string name;
+        Room* room = nullptr;
+        int actor = 0;
+    };
+
+    void Run(std::stop_token stop);
+    void Dispatch(const Room::Socket::Event& event);
+    void DropStrangers();
+    void Drop(Peer peer);
+    void Forget(Peer peer);
+
+    void Receive(Client& client, std::string_view packet);
+    void Handle(Client& client, const protocol::room::Hello& hello);
+    void Handle(Client& client, const protocol::room::ClockProbe& probe);
+    void Handle(Client& client, const protocol::room::EnterRoom& request);
+    void Handle(Client& client, const protocol::room::CloseConnection& request);
+    /// Everything else is for the client's room.
+    template <class Body>
+    void Handle(Client& client, const Body& body);
+
+    std::variant<Room*, protocol::room::EnterError> ChooseRoom(const Client& client,
+                                                               const protocol::room::EnterRoom& request);
+    Room* FindRandomRoom(const std::string& gameVersion, int maxPlayers);
+    Room& CreateRoom(const std::string& gameVersion, protocol::room::RoomState state);
+
+    std::unique_ptr<Room::Socket> m_socket;
+    const Clock& m_clock;
+    const int m_maxUsers;
+    std::unordered_map<Peer, Client> m_clients;
+    /// By game version, then by name.
+    std::map<std::pair<std::string, std::string>, Room> m_rooms;
+    std::jthread m_thread;
+};
+
+} // namespace server

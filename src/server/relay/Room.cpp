@@ -1,0 +1,136 @@
+#include "server/relay/Room.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "protocol/Wire.h"
+
+namespace server {
+
+using namespace protocol::room;
+
+namespace {
+
+constexpr int kMaxMembers = 16;
+constexpr int kMaxObjectsPerOwner = 32;
+constexpr size_t kMaxPropertyBytes = 32 * 1024;
+/// What a property costs on the wire besides its key and value.
+constexpr size_t kPropertyOverheadBytes = 8;
+/// Numbers are never reused, and the last one must still have view ids of its own.
+constexpr int kLastActor = std::numeric_limits<int32_t>::max() / kViewIdsPerActor - 1;
+
+void Require(bool honest) {
+    if (!honest) throw protocol::MalformedPacket();
+}
+
+int OwnerOf(const Spawn& object) { return object.roomOwned ? 0 : object.sender; }
+
+} // namespace
+
+Room::Room(Socket& socket, RoomState state) : m_socket(socket), m_state(std::move(state)) {
+    Require(m_state.maxPlayers >= 0 && m_state.maxPlayers <= kMaxMembers);
+}
+
+bool Room::IsFull() const {
+    return std::ssize(m_members) >= (m_state.maxPlayers > 0 ? m_state.maxPlayers : kMaxMembers) ||
+           m_lastActor == kLastActor;
+}
+
+int Room::Add(Socket::Peer peer, const std::string& name) {
+    const int actor = ++m_lastActor;
+    Broadcast(PlayerEntered{{actor, name}});
+    if (IsEmpty()) m_master = actor;
+    m_members[actor] = {peer, name};
+
+    Entered entered{.room = m_state, .localActor = actor, .masterActor = m_master};
+    for (const auto& [number, member] : m_members) entered.players.push_back({number, member.name});
+    m_socket.Send(peer, entered);
+    for (const Spawn& object : m_objects) m_socket.Send(peer, object);
+    return actor;
+}
+
+void Room::Remove(int actor) {
+    m_members.erase(actor);
+    std::erase_if(m_objects, [&](const Spawn& object) { return OwnerOf(object) == actor; });
+    if (m_master == actor && !IsEmpty()) m_master = m_members.begin()->first;
+    Broadcast(PlayerLeft{actor, m_master});
+}
+
+Room::Socket::Peer Room::PeerToClose(int sender, int actor) const {
+    return sender == m_master && m_members.contains(actor) ? m_members.at(actor).peer : nullptr;
+}
+
+void Room::Handle(int sender, const SetAccess& access) {
+    m_state.open = access.open;
+    m_state.visible = access.visible;
+    Broadcast(access, sender);
+}
+
+void Room::Handle(int, const SetProperties& change) {
+    PackedProperties merged = change.properties;
+    merged.insert(m_state.properties.begin(), m_state.properties.end());
+    size_t bytes = 0;
+    for (const auto& [key, value] : merged) bytes += key.size() + value.size() + kPropertyOverheadBytes;
+    Require(bytes <= kMaxPropertyBytes);
+
+    m_state.properties = std::move(merged);
+    Broadcast(change);
+}
+
+void Room::Handle(int sender, const SetMaster& claim) {
+    const bool allowed = claim.actor == sender || sender == m_master;
+    if (!allowed || claim.actor == m_master || !m_members.contains(claim.actor)) return;
+    m_master = claim.actor;
+    Broadcast(claim);
+}
+
+void Room::Handle(int sender, Spawn spawn) {
+    spawn.sender = sender;
+    Require(spawn.viewId / kViewIdsPerActor == sender && !FindObject(spawn.viewId));
+    Require(std::ranges::count(m_objects, OwnerOf(spawn), OwnerOf) < kMaxObjectsPerOwner);
+
+    if (spawn.roomOwned && sender != m_master) {
+        // It took itself for the master and has already made its own copy.
+        m_socket.Send(m_members.at(sender).peer, Despawn{spawn.viewId});
+        return;
+    }
+    Broadcast(spawn, sender);
+    m_objects.push_back(std::move(spawn));
+}
+
+void Room::Handle(int sender, const Despawn& despawn) {
+    if (!Controls(sender, despawn.viewId)) return;
+    std::erase_if(m_objects, [&](const Spawn& object) { return object.viewId == despawn.viewId; });
+    Broadcast(despawn, sender);
+}
+
+void Room::Handle(int sender, Call call) {
+    Require(std::isfinite(call.sentAt));
+    call.sender = sender;
+    Broadcast(std::move(call), sender);
+}
+
+void Room::Handle(int sender, Stream stream) {
+    Require(std::isfinite(stream.sentAt));
+    if (!Controls(sender, stream.viewId)) return;
+    stream.sender = sender;
+    Broadcast(std::move(stream), sender);
+}
+
+const Spawn* Room::FindObject(int viewId) const {
+    const auto found = std::ranges::find(m_objects, viewId, &Spawn::viewId);
+    return found == m_objects.end() ? nullptr : &*found;
+}
+
+bool Room::Controls(int actor, int viewId) const {
+    const Spawn* object = FindObject(viewId);
+    return object && actor == (object->roomOwned ? m_master : object->sender);
+}
+
+void Room::Broadcast(const Message& message, int exceptActor) {
+    for (const auto& [actor, member] : m_members)
+        if (actor != exceptActor) m_socket.Send(member.peer, message);
+}
+
+} // namespace server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "protocol/RoomSocket.h"
+
+namespace server {
+
+/// One room at the relay: who is in it, what a late joiner must be told, and who may do what.
+/// A request that has merely come too late, such as a stream from a master just replaced, is dropped. One that no
+/// honest client sends throws protocol::MalformedPacket and changes nothing.
+class Room {
+public:
+    using Socket = protocol::room::Socket;
+
+    Room(Socket& socket, protocol::room::RoomState state);
+
+    const protocol::room::RoomState& State() const { return m_state; }
+    bool IsEmpty() const { return m_members.empty(); }
+    bool IsFull() const;
+
+    /// Returns the newcomer's actor number.
+    int Add(Socket::Peer peer, const std::string& name);
+    void Remove(int actor);
+
+    /// The link that `sender` may close by naming `actor`, or null.
+    Socket::Peer PeerToClose(int sender, int actor) const;
+
+    void Handle(int sender, const protocol::room::SetAccess& access);
+    void Handle(int sender, const protocol::room::SetProperties& change);
+    void Handle(int sender, const protocol::room::SetMaster& claim);
+    void Handle(int sender, protocol::room::Spawn spawn);
+    void Handle(int sender, const protocol::room::Despawn& despawn);
+    void Handle(int sender, protocol::room::Call call);
+    void Handle(int sender, protocol::room::Stream stream);
+
+private:
+    struct Member {
+        Socket::Peer peer;
+        std::string name;
+    };
+
+    const protocol::room::Spawn* FindObject(int viewId) const;
+    bool Controls(int actor, int viewId) const;
+    void Broadcast(const protocol::room::Message& message, int exceptActor = 0);
+
+    Socket& m_socket;
+    protocol::room::RoomState m_state;
+    std::map<int, Member> m_members;
+    /// In order of creation, which is the order of replay.
+    std::vector<protocol::room::Spawn> m_objects;
+    int m_master = 0;
+    int m_lastActor = 0;
+};
+
+} // namespace server

@@ -1,0 +1,124 @@
+#include "server/store/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "server/store/Schema.h"
+
+namespace server {
+namespace {
+
+/// How long to wait for someone else who has the file open, such as a host reading feedback.
+constexpr int kBusyTimeoutMs = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, const Json& value) {
+    if (value.is_null()) return sqlite3_bind_null(statement, index);
+    if (value.is_boolean()) return sqlite3_bind_int(statement, index, value.get<bool>());
+    if (value.is_number_integer()) return sqlite3_bind_int64(statement, index, value.get<int64_t>());
+    if (value.is_number()) return sqlite3_bind_double(statement, index, value.get<double>());
+    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+/// Columns declared BOOLEAN or JSON come back as what they say.
+Json ReadColumn(sqlite3_stmt* statement, int column) {
+    const char* declaration = sqlite3_column_decltype(statement, column);
+    const std::string_view declared = declaration ? declaration : "";
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_INTEGER: {
+            const int64_t number = sqlite3_column_int64(statement, column);
+            return declared == "BOOLEAN" ? Json(number != 0) : Json(number);
+        }
+        default: {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            const std::string_view text(bytes, sqlite3_column_bytes(statement, column));
+            return declared == "JSON" ? Json::parse(text) : Json(text);
+        }
+    }
+}
+
+Json ReadRow(sqlite3_stmt* statement) {
+    Json row = Json::object();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        row[sqlite3_column_name(statement, column)] = ReadColumn(statement, column);
+    return row;
+}
+
+} // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    m_connection.reset(connection);
+    if (result != SQLITE_OK) Fail();
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    // A commit is in the log file before its request is answered, so it outlives the process however that ends.
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    InTransaction([this] { Migrate(); });
+}
+
+Database::~Database() = default;
+
+void Database::InTransaction(const std::function<void()>& work) {
+    Query("BEGIN");
+    try {
+        work();
+        Query("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(m_connection.get())) Query("ROLLBACK");
+        throw;
+    }
+}
+
+Json Database::Run(const char* sql, std::initializer_list<Json> values) {
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(Prepare(sql), sqlite3_reset);
+    int index = 0;
+    for (const Json& value : values)
+        if (Bind(statement.get(), ++index, value) != SQLITE_OK) Fail();
+
+    Json rows = Json::array();
+    int result;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(ReadRow(statement.get()));
+    if (result != SQLITE_DONE) Fail();
+    return rows;
+}
+
+sqlite3_stmt* Database::Prepare(const char* sql) {
+    auto& cached = m_statements[sql];
+    if (!cached) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+        cached.reset(statement);
+    }
+    return cached.get();
+}
+
+void Database::RunScript(const std::string& sql) {
+    if (sqlite3_exec(m_connection.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+void Database::Migrate() {
+    const auto steps = SchemaSteps();
+    const auto version = Find("PRAGMA user_version").at("user_version").get<size_t>();
+    if (version > steps.size()) throw std::runtime_error("The database was written by a newer server");
+    if (version == steps.size()) return;
+
+    for (const char* step : steps.subspan(version)) RunScript(step);
+    RunScript(fmt::format("PRAGMA user_version = {}", steps.size()));
+}
+
+int Database::ChangedRows() const { return sqlite3_changes(m_connection.get()); }
+
+void Database::Fail() const {
+    throw std::runtime_error(fmt::format("Database: {}", sqlite3_errmsg(m_connection.get())));
+}
+
+} // namespace server

@@ -1,0 +1,109 @@
+#include "server/store/Schema.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kFirstTables = R"sql(
+CREATE TABLE users (
+    id TEXT PRIMARY KEY,
+    username TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    created_at REAL NOT NULL,
+    sessions INTEGER NOT NULL DEFAULT 0,
+    client_version TEXT NOT NULL DEFAULT '',
+    -- What the game saves with PUT /user. The columns below repeat the parts that lists show and sort by.
+    profile JSON NOT NULL,
+    level INTEGER AS (profile ->> 'level') STORED,
+    league_id INTEGER AS (profile ->> 'league_id') STORED,
+    league_points INTEGER AS (profile ->> 'league_points') STORED,
+    inventory TEXT AS (profile ->> 'inventory') STORED,
+    status INTEGER AS (profile ->> 'status') STORED
+);
+CREATE INDEX users_by_points ON users (league_points DESC);
+
+-- One row for each installation that may log in to an account.
+CREATE TABLE clients (
+    id TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES users,
+    secret_hash TEXT NOT NULL,
+    password_hash TEXT NOT NULL
+);
+
+CREATE TABLE tokens (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users);
+CREATE INDEX tokens_by_user ON tokens (user_id);
+
+CREATE TABLE service_links (
+    service TEXT NOT NULL,
+    service_user_id TEXT NOT NULL,
+    user_id TEXT NOT NULL REFERENCES users,
+    PRIMARY KEY (service, service_user_id),
+    UNIQUE (user_id, service)
+);
+
+CREATE TABLE gear_items (
+    hash TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES users,
+    id TEXT NOT NULL,
+    equiped TEXT NOT NULL,
+    bypassTierGate BOOLEAN NOT NULL
+);
+CREATE INDEX gear_by_user ON gear_items (user_id);
+
+CREATE TABLE gear_slots (
+    user_id TEXT NOT NULL REFERENCES users,
+    hero TEXT NOT NULL,
+    slots INTEGER NOT NULL,
+    PRIMARY KEY (user_id, hero)
+);
+
+-- Two rows for each pair, one from either side.
+CREATE TABLE friends (
+    user_id TEXT NOT NULL REFERENCES users,
+    friend_id TEXT NOT NULL REFERENCES users,
+    state INTEGER NOT NULL,
+    PRIMARY KEY (user_id, friend_id)
+);
+
+-- Waiting for the next status poll of to_id.
+CREATE TABLE requests (
+    to_id TEXT NOT NULL REFERENCES users,
+    from_id TEXT NOT NULL REFERENCES users,
+    type TEXT NOT NULL,
+    race_password TEXT,
+    PRIMARY KEY (to_id, from_id, type)
+);
+
+CREATE TABLE contacts (
+    user_id TEXT NOT NULL REFERENCES users,
+    contact_id TEXT NOT NULL REFERENCES users,
+    state TEXT NOT NULL,
+    PRIMARY KEY (user_id, contact_id)
+);
+
+-- Unread messages only: players keep their own logs. Either end may be 'support_agent', who has no account.
+CREATE TABLE messages (
+    id TEXT PRIMARY KEY DEFAULT (lower(hex(randomblob(12)))),
+    from_id TEXT NOT NULL,
+    to_id TEXT NOT NULL,
+    message TEXT NOT NULL
+);
+CREATE INDEX messages_by_receiver ON messages (to_id, from_id);
+
+CREATE TABLE redeemed_codes (user_id TEXT NOT NULL REFERENCES users, code TEXT NOT NULL, PRIMARY KEY (user_id, code));
+
+CREATE TABLE failed_codes (user_id TEXT NOT NULL REFERENCES users, tried_at REAL NOT NULL);
+
+CREATE TABLE pending_rewards (user_id TEXT NOT NULL REFERENCES users, currency TEXT NOT NULL, amount INTEGER NOT NULL);
+CREATE INDEX rewards_by_user ON pending_rewards (user_id);
+
+-- Feedback ('issues', 'comments') and touch heatmaps ('heatmap', titled with the user id that the sender claims).
+CREATE TABLE reports (kind TEXT NOT NULL, received_at REAL NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL);
+CREATE INDEX reports_by_kind ON reports (kind);
+)sql";
+
+constexpr const char* kSteps[] = {kFirstTables};
+
+} // namespace
+
+std::span<const char* const> SchemaSteps() { return kSteps; }
+
+} // namespace server

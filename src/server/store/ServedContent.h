@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// What the backend hands out, read once at start so that all of its clients play by the same scripts.
+/// A missing file is simply not served; a malformed one throws, naming itself.
+struct ServedContent {
+    struct Script {
+        /// The key under which a client reports the version that it holds, and the one under which it gets a new one.
+        std::string requestKey;
+        std::string replyKey;
+        /// A digest of the source, so that no edit can be forgotten. The first line of `source` sets it.
+        std::string version;
+        std::string source;
+    };
+
+    explicit ServedContent(const std::filesystem::path& contentFolder);
+
+    std::vector<Script> scripts;
+    /// Lua sources by file name: "global", a platform's name, or "user-" and an account id.
+    std::map<std::string, std::string> remoteSettings;
+    /// The build that this server belongs to, by platform name.
+    std::map<std::string, nlohmann::json> releases;
+    /// By language name.
+    std::map<std::string, nlohmann::json> languagePacks;
+    /// Oldest first.
+    nlohmann::json news;
+    /// Gifts by code.
+    nlohmann::json promoCodes;
+};
+
+/// The version of a served text. Never "0", which is what a client without the text reports.
+std::string VersionOf(std::string_view text);
+
+} // namespace server
