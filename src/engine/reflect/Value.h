@@ -147,6 +147,9 @@ public:
     [[noreturn]] void ThrowExpected(std::string_view what) const;
 
 private:
+    template <class T>
+    static Value Holding(T data);
+
     std::variant<std::monostate, bool, std::int16_t, std::int64_t, float, double, std::string, Vec3, Color, Handle,
                  const Type*, std::shared_ptr<const Table>, std::shared_ptr<const Function>, Record>
         m_data;

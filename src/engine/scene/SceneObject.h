@@ -21,10 +21,14 @@ enum class Keep { WorldPlacement, LocalPlacement };
 
 /// A named node of the scene that carries a transform and any number of components.
 class SceneObject final : public Object {
+    /// Only the scene constructs objects.
+    struct Key {};
+
 public:
     /// An empty, active object. `transformType` lets a widget have a rectangle for its transform.
     static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr,
                                    const Type* transformType = nullptr);
+    explicit SceneObject(Key);
     ~SceneObject() override;
 
     const std::string& Name() const { return m_name; }
@@ -112,8 +116,6 @@ private:
     friend class TreeBuilder;
     using Filter = bool (*)(Component*);
 
-    SceneObject() = default;
-
     template <class T, class C = Component>
     static bool Is(C* component) {
         return dynamic_cast<T*>(component) != nullptr;
@@ -135,6 +137,7 @@ private:
     void RefreshActive();
     void MarkActive(std::vector<Ref<Component>>& affected);
     void NotifyChildrenChanged();
+    void RunDestroyHooks();
     void Retire();
 
     std::string m_name;

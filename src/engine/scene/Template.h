@@ -70,6 +70,8 @@ public:
 
     /// Runs the file and gives what it returns, for those who read it themselves. Throws when it is missing or bad.
     static Value Evaluate(std::string_view path);
+    /// The same for content that lies in no file; `name` is for messages.
+    static Value Run(std::string_view source, std::string_view name);
     /// Makes `value`, as written in a file, fit a field of that shape: for custom traits that hold records.
     static Value Resolve(const Value& value, const Shape& shape);
 };

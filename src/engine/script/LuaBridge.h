@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/script/LuaState.h"
+
+struct lua_State;
+
+namespace engine {
+
+/// The raw state behind a `LuaState`, with its limits.
+class LuaState::Impl : public std::enable_shared_from_this<Impl> {
+public:
+    explicit Impl(Limits limits);
+    ~Impl();
+
+    static Impl& Of(lua_State* lua);
+    lua_State* Lua() const { return m_lua; }
+    std::size_t ByteLimit() const { return m_limits.bytes; }
+
+    /// Every use of the state from the host goes through here. A Lua error leaves as a `LuaError`.
+    void Protected(const std::function<void(lua_State*)>& work);
+    /// Counts work that a script has the host do against its instructions.
+    void Charge(long instructions);
+
+private:
+    static void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
+    void CountEvery(int instructions);
+
+    Limits m_limits;
+    std::size_t m_bytes = 0;
+    long m_instructionsLeft = 0;
+    int m_depth = 0;
+    lua_State* m_lua;
+};
+
+/// Values on and off the Lua stack. All of it may raise Lua errors, so it runs inside `Protected` or a C function.
+namespace lua_bridge {
+
+void Open(lua_State* lua);
+void Push(lua_State* lua, const Value& value);
+Value Read(lua_State* lua, int index);
+
+/// The body of a C function: a host exception becomes a Lua error.
+int Translating(lua_State* lua, const std::function<int()>& body);
+
+} // namespace lua_bridge
+} // namespace engine
