@@ -14,6 +14,9 @@ inline Rect Expanded(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
 }
 
+/// Positive when the corners run anticlockwise.
+float SignedArea(std::span<const Vec2> corners);
+
 struct Edge {
     Vec2 from{};
     Vec2 to{};

@@ -26,9 +26,6 @@ public:
     static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = LayerMask::All());
     static std::optional<RayHit> Linecast(Vec2 from, Vec2 to, LayerMask mask = LayerMask::All());
 
-    /// Whether a solid collider covers the point.
-    static bool IsSolidAt(Vec2 point, LayerMask mask = LayerMask::All());
-
     /// All layers meet each other until told otherwise. Layers that do not meet neither block nor report contacts.
     static void SetLayersMeet(Layer a, Layer b, bool meet);
 };

@@ -1,0 +1,140 @@
+#include "engine/physics/TerrainMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PathTerrain.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr float kColumnWidth = 8;
+/// A little steeper than racers can climb, so that the steepest hill still has its lip.
+constexpr float kLipNormalY = 0.53f;
+/// How far beside an edge other ground is looked for, and how often along it.
+constexpr float kProbeDistance = 0.1f;
+constexpr float kProbeSpacing = 1;
+
+float HeightAt(const Edge& edge, float x) {
+    return std::lerp(edge.from.y, edge.to.y, (x - edge.from.x) / (edge.to.x - edge.from.x));
+}
+
+float Slope(const Edge& edge) { return (edge.to.y - edge.from.y) / (edge.to.x - edge.from.x); }
+
+} // namespace
+
+bool TerrainMesh::HasLip(const Edge& edge) { return edge.Normal().y >= kLipNormalY; }
+
+TerrainMesh::TerrainMesh(const PathTerrain& terrain)
+    : m_terrain(terrain),
+      m_toWorld(terrain.GetTransform()->LocalToWorld()),
+      m_figure(Figure::Polygon(terrain.Outline())) {
+    const std::vector<float> cuts = Cuts();
+    for (size_t i = 1; i < cuts.size(); ++i) AddSlab(cuts[i - 1], cuts[i]);
+
+    const std::vector<Edge>& edges = m_figure.Edges();
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const Edge &edge = edges[i], &next = edges[(i + 1) % edges.size()];
+        if (!HasLip(edge)) AddLine(edge);
+        if (!HasLip(edge) && HasLip(next)) AddCap(next.from, 1, Slope(next));
+        if (HasLip(edge) && !HasLip(next)) AddCap(edge.to, -1, Slope(edge));
+    }
+
+    const Rect& whole = m_figure.Bounds();
+    for (auto& [index, column] : m_columns)
+        column.bounds = Expanded({index * kColumnWidth, whole.y, kColumnWidth, whole.height}, kOverhang);
+}
+
+void TerrainMesh::Draw(const Painter& painter) const {
+    const auto draw = [&](Mesh Column::*mesh, const Sprite* sprite, Color color) {
+        for (const auto& [index, column] : m_columns)
+            if (!(column.*mesh).Empty() && painter.Sees(column.bounds)) painter.Draw(sprite, column.*mesh, color);
+    };
+    draw(&Column::fill, m_terrain.fill, m_terrain.color);
+    draw(&Column::line, nullptr, m_terrain.lineColor);
+    draw(&Column::lip, m_terrain.lip, m_terrain.color);
+    draw(&Column::caps, m_terrain.cap, m_terrain.color);
+}
+
+TerrainMesh::Column& TerrainMesh::ColumnAt(float x) {
+    return m_columns[static_cast<int>(std::floor(x / kColumnWidth))];
+}
+
+// Between two cuts no edge begins or ends, so the ground there is a stack of trapezoids.
+std::vector<float> TerrainMesh::Cuts() const {
+    std::vector<float> cuts;
+    for (const Edge& edge : m_figure.Edges()) cuts.push_back(edge.from.x);
+    const Rect& whole = m_figure.Bounds();
+    for (float x = std::ceil(whole.x / kColumnWidth) * kColumnWidth; x < whole.Max().x; x += kColumnWidth)
+        cuts.push_back(x);
+    std::ranges::sort(cuts);
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    return cuts;
+}
+
+void TerrainMesh::AddSlab(float left, float right) {
+    const float middle = (left + right) / 2;
+    std::vector<Edge> crossing;
+    for (const Edge& edge : m_figure.Edges())
+        if ((edge.from.x <= left) != (edge.to.x <= left)) crossing.push_back(edge);
+    std::ranges::sort(crossing, {}, [&](const Edge& edge) { return HeightAt(edge, middle); });
+
+    const auto corner = [&](const Edge& edge, float x) {
+        const Vec2 position(x, HeightAt(edge, x));
+        return Mesh::Vertex{position, (position + m_toWorld.origin) / m_terrain.fill->Size()};
+    };
+    for (size_t i = 1; i < crossing.size(); i += 2) {
+        const Edge &bottom = crossing[i - 1], &top = crossing[i];
+        if (m_terrain.fill)
+            ColumnAt(middle).fill.AddRepeating(
+                {corner(bottom, left), corner(bottom, right), corner(top, right), corner(top, left)});
+        if (m_terrain.lip && HasLip(top)) AddLip({left, HeightAt(top, left)}, {right, HeightAt(top, right)});
+    }
+}
+
+// The strip is sheared rather than turned: grass stays upright on a slope, and no bend can fold it.
+void TerrainMesh::AddLip(Vec2 left, Vec2 right) {
+    const Rect strip = m_terrain.lip->Bounds();
+    const auto corner = [&](Vec2 onLine, float v) {
+        return Mesh::Vertex{onLine + Vec2(0, strip.y + v * strip.height),
+                            {(onLine.x + m_toWorld.origin.x) / strip.width, v}};
+    };
+    ColumnAt((left.x + right.x) / 2)
+        .lip.AddRepeating({corner(left, 0), corner(right, 0), corner(right, 1), corner(left, 1)});
+}
+
+void TerrainMesh::AddLine(const Edge& edge) {
+    const Vec2 normal = edge.Normal();
+    const Vec2 out = normal * m_terrain.lineWidth / 2.f, along(-out.y, out.x);
+    const int pieces = static_cast<int>(std::ceil(glm::distance(edge.from, edge.to) / kProbeSpacing));
+    const Vec2 stride = (edge.to - edge.from) / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        const Vec2 middle = edge.from + stride * (i + 0.5f);
+        if (IsCovered(middle + normal * kProbeDistance)) continue;
+        const Vec2 half = stride / 2.f + along;
+        ColumnAt(middle.x).line.AddQuad({middle - half - out}, {middle + half - out}, {middle + half + out},
+                                        {middle - half + out});
+    }
+}
+
+void TerrainMesh::AddCap(Vec2 corner, float side, float slope) {
+    if (!m_terrain.cap || IsCovered(corner + Vec2(side, -2) * kProbeDistance)) return;
+    Mesh& caps = ColumnAt(corner.x).caps;
+    const size_t first = caps.vertices.size();
+    caps.AddRect(m_terrain.cap->Bounds());
+    const Affine place{{side, side * slope}, {0, 1}, corner};
+    for (Mesh::Vertex& vertex : std::span(caps.vertices).subspan(first)) vertex.position = place.Point(vertex.position);
+}
+
+bool TerrainMesh::IsCovered(Vec2 point) const {
+    const Vec2 inWorld = m_toWorld.Point(point);
+    const std::vector<Collider*> near = PhysicsWorld::Get().CollidersIn({inWorld.x, inWorld.y}, LayerMask::All());
+    return std::ranges::any_of(near, [&](const Collider* collider) {
+        return collider->GetComponent<PathTerrain>() && collider->WorldFigure().Contains(inWorld);
+    });
+}
+
+} // namespace engine
