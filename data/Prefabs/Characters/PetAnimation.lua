@@ -1,0 +1,14 @@
+-- A pet's body. It shows nothing until its Inventory is loaded.
+local rig = require "kit.rig"
+
+return object "PetAnimation" {
+  -- Where the rider's origin goes, so that the hips rest in the saddle.
+  object "MountPosition" { position = rig.at(-22, 62) },
+  object "PetRig" {
+    layer = "Player",
+    Inventory {},
+    SoundSet {},
+    Animator { controller = "Animations/Pet" },
+    rig.pet_skeleton(),
+  },
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Trevalon {
+
+enum class FaceExpressionType { HAPPY, EVIL, DEAD, IDLE, CONFIDENT };
+
+} // namespace Trevalon
