@@ -1,0 +1,52 @@
+#include "engine/motion/ParticleEmitter.h"
+
+#include <gtest/gtest.h>
+
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+Ref<ParticleEmitter> Emitter(std::string_view fields) {
+    return support::Spawn(fmt::format("return object 'Effect' {{ ParticleEmitter {{ {} }} }}", fields))
+        ->GetComponent<ParticleEmitter>();
+}
+
+TEST(ParticleEmitter, HoldsTheSameParticlesHoweverOftenItIsLookedAt) {
+    const struct {
+        const char* fields;
+        int frames, particles;
+    } cases[] = {{"burst = 7", 30, 7},
+                 {"burst = 7", 61, 0},
+                 {"burst = 7, delay = 1", 30, 0},
+                 {"burst = 7, simulationSpeed = 3", 30, 0},
+                 {"burst = 7, loop = true, duration = 0.4", 100, 21},
+                 {"rate = 10, duration = 0.45", 50, 5},
+                 {"rate = 10, loop = true", 603, 10},
+                 {"rate = 10, loop = true, prewarm = true", 3, 10},
+                 {"burst = 90, maxParticles = 4", 1, 4}};
+    for (const auto& c : cases) {
+        const auto watched = Emitter(c.fields), unseen = Emitter(c.fields);
+        for (int i = 0; i < c.frames; ++i) {
+            watched->ParticleCount();
+            support::RunFrames(1);
+        }
+        EXPECT_EQ(watched->ParticleCount(), c.particles) << c.fields;
+        EXPECT_EQ(unseen->ParticleCount(), c.particles) << c.fields;
+    }
+}
+
+TEST(ParticleEmitter, StoppingLetsParticlesLiveAndReuseClearsThem) {
+    const auto emitter = Emitter("rate = 10, loop = true");
+    support::RunFrames(27);
+    emitter->Stop();
+    support::RunFrames(20);
+    EXPECT_EQ(emitter->ParticleCount(), 5);
+    emitter->GetObject()->SetActive(false);
+    emitter->GetObject()->SetActive(true);
+    support::RunFrames(1);
+    EXPECT_EQ(emitter->ParticleCount(), 1);
+}
+
+} // namespace
+} // namespace engine
