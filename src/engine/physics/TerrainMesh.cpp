@@ -121,7 +121,9 @@ void TerrainMesh::AddLine(const Edge& edge) {
 }
 
 void TerrainMesh::AddCap(Vec2 corner, float side, float slope) {
-    if (!m_terrain.cap || IsCovered(corner + Vec2(side, -2) * kProbeDistance)) return;
+    const bool meetsWall = IsCovered(corner + Vec2(side, 3) * kProbeDistance);
+    const bool goesOn = !meetsWall && IsCovered(corner + Vec2(side, -2) * kProbeDistance);
+    if (!m_terrain.cap || goesOn) return;
     Mesh& caps = ColumnAt(corner.x).caps;
     const size_t first = caps.vertices.size();
     caps.AddRect(m_terrain.cap->Bounds());

@@ -67,9 +67,11 @@ std::vector<SDL_Vertex> ToDevice(const DrawList& frame) {
     std::vector<SDL_Vertex> vertices(frame.Vertices().size());
     SDL_Vertex* out = vertices.data();
     for (const DrawList::Vertex& vertex : frame.Vertices()) {
-        *out++ = {{vertex.position.x * scale, (height - vertex.position.y) * scale},
-                  {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                  {vertex.uv.x, vertex.uv.y}};
+        Vec2 at(vertex.position.x * scale, (height - vertex.position.y) * scale);
+        // The software renderer cuts off a rectangle's place and its size separately, which opens cracks between tiles.
+        if (Window::IsHeadless()) at = glm::round(at);
+        *out++ = {
+            {at.x, at.y}, {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a}, {vertex.uv.x, vertex.uv.y}};
     }
     return vertices;
 }
