@@ -1,0 +1,11 @@
+#pragma once
+
+#include "protocol/Settings.h"
+
+namespace Trevalon {
+
+/// The endpoints, links, vendor keys and scramble table of data/Settings.json, read at the first call.
+/// Throws when the file is missing or malformed.
+const protocol::Settings& DeploymentSettings();
+
+} // namespace Trevalon

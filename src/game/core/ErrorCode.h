@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+#include "protocol/ErrorCode.h"
+
+namespace Trevalon {
+
+using protocol::ErrorCode;
+using ErrorCallback = std::function<void(ErrorCode)>;
+
+} // namespace Trevalon
