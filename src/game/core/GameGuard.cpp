@@ -5,7 +5,7 @@
 #include "engine/app/Random.h"
 #include "game/core/DeploymentSettings.h"
 #include "game/devtools/Developer.h"
-#include "protocol/Encoding.h"
+#include "protocol/TextForms.h"
 #include "protocol/Scrambler.h"
 
 namespace Trevalon {

@@ -1,0 +1,109 @@
+#include "game/core/pools/AssetPool.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/app/Log.h"
+#include "engine/app/Time.h"
+#include "game/core/events/AssetPoolStatEvent.h"
+#include "game/core/pools/AssetPoolItem.h"
+#include "game/core/timing/Timer.h"
+
+namespace Trevalon {
+namespace {
+
+constexpr auto kMapPath = "Data/AssetPoolMap";
+
+bool isInitialized = false;
+Ref<SceneObject> poolContainer;
+std::vector<std::shared_ptr<AssetPoolItem>> allocationPool;
+/// By instance id.
+std::unordered_map<int, std::string> poolIDMap;
+
+AssetPoolItem* FindKind(std::string_view id) {
+    const auto found = std::ranges::find(allocationPool, id, &AssetPoolItem::id);
+    return found == allocationPool.end() ? nullptr : found->get();
+}
+
+} // namespace
+
+void AssetPool::Init() {
+    if (isInitialized) return;
+    CreatePoolContainer();
+    if (const auto map = Assets::Load<AssetPoolMap>(kMapPath)) LoadMap(*map);
+    isInitialized = true;
+}
+
+bool AssetPool::IsInitialized() {
+    return isInitialized;
+}
+
+Ref<SceneObject> AssetPool::Get(std::string_view id) {
+    Init();
+    AssetPoolItem* kind = FindKind(id);
+    if (!kind) {
+        Log::Error(fmt::format("No pool definition found for: {}", id));
+        return nullptr;
+    }
+    const Ref<SceneObject> object = kind->Get();
+    if (!object) return nullptr;
+
+    poolIDMap[object.Id()] = id;
+    if (enableStats) AssetPoolStatEvent::Emit(AssetPoolStatEvent::READ, id);
+    return object;
+}
+
+void AssetPool::Recycle(Ref<SceneObject> item) {
+    const auto id = ResolvePoolID(item);
+    if (!id) return;
+    AssetPoolItem* kind = FindKind(*id);
+    if (!kind) return Log::Error("NO KEY FOR " + *id);
+
+    kind->Recycle(item);
+    if (enableStats) AssetPoolStatEvent::Emit(AssetPoolStatEvent::RECYCLE, *id);
+}
+
+void AssetPool::PreAllocate(AssetPoolItemCategory category) {
+    Init();
+    for (const auto& kind : allocationPool) {
+        if (kind->category == category) kind->PreAllocate();
+    }
+}
+
+void AssetPool::ReleaseMemory(AssetPoolItemCategory category) {
+    for (const auto& kind : allocationPool) {
+        if (kind->category == category) kind->DestroyAll();
+    }
+}
+
+void AssetPool::ReleaseMemoryAsync(AssetPoolItemCategory category) {
+    Timer::Wait(2 * Time::Delta())->OnComplete(&ReleaseMemory, category)->Start();
+}
+
+const std::vector<std::shared_ptr<AssetPoolItem>>& AssetPool::GetAllocationPool() {
+    return allocationPool;
+}
+
+void AssetPool::LoadMap(const AssetPoolMap& map) {
+    for (const auto& item : map.data) ProcessAssetPoolItem(item);
+}
+
+void AssetPool::ProcessAssetPoolItem(std::shared_ptr<AssetPoolItem> item) {
+    if (!FindKind(item->id)) allocationPool.push_back(std::move(item));
+}
+
+Ref<SceneObject> AssetPool::GetPoolContainer() {
+    return poolContainer;
+}
+
+void AssetPool::CreatePoolContainer() {
+    poolContainer = Scene::Find(ASSET_POOL_CONTAINER_ID);
+    if (!poolContainer) poolContainer = SceneObject::Create(ASSET_POOL_CONTAINER_ID);
+}
+
+std::optional<std::string> AssetPool::ResolvePoolID(Ref<SceneObject> item) {
+    const auto found = item ? poolIDMap.find(item.Id()) : poolIDMap.end();
+    return found == poolIDMap.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace Trevalon

@@ -1,0 +1,9 @@
+#include "game/devtools/DrawTrigger.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace Trevalon {
+
+REFLECT(DrawTrigger, Component);
+
+} // namespace Trevalon
