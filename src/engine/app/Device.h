@@ -21,6 +21,8 @@ public:
     /// Made at first use and kept in the data folder.
     static std::string UniqueId();
     static std::string Model();
+    /// What its owner has called the machine.
+    static std::string Name();
     static std::string OperatingSystem();
     static int MemoryMegabytes();
 

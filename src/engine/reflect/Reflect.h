@@ -169,6 +169,12 @@ public:
         LastMember().isTransient = true;
         return *this;
     }
+    /// The member just added carries this attribute.
+    template <class Attribute>
+    ClassWriter& Mark(Attribute attribute) {
+        LastMember().attributes.push_back({std::make_shared<Attribute>(std::move(attribute)), &TypeOf<Attribute>()});
+        return *this;
+    }
     /// See `Type::Order`.
     ClassWriter& Order(int order) {
         SetOrder(order);

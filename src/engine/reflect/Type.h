@@ -27,6 +27,16 @@ struct Member {
     /// Empty when read-only.
     std::function<void(void* self, const Value&)> set;
     std::function<void(void* to, void* from)> copy;
+
+    /// Notes for tools, one record each.
+    std::vector<Record> attributes;
+
+    const Record* FindAttribute(const Type& type) const {
+        for (const Record& attribute : attributes) {
+            if (attribute.type == &type) return &attribute;
+        }
+        return nullptr;
+    }
 };
 
 struct Method {

@@ -185,6 +185,11 @@ SDL_Renderer* Window::Target() {
     return device;
 }
 
+std::string Window::GraphicsName() {
+    SDL_RendererInfo info{};
+    return device && SDL_GetRendererInfo(device, &info) == 0 ? info.name : "software";
+}
+
 int Window::TargetGeneration() { return deviceGeneration; }
 
 } // namespace engine

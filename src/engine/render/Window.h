@@ -31,6 +31,8 @@ public:
     static void Open(const Settings& settings);
     static void Close();
     static bool IsHeadless();
+    /// The name of what does the drawing, such as "opengl".
+    static std::string GraphicsName();
     static void HandleEvent(const SDL_Event& event);
 
     static int Width();
