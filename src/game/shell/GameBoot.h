@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/core/events/ClientEvent.h"
+#include "game/core/events/IGameEvent.h"
+#include "game/core/timing/ControlFlow.h"
+#include "platform/room/NetworkComponent.h"
+
+namespace Trevalon {
+
+/// The game's entry point, on the boot object of data/Scenes/Main.lua. It starts the services, finds out whether the
+/// backend is there, logs the player in and opens the first screen. Every attempt ends in a screen or in a dialog.
+class GameBoot : public platform::NetworkComponent, public IGameEvent {
+public:
+    /// While set, a long stay in the background does not reload the game.
+    static inline bool IGNORE_BACKGROUND_CHECK = false;
+
+    static Ref<GameBoot> Get() { return s_instance; }
+
+    static void Init();
+    /// Runs the whole start-up again in this process, so every service must accept a second `Init`.
+    static void ReloadApp();
+
+    static bool IsBackgroundTooLong();
+    /// Whether the last stay in the background was too long for a networked race, but too short for a reload.
+    static bool IsNetworkTimedout();
+
+private:
+    friend struct GameBootReflection;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    static void InitSubSystems(const StepReporter& step);
+    static void InitEvents(const StepReporter& step);
+    void InitPlayerServices();
+    void InitEffectServices();
+    void InitLevelServices();
+
+    static void InitOffline();
+    static void PerformLatestVersionCheck();
+    static void ClientEvent_UserLoginSucess();
+    static void ClientEvent_UserLoginError(const ClientEvent& e);
+    static void OnAccountData(const std::string& userData);
+
+    static inline Ref<GameBoot> s_instance;
+};
+
+} // namespace Trevalon

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/events/IGameEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace Trevalon {
+
+/// Shows toasts over whatever screen is up, the newest first. Any screen that hides takes them all with it.
+class Notifications : public Component, public IGameEvent {
+public:
+    /// The parent of the toasts.
+    Ref<SceneObject> grid;
+
+    static Ref<Notifications> Get() { return s_instance; }
+
+    /// The message, which is already translated, stays for `displayTime` seconds and then fades. It is lost when there
+    /// is no host in the scene.
+    static void Show(const std::string& message, float fadeTime = 4, float displayTime = 2);
+    static void ClearAll();
+    static void ClearNotification(Ref<SceneObject> n);
+
+private:
+    void OnCreate() override;
+
+    static inline Ref<Notifications> s_instance;
+    std::vector<Ref<SceneObject>> notificationList;
+};
+
+} // namespace Trevalon
