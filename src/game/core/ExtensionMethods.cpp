@@ -1,4 +1,5 @@
 #include "game/core/ExtensionMethods.h"
+#include "game/characters/Character.h"
 
 #include <ranges>
 
@@ -11,6 +12,7 @@
 #include "game/core/localization/ErrorMap.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/shell/Globals.h"
+#include "platform/room/NetworkView.h"
 
 namespace Trevalon {
 
@@ -19,8 +21,14 @@ std::string ExtensionMethods::ExpiringString(double seconds) {
     return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
-std::string ExtensionMethods::Message(ErrorCode code) {
-    return ErrorMap::Message(code);
+std::string ExtensionMethods::Message(ErrorCode code) { return ErrorMap::Message(code); }
+
+Ref<Character> ExtensionMethods::CharacterController(Ref<SceneObject> object) {
+    return object ? object->GetComponent<Character>() : nullptr;
+}
+
+Ref<Character> ExtensionMethods::CharacterController(Ref<platform::NetworkView> view) {
+    return view ? view->GetComponent<Character>() : nullptr;
 }
 
 void ExtensionMethods::DestroyChildren(Ref<SceneObject> parent) {
@@ -28,7 +36,8 @@ void ExtensionMethods::DestroyChildren(Ref<SceneObject> parent) {
 }
 
 void ExtensionMethods::RecycleChildren(Ref<SceneObject> parent) {
-    for (const auto children = parent->Children(); const auto& child : children | std::views::reverse) AssetPool::Recycle(child);
+    for (const auto children = parent->Children(); const auto& child : children | std::views::reverse)
+        AssetPool::Recycle(child);
 }
 
 void ExtensionMethods::SetY(Transform* transform, float value) {
@@ -42,7 +51,8 @@ void ExtensionMethods::SetZ(Transform* transform, float value) {
 }
 
 void ExtensionMethods::UpdateSpriteLayer(Ref<SceneObject> object, std::string_view layer) {
-    for (const auto& sprite : object->GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) sprite->SetSortingLayer(layer);
+    for (const auto& sprite : object->GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive))
+        sprite->SetSortingLayer(layer);
 }
 
 void ExtensionMethods::UpdateSpriteSortOrder(Ref<SceneObject> target, int layerID) {

@@ -10,21 +10,33 @@
 #include "game/core/Prelude.h"
 #include "game/core/SeededRandom.h"
 
+namespace platform {
+class NetworkView;
+}
+
 namespace Trevalon {
+
+class Character;
 
 /// Small operations on scene objects, lists and time spans.
 class ExtensionMethods {
 public:
     /// Equal lists and seeds give the same order on every client.
-    template <class List> static void ShuffleWithSeed(List& list, int32_t seed) {
+    template <class List>
+    static void ShuffleWithSeed(List& list, int32_t seed) {
         SeededRandom random(seed);
-        for (auto n = static_cast<int32_t>(std::size(list)); n > 1; --n) std::ranges::swap(list[random.Below(n)], list[n - 1]);
+        for (auto n = static_cast<int32_t>(std::size(list)); n > 1; --n)
+            std::ranges::swap(list[random.Below(n)], list[n - 1]);
     }
 
     /// "26:05:09": days stay in the hours.
     static std::string ExpiringString(double seconds);
     /// What the player reads for the code.
     static std::string Message(ErrorCode code);
+
+    /// The racer on that object; none for anything else.
+    static Ref<Character> CharacterController(Ref<SceneObject> object);
+    static Ref<Character> CharacterController(Ref<platform::NetworkView> view);
 
     static void DestroyChildren(Ref<SceneObject> parent);
     /// Returns every child to the AssetPool.
@@ -45,7 +57,8 @@ public:
     static Ref<SceneObject> AttachUIPrefab(Ref<SceneObject> parent, const Template& prefab);
 
     /// Of the direct children only.
-    template <class T> static std::vector<Ref<T>> GetOnlyComponentsInChildren(Ref<SceneObject> go) {
+    template <class T>
+    static std::vector<Ref<T>> GetOnlyComponentsInChildren(Ref<SceneObject> go) {
         std::vector<Ref<T>> found;
         for (const SceneObject* child : go->ChildList()) {
             if (const Ref<T> component = child->GetComponent<T>()) found.push_back(component);
