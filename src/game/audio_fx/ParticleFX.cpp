@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/motion/ParticleEmitter.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/core/timing/Timer.h"
-#include "game/shell/Globals.h"
 
 namespace Trevalon {
 namespace {
@@ -19,7 +18,7 @@ std::vector<Ref<ParticleEmitter>> EmittersOf(const SceneObject& effect) {
 }
 
 float FadeSeconds(const ParticleEmitter& emitter) { return emitter.StartLifetime(); }
-float LifeSeconds(const ParticleEmitter& emitter) { return emitter.duration + emitter.StartLifetime(); }
+float LifeSeconds(const ParticleEmitter& emitter) { return emitter.Duration() + emitter.StartLifetime(); }
 
 /// 0 for an effect without emitters.
 float Longest(const SceneObject& effect, float (*secondsOf)(const ParticleEmitter&)) {
@@ -144,9 +143,7 @@ IParticleFX::Ptr ParticleFX::VirtualLayerDepth(int virtualLayerDepth) {
 
 void ParticleFX::ShiftSortingOrders(int virtualLayerDepth) {
     if (!effectObject || virtualLayerDepth == 0) return;
-    for (const Ref<Renderer> renderer : effectObject->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
-        renderer->sortingOrder -= virtualLayerDepth * Globals::DEPTH_RANGE_PER_VIRTUAL_LAYER;
-    }
+    ExtensionMethods::UpdateSpriteSortOrder(effectObject, virtualLayerDepth);
     m_virtualLayerDepth += virtualLayerDepth;
 }
 

@@ -9,7 +9,7 @@ REFLECT(ParticleSystemPlaybackSpeed, Component).Field("speed", &ParticleSystemPl
 
 void ParticleSystemPlaybackSpeed::OnStart() {
     const Ref<ParticleEmitter> emitter = GetComponent<ParticleEmitter>();
-    if (emitter && speed != 1) emitter->simulationSpeed = speed;
+    if (emitter && speed != 1) emitter->SetSimulationSpeed(speed);
 }
 
 } // namespace Trevalon
