@@ -50,6 +50,7 @@ std::string Device::UniqueId() {
 }
 
 std::string Device::Model() { return fmt::format("Desktop {}", SystemNames().machine); }
+std::string Device::Name() { return SystemNames().nodename; }
 
 std::string Device::OperatingSystem() {
     const utsname names = SystemNames();
