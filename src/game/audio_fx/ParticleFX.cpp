@@ -7,6 +7,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/core/timing/Timer.h"
+#include "game/level/LevelCamera.h"
 
 namespace Trevalon {
 namespace {
@@ -108,7 +109,11 @@ IParticleFX::Ptr ParticleFX::Rotation(Ref<Transform> target) {
     return Self();
 }
 
-IParticleFX::Ptr ParticleFX::CameraCulling() { return Self(); }
+IParticleFX::Ptr ParticleFX::CameraCulling() {
+    const Ref<LevelCamera> camera = LevelCamera::Get();
+    const bool isUnseen = effectObject && camera && !camera->InCameraBounds(effectObject->GetTransform()->Position());
+    return isUnseen ? Recycle() : Self();
+}
 
 IParticleFX::Ptr ParticleFX::AttachTo(Ref<Transform> target) {
     if (effectObject && target) effectObject->SetParent(target->GetObject());

@@ -5,17 +5,16 @@
 #include "engine/app/Preferences.h"
 #include "game/audio_fx/Audio.h"
 #include "game/audio_fx/SoundEvent.h"
-#include "game/core/LevelTheme.h"
+#include "game/characters/Character.h"
 #include "game/core/events/RaceEvent.h"
 #include "game/core/events/UIEvent.h"
+#include "game/level/RaceWorld.h"
 
 namespace Trevalon {
 namespace {
 
 constexpr float kMenuFadeSeconds = 1;
 constexpr float kRaceFadeSeconds = 2;
-
-LevelTheme CurrentTheme() { return LevelTheme::NONE; }
 
 SoundID TrackOf(LevelTheme theme) {
     switch (theme) {
@@ -42,13 +41,17 @@ void OnViewShowing(const UIEvent& e) {
     } else if (e.viewName == "Race") {
         if (Audio::IsPlaying(SoundMap::mainMenuRole)) FadeOutMenuMusic();
         Audio::FadeInGroup("SFX", kRaceFadeSeconds);
-        Audio::Play(AmbienceOf(CurrentTheme()))->Tag(SoundMap::kAmbienceRole);
+        Audio::Play(AmbienceOf(RaceWorld::Theme))->Tag(SoundMap::kAmbienceRole);
     }
+}
+
+void ListenFromLocalRacer() {
+    if (Character::LocalPlayer) Audio::AttachListener(Character::LocalPlayer);
 }
 
 void StartRaceMusic() {
     Audio::Play(SoundID::RACE_START);
-    Audio::Play(TrackOf(CurrentTheme()))->Tag(SoundMap::kInGameRole);
+    Audio::Play(TrackOf(RaceWorld::Theme))->Tag(SoundMap::kInGameRole);
 }
 
 void FadeOutRaceMusic() { Audio::GetSoundBankBySoundID(SoundMap::kInGameRole)->FadeOutAndStop(kRaceFadeSeconds); }
@@ -71,6 +74,7 @@ void SoundMap::Init() {
 void SoundMap::SubscribeMusic() {
     On<UIEvent>(UIEvent::VIEW_SHOWING, &OnViewShowing);
     On<SoundEvent>(SoundEvent::REFRESH_MUSIC_PLAYBACK, &StartMenuMusic);
+    On<RaceEvent>(RaceEvent::RACE_READY, &ListenFromLocalRacer);
     On<RaceEvent>(RaceEvent::RACE_STARTED, &StartRaceMusic);
     On<RaceEvent>(RaceEvent::LOCAL_PLAYER_FINISHED, &FadeOutRaceMusic);
     On<RaceEvent>(RaceEvent::PLAYER_QUIT_RACE, &Audio::StopAll);

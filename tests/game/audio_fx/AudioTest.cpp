@@ -14,6 +14,7 @@
 #include "game/audio_fx/SoundSetModel.h"
 #include "game/core/events/RaceEvent.h"
 #include "game/core/events/UIEvent.h"
+#include "game/level/RaceWorld.h"
 #include "support/engine/Listening.h"
 
 namespace Trevalon {
@@ -105,6 +106,7 @@ TEST(SoundMap, MusicFollowsTheScreensAndTheRace) {
     }
     EXPECT_EQ(Count(SoundID::MUSIC_MAINMENU), 1);
 
+    RaceWorld::Theme = LevelTheme::EGYPT;
     for (int showing = 0; showing < 2; ++showing) {
         Show("Race");
         EXPECT_EQ(Audio::mixer->GetFloat("SFXVolume"), 0);
@@ -114,7 +116,8 @@ TEST(SoundMap, MusicFollowsTheScreensAndTheRace) {
     RunSeconds(2);
     EXPECT_EQ(Audio::mixer->GetFloat("SFXVolume"), 1);
     EXPECT_FALSE(Audio::IsPlaying("main_menu_music"));
-    EXPECT_TRUE(Audio::IsPlaying("in_game_music"));
+    EXPECT_EQ(Count(SoundID::MUSIC_EGYPT_TRACK1), 1);
+    EXPECT_EQ(Count(SoundID::SNOWAMB), 2);
 
     RaceEvent::Emit(RaceEvent::LOCAL_PLAYER_FINISHED);
     RunSeconds(2.1f);
