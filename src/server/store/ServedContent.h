@@ -23,7 +23,7 @@ struct ServedContent {
     explicit ServedContent(const std::filesystem::path& contentFolder);
 
     std::vector<Script> scripts;
-    /// Lua sources by file name: "global", a platform's name, or "user-" and an account id.
+    /// Lua sources by file name: "global", "platform-" and its name, or "user-" and an account id.
     std::map<std::string, std::string> remoteSettings;
     /// The build that this server belongs to, by platform name.
     std::map<std::string, nlohmann::json> releases;

@@ -1,0 +1,10 @@
+-- Runs on every client after the other served scripts, so a global set here overrides theirs.
+-- platform-ANDROID.lua, platform-IOS.lua and user-<account id>.lua in this folder would follow it, in that order.
+
+-- Without an id the game does not start the push service.
+ONE_SIGNAL_APP_ID = "trevalon-local"
+
+GameBoot = GameBoot or {}
+
+-- Called once the first screen is up.
+function GameBoot.COMPLETED() end

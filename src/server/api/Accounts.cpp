@@ -1,0 +1,148 @@
+#include "server/api/Accounts.h"
+
+#include <algorithm>
+
+#include "server/Clock.h"
+
+namespace server {
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr size_t kMaxEntries = 2000;
+
+constexpr const char* kIntegerKeys[] = {"status", "level", "xp", "league_id", "league_points"};
+constexpr const char* kFlagKeys[] = {"verified", "hacked", "paid", "rated"};
+constexpr const char* kTextKeys[] = {"inventory", "pet_id", "OneSignalID", "country"};
+/// The counters that the game keeps. The server adds "sessions" and "days_since_registration".
+constexpr const char* kCounterKeys[] = {
+    "games_played",     "kills",       "deaths",    "death_by_obstacle", "death_by_weapon", "place_finished_1",
+    "place_finished_2", "place_finished_3", "place_finished_4", "pet_summons", "pet_rides", "cards_used",
+    "stars_collected",  "survived_attacks"};
+constexpr const char* kPublicKeys[] = {"inventory", "pet_id", "level", "league_id", "league_points", "analytics"};
+
+const struct {
+    const char* service;
+    const char* idKey;
+    const char* linkedKey;
+} kLinkKeys[] = {
+    {"facebook", "fbId", "fbIsLinked"},
+    {"googleplay", "googlePlayId", "googlePlayIsLinked"},
+    {"gamecenter", "gameCenterId", "gameCenterIsLinked"},
+};
+
+/// An object of whole numbers under any keys: the server does not know the catalogue.
+Json ReadCounts(const Json& object) {
+    const Fields fields(object);
+    Require(object.size() <= kMaxEntries);
+    Json counts = Json::object();
+    for (const auto& entry : object.items()) counts[entry.key()] = fields.Integer(entry.key());
+    return counts;
+}
+
+Json ReadEconomy(const Json& economy) {
+    const Fields fields(economy);
+    Json saved = economy;
+    saved["items"] = ReadCounts(fields.Get("items"));
+    saved["rewards"] = fields.Has("rewards") ? ReadCounts(fields.Get("rewards")) : Json::object();
+    return saved;
+}
+
+/// By id, because the game sends a single entry after a claim.
+void MergeAchievements(Json& saved, const Json& changes) {
+    for (const Json& change : changes) {
+        const Fields fields(change);
+        const std::string id = fields.RequiredText("id");
+        auto entry = std::ranges::find_if(saved, [&](const Json& known) { return known["id"] == id; });
+        if (entry == saved.end()) entry = saved.insert(saved.end(), Json{{"id", id}});
+        for (const char* key : {"progress", "last_claimed_level"})
+            if (fields.Has(key)) (*entry)[key] = fields.Integer(key);
+        Require(saved.size() <= kMaxEntries);
+    }
+}
+
+Json LoadRecord(Request& request, const std::string& userId) {
+    const Json user = request.db.Find("SELECT username, created_at, sessions, profile FROM users WHERE id = ?1", userId);
+    const double days = (request.clock.Date() - user.at("created_at").get<double>()) / kSecondsPerDay;
+
+    Json record = user["profile"];
+    record["id"] = userId;
+    record["username"] = user["username"];
+    record["analytics"]["sessions"] = user["sessions"];
+    record["analytics"]["days_since_registration"] = std::max(static_cast<int>(days), 0);
+    return record;
+}
+
+void AddServiceLinks(Json& record, Database& db, const std::string& userId) {
+    for (const auto& keys : kLinkKeys) {
+        const Json link =
+            db.Find("SELECT service_user_id FROM service_links WHERE user_id = ?1 AND service = ?2", userId, keys.service);
+        record[keys.idKey] = link.is_null() ? Json("") : link["service_user_id"];
+        record[keys.linkedKey] = !link.is_null();
+    }
+    record["registered"] = record["fbIsLinked"];
+}
+
+Json GearOf(Database& db, const std::string& userId) {
+    Json slots = Json::object();
+    for (const Json& row : db.Query("SELECT hero, slots FROM gear_slots WHERE user_id = ?1", userId))
+        slots[row["hero"].get<std::string>()] = row["slots"];
+    return {{"availableSlots", slots},
+            {"inventory",
+             db.Query("SELECT id, hash, equiped, bypassTierGate FROM gear_items WHERE user_id = ?1 ORDER BY rowid",
+                      userId)}};
+}
+
+} // namespace
+
+std::string OtherUser(Request& request, const std::string& key) {
+    std::string id = request.fields.RequiredText(key);
+    Require(id != request.userId);
+    Require(!request.db.Find("SELECT 1 FROM users WHERE id = ?1", id).is_null(), ErrorCode::USER_NOT_FOUND);
+    return id;
+}
+
+Json NewProfile() {
+    Json profile = {{"economy", {{"items", Json::object()}, {"rewards", Json::object()}}},
+                    {"cards", Json::object()},
+                    {"achievements", Json::array()}};
+    for (const char* key : kIntegerKeys) profile[key] = 0;
+    for (const char* key : kFlagKeys) profile[key] = false;
+    for (const char* key : kTextKeys) profile[key] = "";
+    for (const char* key : kCounterKeys) profile["analytics"][key] = 0;
+    profile["level"] = 1;
+    return profile;
+}
+
+void ApplyProfileChanges(Json& profile, const Fields& changes) {
+    for (const char* key : kIntegerKeys)
+        if (changes.Has(key)) profile[key] = changes.Integer(key);
+    for (const char* key : kFlagKeys)
+        if (changes.Has(key)) profile[key] = changes.Flag(key);
+    for (const char* key : kTextKeys)
+        if (changes.Has(key)) profile[key] = changes.Text(key);
+
+    if (changes.Has("economy")) profile["economy"] = ReadEconomy(changes.Get("economy"));
+    if (changes.Has("cards")) profile["cards"] = ReadCounts(changes.Get("cards"));
+    if (changes.Has("achievements")) MergeAchievements(profile["achievements"], changes.List("achievements"));
+    if (!changes.Has("analytics")) return;
+    const Fields counters(changes.Get("analytics"));
+    for (const char* key : kCounterKeys)
+        if (counters.Has(key)) profile["analytics"][key] = counters.Integer(key);
+}
+
+Json PublicRecord(Request& request, const std::string& userId) {
+    const Json whole = LoadRecord(request, userId);
+    Json record = {{"id", userId}, {"username", whole["username"]}, {"fake", false}};
+    for (const char* key : kPublicKeys) record[key] = whole[key];
+    return record;
+}
+
+Json OwnRecord(Request& request, const std::string& userId) {
+    Json record = LoadRecord(request, userId);
+    record["email"] = "";
+    record["gear"] = GearOf(request.db, userId);
+    AddServiceLinks(record, request.db, userId);
+    return record;
+}
+
+} // namespace server

@@ -1,0 +1,56 @@
+#include <limits>
+
+#include "server/api/Friendship.h"
+#include "server/api/Routes.h"
+
+// Of two players with equal points, the older account ranks higher.
+
+namespace server {
+namespace {
+
+/// The upper bound that the game sends for the top league, which nobody leaves.
+constexpr int kTopLeagueBound = 999'999;
+
+/// From the first number up to but without the second, at which the next league begins.
+std::pair<int64_t, int64_t> LeagueRange(const Fields& fields) {
+    const int max = fields.Integer("league_points_max");
+    return {fields.Integer("league_points_min"), max >= kTopLeagueBound ? std::numeric_limits<int64_t>::max() : max};
+}
+
+Json TopTen(Request& request) {
+    const auto [min, max] = LeagueRange(request.fields);
+    return request.db.Query(
+        "SELECT username, league_points, level FROM users WHERE league_points >= ?1 AND league_points < ?2 "
+        "ORDER BY league_points DESC, rowid LIMIT 10",
+        min, max);
+}
+
+Json Place(Request& request) {
+    const auto [min, max] = LeagueRange(request.fields);
+    return request.db.Find(
+        "SELECT 1 + count(*) AS place FROM users AS me, users AS rival WHERE me.id = ?3 "
+        "AND rival.league_points >= max(?1, me.league_points) AND rival.league_points < ?2 "
+        "AND (rival.league_points > me.league_points OR rival.rowid < me.rowid)",
+        min, max, request.userId);
+}
+
+/// A row with a "league_id" shows the league's icon in place of its number, so only these rows have one.
+Json FriendsAndSelf(Request& request) {
+    return request.db.Query(
+        "SELECT username, league_points, level, league_id FROM users "
+        "WHERE id IN (SELECT friend_id FROM friends WHERE user_id = ?1 AND state = ?2 UNION SELECT ?1) "
+        "ORDER BY league_points DESC, rowid",
+        request.userId, Friendship::Friends);
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/leaderboards/top10", Access::Bearer, TopTen},
+    {"POST", "/leaderboards/place", Access::Bearer, Place},
+    {"GET", "/leaderboards/friends", Access::Bearer, FriendsAndSelf},
+};
+
+} // namespace
+
+std::span<const Route> LeaderboardRoutes() { return kRoutes; }
+
+} // namespace server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "server/api/Request.h"
+
+namespace server {
+
+enum class Access { Open, Bearer };
+
+struct Route {
+    std::string_view verb;
+    /// May hold one "*", which matches any text.
+    std::string_view path;
+    Access access;
+    /// Returns an object or an array, since the client takes nothing else.
+    Json (*answer)(Request&);
+};
+
+/// One family of routes for each source file of that name.
+std::span<const Route> LoginRoutes();
+std::span<const Route> ProfileRoutes();
+std::span<const Route> GearRoutes();
+std::span<const Route> RewardRoutes();
+std::span<const Route> LeaderboardRoutes();
+std::span<const Route> FriendRoutes();
+std::span<const Route> ChatRoutes();
+std::span<const Route> ContentRoutes();
+std::span<const Route> ReportRoutes();
+
+/// The reply to a request of which the client needs to know only that it worked.
+inline Json Done() { return Json::object(); }
+
+} // namespace server

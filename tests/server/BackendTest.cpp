@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+
+#include "protocol/Settings.h"
+#include "support/server/TestServer.h"
+
+using namespace support;
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+Json Error(int code) { return {{"error", code}}; }
+
+/// One member of each row.
+std::vector<Json> Column(const Json& rows, const char* key) {
+    std::vector<Json> values;
+    for (const Json& row : rows) values.push_back(row.at(key));
+    return values;
+}
+
+class Backend : public testing::Test {
+protected:
+    /// Starts it anew, on the same data.
+    int Restart() {
+        server.reset();
+        return ann.port = bob.port = server.emplace(folder.Options()).Port();
+    }
+
+    Json ToBob() const { return {{"friendUserId", bob.id}}; }
+    Json ToAnn() const { return {{"friendUserId", ann.id}}; }
+
+    ServerFolder folder;
+    std::optional<server::Server> server{folder.Options()};
+    TestAccount ann{server->Port()};
+    TestAccount bob{server->Port()};
+};
+
+} // namespace
+
+TEST_F(Backend, AnAccountKeepsWhatItSavesAcrossARenameAndARestart) {
+    ann.Ask("PUT /user", R"({"economy": {"items": {"coins": 5, "old": 1}}, "achievements": [
+        {"id": "die", "progress": 1, "last_claimed_level": -1}, {"id": "jump", "progress": 2, "last_claimed_level": -1}]})"_json);
+    ann.Ask("PUT /user", R"({"username": "Ann", "xp": "120", "GameGuard": "7", "cards": {"card_glaive": 2},
+        "economy": {"items": {"coins": "9"}, "rewards": {"first_gear": 1}},
+        "achievements": [{"id": "jump", "progress": 30, "last_claimed_level": 0}],
+        "analytics": {"kills": 4, "sessions": 99, "days_since_registration": 99}})"_json);
+    Restart();
+    EXPECT_EQ(ann.Ask("GET /user/data")["username"], "Ann") << "the old token";
+    EXPECT_TRUE(ann.Ask("POST /oauth/token", ann.Credentials()).contains("access_token")) << "under the old name";
+    server->AdvanceClock(2.5 * 24 * 3600);
+
+    Json data = ann.Ask("GET /user/data");
+    EXPECT_EQ(data["xp"], 120);
+    EXPECT_EQ(data["inventory"], "dutch");
+    EXPECT_EQ(data["economy"], R"({"items": {"coins": 9}, "rewards": {"first_gear": 1}})"_json);
+    EXPECT_EQ(data["cards"]["card_glaive"], 2);
+    EXPECT_THAT(Column(data["achievements"], "progress"), ElementsAre(1, 30));
+    EXPECT_EQ(data["analytics"]["kills"], 4);
+    EXPECT_EQ(data["analytics"]["sessions"], 2);
+    EXPECT_EQ(data["analytics"]["days_since_registration"], 2);
+    EXPECT_EQ(data["gear"], R"({"availableSlots": {}, "inventory": []})"_json);
+    EXPECT_EQ(data["fbId"], "");
+    for (const char* key : {"id", "email", "league_id", "league_points", "level", "pet_id", "registered", "paid", "OneSignalID"})
+        EXPECT_TRUE(data.contains(key)) << key;
+}
+
+TEST_F(Backend, RefusesWithACodeAndChangesNothing) {
+    const auto logInWith = [&](const char* key, const Json& value) {
+        Json credentials = ann.Credentials();
+        credentials[key] = value;
+        return credentials;
+    };
+    bob.Ask("PUT /user", {{"username", "Bob"}});
+    const Json before = ann.Ask("GET /user/data");
+    const struct {
+        const char* route;
+        Json body;
+        int code;
+    } cases[] = {
+        {"POST /oauth/token", logInWith("password", bob.record["password"]), 1016},
+        {"POST /oauth/token", logInWith("userId", bob.id), 1016},
+        {"POST /oauth/token", logInWith("client_secret", "guess"), 1011},
+        {"POST /oauth/token", logInWith("userId", "' OR 1 --"), 1010},
+        {"PUT /user", {{"username", "bOB"}, {"xp", 5}}, 1008},
+        {"PUT /user", {{"username", "Al"}}, 1001},
+        {"PUT /user", {{"username", "<b>Ann"}}, 1007},
+        {"PUT /user", {{"username", "Ann"}, {"level", "many"}}, 1007},
+        {"PUT /user", {{"xp", 1ll << 40}}, 1007},
+        {"PUT /user", Json::array({1}), 1007},
+        {"POST /gear/item", R"({"gear": [{"id": "gear_ankh"}, 7]})"_json, 1007},
+        {"GET /user/data/Nobody", {}, 1010},
+        {"PUT /friends", ToBob(), 1010},
+        {"POST /friends", ToAnn(), 1007},
+        {"GET /nowhere", {}, 1015},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ann.Ask(c.route, c.body), Error(c.code)) << c.route << c.body;
+    EXPECT_EQ(ann.Ask("GET /user/data"), before);
+
+    ann.token = "forged";
+    EXPECT_EQ(ann.Ask("GET /user/data"), Error(1011));
+}
+
+TEST_F(Backend, SecretsAreNeitherShownNorStored) {
+    Json card = bob.Ask("GET /user/data/" + ann.name);
+    EXPECT_EQ(card["id"], ann.id);
+    EXPECT_EQ(card["fake"], false);
+    EXPECT_FALSE(card.contains("economy"));
+
+    std::string everything = card.dump() + ann.Ask("GET /user/data").dump();
+    for (const auto& file : std::filesystem::directory_iterator(folder.Options().dataFolder))
+        everything += (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
+    EXPECT_THAT(everything, HasSubstr(ann.record["clientId"].get<std::string>()));
+    for (const std::string secret : {ann.record["password"], ann.record["clientSecret"], Json(ann.token)})
+        EXPECT_EQ(everything.find(secret), std::string::npos);
+}
+
+TEST_F(Backend, ALoginServiceLeadsASecondDeviceToTheAccount) {
+    const Json player = {{"service_userid", "g1"}};
+    EXPECT_EQ(ann.Ask("POST /socialhub/user/googleplay", player), Error(1010));
+    const TestAccount first(ann.port, {{"googlePlayId", "g1"}});
+    EXPECT_EQ(ann.Ask("POST /socialhub/user/googleplay", player)["id"], first.id);
+    EXPECT_TRUE(ann.Ask("POST /socialhub/link/googleplay", player).contains("error"));
+
+    TestAccount second = first;
+    second.record = ann.Ask("POST /socialhub/authorizeclient/googleplay", player);
+    Json grant = second.Credentials();
+    grant.update({{"grant_type", "socialhub"}, {"service", "googleplay"}, {"service_userid", "g1"}, {"password", nullptr}});
+    second.token = second.Ask("POST /oauth/token", grant).at("access_token");
+    EXPECT_EQ(second.Ask("GET /user/data")["id"], first.id);
+    for (const auto& device : {first, second})
+        EXPECT_TRUE(device.Ask("POST /oauth/token", device.Credentials()).contains("access_token"));
+
+    ann.Ask("PUT /user/" + bob.id + "/fblink", {{"fbId", "f1"}});
+    EXPECT_EQ(ann.Ask("GET /user/data")["fbId"], "f1") << "the token counts, not the path";
+    EXPECT_EQ(bob.Ask("PUT /user/" + bob.id + "/fblink", {{"fbId", "f1"}}), Error(1020));
+    EXPECT_THAT(Column(bob.Ask("POST /search", {{"query", "fbfriends"}, {"searchData", R"(["f1","f2"])"}}), "_id"),
+                ElementsAre(ann.id));
+}
+
+TEST_F(Backend, FriendsAskAnswerInviteAndGoOffline) {
+    const auto takeRequests = [](const TestAccount& account) { return account.Ask("GET /status").at("requests"); };
+    const auto friendsOf = [](const TestAccount& account) { return account.Ask("GET /friends").at("friends"); };
+
+    ann.Ask("POST /friends", ToBob());
+    EXPECT_THAT(Column(friendsOf(ann), "state"), ElementsAre(1));
+    EXPECT_THAT(Column(friendsOf(bob), "state"), ElementsAre(0));
+    EXPECT_EQ(takeRequests(bob), Json::array({{{"fromUserId", ann.id}, {"fromUsername", ann.name}, {"reqType", "friend"}}}));
+    EXPECT_EQ(takeRequests(bob), Json::array());
+    EXPECT_EQ(ann.Ask("PUT /friends", ToBob()), Error(1010)) << "nobody approves their own request";
+
+    bob.Ask("POST /friend-decline", ToAnn());
+    EXPECT_THAT(friendsOf(ann), IsEmpty());
+    ann.Ask("POST /friends", ToBob());
+    bob.Ask("PUT /friends", ToAnn());
+    bob.Ask("POST /gamedecline", {{"friendUserId", ann.id}, {"racePassword", "eu=1"}});
+    ann.Ask("POST /gameinvite", {{"friendUserId", bob.id}, {"racePassword", "eu=2"}});
+    EXPECT_THAT(Column(takeRequests(ann), "reqType"), ElementsAre("frienddecline", "friendaccept", "gamedecline"));
+    EXPECT_THAT(Column(takeRequests(bob), "racePassword"), ElementsAre("eu=2"));
+    EXPECT_EQ(friendsOf(ann)[0], Json({{"userId", bob.id}, {"username", bob.name}, {"state", 2}, {"status", 1},
+                                       {"online", true}, {"inventory", "dutch"}, {"last_client_version", "1.2.3"}, {"level", 1}}));
+
+    server->AdvanceClock(120);
+    EXPECT_EQ(friendsOf(ann)[0]["online"], false);
+    bob.Ask("DELETE /friends", ToAnn());
+    EXPECT_THAT(friendsOf(ann), IsEmpty());
+}
+
+TEST_F(Backend, ChatDeliversUnreadMessagesUnderTheirTrueSender) {
+    std::string longest;
+    for (int i = 0; i < 1502; ++i) longest += "я";
+    const Json first = ann.Ask("POST /message", {{"from", bob.id}, {"fromName", "Queen"}, {"to", bob.id}, {"message", "hi"}});
+    ann.Ask("POST /message", {{"to", bob.id}, {"message", longest}});
+    EXPECT_TRUE(ann.Ask("POST /message", {{"to", "support_agent"}, {"message", "help"}}).contains("_id"));
+    EXPECT_THAT(ann.Ask("GET /message?id=" + bob.id), IsEmpty());
+
+    ann.Ask("PUT /message", {{"messages", {first["_id"]}}});
+    EXPECT_EQ(bob.Ask("GET /message")[0], Json({{"_id", first["_id"]}, {"message", "hi"}, {"from", ann.id},
+                                                {"fromName", ann.name}, {"read", false}, {"to", bob.id}}));
+    bob.Ask("PUT /message", {{"messages", {first["_id"]}}});
+    EXPECT_THAT(Column(bob.Ask("GET /message"), "message"), ElementsAre(longest));
+
+    bob.Ask("PUT /contacts", {{"contactId", ann.id}, {"userState", "blocked"}});
+    bob.Ask("POST /contacts", {{"contactId", ann.id}});
+    EXPECT_THAT(bob.Ask("GET /message"), IsEmpty());
+    EXPECT_THAT(Column(bob.Ask("GET /contacts"), "state"), ElementsAre("active", "blocked"));
+    bob.Ask("DELETE /contacts", {{"contactId", ann.id}});
+    bob.Ask("DELETE /contacts", {{"contactId", "support_agent"}});
+    EXPECT_THAT(Column(bob.Ask("GET /contacts"), "userId"), ElementsAre("support_agent"));
+}
+
+TEST_F(Backend, GearBelongsToItsOwner) {
+    EXPECT_EQ(ann.Ask("POST /gear/item", R"({"gear": []})"_json), R"({"gear": []})"_json);
+    const Json added = ann.Ask("POST /gear/item", R"({"gear": [
+        {"id": "gear_ankh", "hash": null, "equiped": null, "bypassTierGate": true}, {"id": "gear_ankh"}]})"_json)["gear"];
+    const Json kept = added[0]["hash"], sold = added[1]["hash"];
+    const auto one = [](const Json& item) { return Json{{"gear", Json::array({item})}}; };
+
+    ann.Ask("PUT /gear/item", one({{"hash", kept}, {"equiped", "dutch"}}));
+    ann.Ask("DELETE /gear/item", one({{"hash", sold}}));
+    bob.Ask("PUT /gear/item", one({{"hash", kept}, {"equiped", ""}}));
+    bob.Ask("DELETE /gear/item", one({{"hash", kept}}));
+    for (int i = 0; i < 2; ++i) ann.Ask("PUT /gear/slot", {{"character", "dutch"}});
+
+    Json gear = ann.Ask("GET /user/data")["gear"];
+    EXPECT_EQ(gear["availableSlots"], Json({{"dutch", 2}}));
+    EXPECT_THAT(gear["inventory"],
+                ElementsAre(Json{{"id", "gear_ankh"}, {"hash", kept}, {"equiped", "dutch"}, {"bypassTierGate", true}}));
+}
+
+TEST_F(Backend, LeaderboardsAndSearchRankPlayers) {
+    const TestAccount promoted(ann.port);
+    ann.Ask("PUT /user", {{"username", "Anna"}, {"league_points", 40}});
+    bob.Ask("PUT /user", {{"username", "Ann"}, {"league_points", 60}});
+    promoted.Ask("PUT /user", {{"username", "Hannah"}, {"league_points", 100}});
+    ann.Ask("POST /friends", ToBob());
+
+    const Json top = ann.Ask("POST /leaderboards/top10", {{"league_points_min", 0}, {"league_points_max", 100}});
+    EXPECT_THAT(Column(top, "username"), ElementsAre("Ann", "Anna"));
+    EXPECT_FALSE(top[0].contains("league_id"));
+    EXPECT_EQ(ann.Ask("POST /leaderboards/place", {{"league_points_min", "0"}, {"league_points_max", "100"}, {"id", bob.id}}),
+              Json({{"place", 2}}));
+
+    EXPECT_THAT(Column(ann.Ask("GET /leaderboards/friends"), "league_id"), ElementsAre(0)) << "not friends yet";
+    bob.Ask("POST /friends", ToAnn());
+    EXPECT_THAT(Column(ann.Ask("GET /leaderboards/friends"), "username"), ElementsAre("Ann", "Anna"));
+
+    const auto search = [&](const char* text) {
+        return Column(ann.Ask("POST /search", {{"query", "username"}, {"searchData", text}}), "username");
+    };
+    EXPECT_THAT(search("ann"), ElementsAre("Ann", "Anna", "Hannah"));
+    EXPECT_THAT(search("%"), IsEmpty());
+}
+
+TEST_F(Backend, GiftsAreHandedOutOnce) {
+    folder.WriteContent("served/promo-codes.json", R"({"GIFT": {"coins": 250}})");
+    Restart();
+    const Json gifts = R"([{"resource": "coins", "value": "250"}])"_json;
+    EXPECT_EQ(ann.Ask("POST /promo", {{"code", "GIFT"}})["result"], gifts);
+    EXPECT_TRUE(ann.Ask("POST /promo", {{"code", "gift"}})["result"].is_string());
+
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(bob.Ask("POST /promo", {{"code", "GUESS"}})["result"].is_string());
+    const HttpReply throttled = AskHttp(bob.port, "POST /promo", R"({"code": "GIFT"})", bob.Authorization());
+    EXPECT_EQ(throttled.status, 429);
+    EXPECT_TRUE(Json::parse(throttled.body)["error"].is_string());
+    server->AdvanceClock(61);
+    EXPECT_EQ(bob.Ask("POST /promo", {{"code", "GIFT"}})["result"], gifts);
+
+    const Json reward = {{"currency", "diamonds"}, {"amount", 3}};
+    ann.Ask("POST /offer-wall/reward", reward);
+    EXPECT_EQ(bob.Ask("POST /pending-rewards"), Json::array());
+    EXPECT_THAT(ann.Ask("POST /pending-rewards"), ElementsAre(reward));
+    EXPECT_EQ(ann.Ask("POST /pending-rewards"), Json::array());
+    EXPECT_EQ(ann.Ask("GET /user/data")["economy"]["items"], Json::object()) << "the game credits gifts itself";
+}
+
+TEST_F(Backend, TheManifestSendsWhatIsStaleInTheScrambledForm) {
+    folder.WriteContent("served/skills.lua", "SKILLS_VERSION = 1\nfirst()");
+    folder.WriteContent("served/skills/more.lua", "second()");
+    folder.WriteContent("served/remote-settings/platform-IOS.lua", "ios()");
+    folder.WriteContent("Versions/IOS.txt", R"({"version": "1.4.0", "changes": "Snow"})");
+    for (const char* language : {"English", "German"})
+        folder.WriteContent(fmt::format("Localization/{}.json", language), R"({"version": 2, "terms": []})");
+    const int port = Restart();
+    const auto table = protocol::Settings::Load(folder.Options().contentFolder).scrambleTable;
+    const auto exchange = [&](const Json& held) {
+        const auto reply = AskHttp(port, "POST /platform-manifest", protocol::Scramble(held.dump(), table), "GG: 1.0\r\n");
+        EXPECT_THAT(reply.body, Not(HasSubstr("{")));
+        return Json::parse(protocol::Unscramble(reply.body, table));
+    };
+
+    Json fresh = exchange({{"platform", "IOS"}, {"skills", "0"}, {"localization", {{"English", 1}}}});
+    const std::string skills = fresh["skills"];
+    const std::string version = skills.substr(skills.find('"') + 1, skills.rfind('"') - skills.find('"') - 1);
+    EXPECT_EQ(skills, "SKILLS_VERSION = \"" + version + "\"\nfirst()\nsecond()\n");
+    EXPECT_EQ(fresh["remote_settings"]["platform"], "ios()");
+    EXPECT_THAT(Column(fresh["localization"], "language"), ElementsAre("English"));
+
+    const Json held = {{"platform", "IOS"}, {"skills", version}, {"localization", {{"English", 2}}},
+                       {"rs_version", fresh["remote_settings"]["rs_version"]}};
+    EXPECT_EQ(exchange(held), Json({{"version", "1.4.0"}, {"changes", "Snow"}, {"updateURL", ""}}));
+}
+
+TEST(ShippedContent, TheServerAnswersItsProbeNewsAndReports) {
+    const ServerFolder folder;
+    const server::Server server({.dataFolder = folder.Options().dataFolder, .contentFolder = ServerFolder::GameContent()});
+    const TestAccount ann(server.Port());
+
+    const HttpReply probe = AskHttp(server.Port(), "GET /", "", "GG: 1.0\r\n");
+    EXPECT_EQ(probe.status, 200);
+    EXPECT_EQ(probe.body, "");
+    EXPECT_GT(ann.Ask("GET /servertime")["time"], 1e9);
+
+    Json news = ann.Ask("GET /news?lastNewsID=Empty");
+    ASSERT_GT(news.size(), 1u);
+    for (const char* key : {"body", "title", "author", "created"}) EXPECT_NO_THROW(Column(news, key));
+    const std::string oldest = news[0]["newsID"];
+    news.erase(0);
+    EXPECT_EQ(ann.Ask("GET /news?id=x&lastNewsID=" + oldest), news);
+
+    for (const char* route : {"PUT /admin/heatmap", "POST /admin/issues", "POST /admin/comments"})
+        EXPECT_EQ(AskHttp(server.Port(), route, R"({"heatdata": "{}", "issue_content": "Hello"})").body, "{}") << route;
+}
