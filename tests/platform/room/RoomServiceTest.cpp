@@ -4,6 +4,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Transform.h"
 #include "platform/room/NetworkComponent.h"
 #include "platform/room/PackedValue.h"
 #include "support/engine/EngineTest.h"
@@ -24,7 +25,9 @@ struct RoomPuppet : NetworkComponent {
     std::vector<std::string> heard;
     Value toStream;
 
-    void Say(const std::string& word, const MessageInfo& info) { heard.push_back(fmt::format("{} from {}", word, info.sender)); }
+    void Say(const std::string& word, const MessageInfo& info) {
+        heard.push_back(fmt::format("{} from {}", word, info.sender));
+    }
     void NotForPeers() { heard.push_back("intruder"); }
 
     void OnCreate() override {
@@ -33,7 +36,9 @@ struct RoomPuppet : NetworkComponent {
     void OnWriteStream(StateStream& stream) override {
         if (!toStream.IsNil()) stream.Write(toStream);
     }
-    void OnReadStream(StateStream& stream, const MessageInfo&) override { heard.push_back("read " + stream.Read().Text()); }
+    void OnReadStream(StateStream& stream, const MessageInfo&) override {
+        heard.push_back("read " + stream.Read().Text());
+    }
     void OnConnectedToMaster() override { heard.push_back("connected"); }
     void OnJoinedRoom() override { heard.push_back("joined with seed " + RoomService::RoomProperty("seed").ToText()); }
     void OnRoomPropertiesChanged(const Table& changed) override { heard.push_back("vote " + changed["vote"].ToText()); }
@@ -77,7 +82,8 @@ protected:
     }
 
     void PeerCalls(int viewId, const char* method, const std::vector<Value>& arguments) {
-        peer.connection.SendToRoom(room::Call{{0, viewId, 1, PackValue(Table{{"call", method}, {"with", Table::List(arguments)}})}});
+        peer.connection.SendToRoom(
+            room::Call{{0, viewId, 1, PackValue(Table{{"call", method}, {"with", Table::List(arguments)}})}});
     }
 
     ServerFolder folder;
@@ -89,8 +95,8 @@ protected:
 } // namespace
 
 TEST(PackedValue, KeepsKindsAndRefusesWhatCannotTravel) {
-    const std::map<int16_t, Value> sent = {{1, true}, {2, int16_t{5}}, {3, 5}, {4, 5.f}, {5, 0.1},
-                                           {6, "text"}, {7, Value()}, {8, Vec3(1, 2, 3)}};
+    const std::map<int16_t, Value> sent = {{1, true}, {2, int16_t{5}}, {3, 5},       {4, 5.f},
+                                           {5, 0.1},  {6, "text"},     {7, Value()}, {8, Vec3(1, 2, 3)}};
     const std::string bytes = PackValue(sent);
     const Table received = UnpackValue(bytes).GetTable();
     ASSERT_EQ(received.entries.size(), sent.size());
