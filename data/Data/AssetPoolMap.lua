@@ -10,6 +10,8 @@ return { data = {
   -- Levels
 
   -- Racers
+  { id = "CharacterAnimation", resourcePath = "Prefabs/Characters/CharacterAnimation", category = "UI" },
+  { id = "PetAnimation", resourcePath = "Prefabs/Characters/PetAnimation", preAllocateCount = 4 },
 
   -- Weapons and skills
 

@@ -7,7 +7,7 @@ local DEFAULT_HERO = "heroes/dutch/"
 local EXPRESSIONS = { "HAPPY", "EVIL", "DEAD", "IDLE", "CONFIDENT" }
 local SIDES = { "left", "right" }
 -- Heights in pixels. A pet turns about its saddle, so that the rider stays in it.
-local HERO_MIDDLE, PET_MIDDLE = 190, 176
+local HERO_MIDDLE, PET_MIDDLE = 215, 176
 
 --- A place given in the pictures' pixels.
 function rig.at(x, y)
@@ -88,7 +88,8 @@ local function hand_states()
 end
 
 function rig.hero(id)
-  return { id = id, items = sets(skeletons.hero, "heroes/" .. id), switchStates = hand_states(), UseDefaultBody = false }
+  local items = sets(skeletons.hero, "heroes/" .. id)
+  return { id = id, items = items, switchStates = hand_states(), UseDefaultBody = false }
 end
 
 function rig.pet(id)

@@ -9,7 +9,7 @@ local FOOT = {
   { 50, 2, 18 }, { 4, 0, 0 }, { -50, 8, -38 }, { -82, 48, -88 },
   { -66, 74, -112 }, { -14, 58, -70 }, { 44, 54, -15 }, { 72, 30, 20 },
 }
-local ARM = { { -62, 62 }, { -24, 76 }, { 34, 88 }, { 74, 82 }, { 66, 84 }, { 26, 84 }, { -36, 70 }, { -76, 52 } }
+local ARM = { { -62, 62 }, { -28, 70 }, { 24, 72 }, { 54, 62 }, { 48, 64 }, { 14, 72 }, { -36, 70 }, { -76, 52 } }
 -- The body through one step: touch, sink, push, fly. Head, hair and cape follow it late.
 local STEP = {
   { y = -11, tilt = -15, head = 10, hair = -34, cape = -20 },
@@ -35,14 +35,14 @@ clips.run = poses.hero {
 
 local LEAP = {
   tilt = -6, head = 10, hair = 6, cape = 4, near_arm = { -72, 40 }, far_arm = { 112, 42 },
-  near_leg = { 88, -104, -6 }, far_leg = { -22, -42, -34 },
+  near_leg = { -20, -44, -34 }, far_leg = { 88, -100, -6 },
 }
 clips.jump = poses.hero {
   seconds = 0.42, base = LEAP, actions = { { 0, "JUMP" }, { 0, "HAND_CLOSE_BOTH" } },
-  { at = 0, stretch = 1.16, near_leg = { 34, -50, -24 }, far_leg = { -12, -6, -50 }, hair = 14 },
-  { at = 0.2, stretch = 1.2, near_leg = { 66, -92, -16 }, far_leg = { -14, -10, -52 }, hair = 16, cape = 10 },
+  { at = 0, stretch = 1.16, near_leg = { -10, -6, -50 }, far_leg = { 40, -54, -24 }, hair = 14 },
+  { at = 0.2, stretch = 1.2, near_leg = { -12, -10, -52 }, far_leg = { 72, -92, -16 }, hair = 16, cape = 10 },
   { at = 0.6, stretch = 1.04 },
-  { at = 1, tilt = -10, head = 6, hair = -18, cape = -10, far_arm = { 98, 50 }, far_leg = { -12, -76, -24 } },
+  { at = 1, tilt = -10, head = 6, hair = -18, cape = -10, far_arm = { 98, 50 }, near_leg = { -10, -76, -24 } },
 }
 
 local TUCK = {
@@ -54,7 +54,7 @@ clips.flip = poses.hero {
   poses.with(LEAP, { at = 0, spin = -8, stretch = 1.1 }),
   poses.with(TUCK, { at = 0.2, spin = -85, stretch = 0.92 }),
   poses.with(TUCK, { at = 0.62, spin = -275, stretch = 0.92 }),
-  poses.with(LEAP, { at = 1, spin = -360, near_arm = { -100, 20 }, near_leg = { 50, -60 }, hair = -30 }),
+  poses.with(LEAP, { at = 1, spin = -360, near_arm = { -100, 20 }, far_leg = { 56, -64 }, hair = -30 }),
 }
 
 clips.fall = poses.hero {
@@ -82,10 +82,10 @@ clips.die = poses.hero {
   poses.with(FLUNG, { at = 0, spin = 10, head = 16, stretch = 0.9 }),
   poses.with(FLUNG, { at = 0.12, spin = 70, lift = 80, head = -14, hair = 30, stretch = 1.06 }),
   poses.with(FLUNG, { at = 0.34, spin = 240, lift = 150, hair = -50, near_leg = { 40, -70 }, far_leg = { -10, -50 } }),
-  poses.with(FLUNG, { at = 0.62, spin = 444, lift = -112, stretch = 0.84, near_leg = { 50, -20 } }),
-  poses.with(FLAT, { at = 0.76, spin = 456, lift = -84, near_leg = { 44, -30 }, far_leg = { 66, -30 }, head = -12 }),
-  poses.with(FLAT, { at = 0.9, spin = 444, lift = -126, stretch = 0.96 }),
-  poses.with(FLAT, { at = 1, spin = 444, lift = -124, head = -4 }),
+  poses.with(FLUNG, { at = 0.62, spin = 444, lift = -124, stretch = 0.84, near_leg = { 50, -20 } }),
+  poses.with(FLAT, { at = 0.76, spin = 456, lift = -98, near_leg = { 44, -30 }, far_leg = { 66, -30 }, head = -12 }),
+  poses.with(FLAT, { at = 0.9, spin = 444, lift = -138, stretch = 0.96 }),
+  poses.with(FLAT, { at = 1, spin = 444, lift = -136, head = -4 }),
 }
 
 clips.revive = poses.hero {
@@ -95,12 +95,12 @@ clips.revive = poses.hero {
 
 -- The rider's clips begin with the pet's and last as long, which keeps the two in time.
 local SEATED = {
-  tilt = -12, head = 8, hair = -28, cape = -14, near_arm = { 48, 48 }, far_arm = { 44, 36 },
+  tilt = -12, head = 8, hair = -28, cape = -14, near_arm = { 34, 50 }, far_arm = { 52, 40 },
   near_leg = { 62, -74, 14 }, far_leg = { 50, -70, 14 },
 }
 local RISEN = { y = 10, tilt = -9, head = 4, hair = -16, cape = -6 }
-local SETTLING = { y = 4, tilt = -10, head = 8, hair = -36, cape = -20, near_arm = { 52, 54 } }
-local SUNK = { y = -8, tilt = -16, head = 10, near_arm = { 48, 56 } }
+local SETTLING = { y = 4, tilt = -10, head = 8, hair = -36, cape = -20, near_arm = { 38, 54 } }
+local SUNK = { y = -8, tilt = -16, head = 10, near_arm = { 36, 58 } }
 local RISING = { y = -4, tilt = -15, head = 7, hair = -12, cape = -4 }
 
 clips.mount = poses.hero {

@@ -4,13 +4,13 @@ local poses = require "kit.poses"
 local clips = {}
 
 local STAND = {
-  y = -5, near_foot = { -32 }, far_foot = { 32 }, near_arm = { -20, 30 }, far_arm = { 18, 26 },
+  y = -2, near_foot = { -34 }, far_foot = { 32 }, near_arm = { -20, 30 }, far_arm = { 18, 26 },
 }
 local AKIMBO = poses.with(STAND, { tilt = 2, near_arm = { -56, 92, 14 }, far_arm = { 56, -92, -14 } })
 local CROUCH = poses.with(STAND, {
   y = -34, tilt = -12, head = -2, stretch = 0.92, hair = 6, cape = 6, near_arm = { -36, 84 }, far_arm = { 30, 84 },
 })
-local CHEER = poses.with(STAND, { tilt = 4, head = 8, near_arm = { -122, -26 }, far_arm = { 112, 28 } })
+local CHEER = poses.with(STAND, { tilt = 4, head = 8, near_arm = { -108, -28 }, far_arm = { 100, 32 } })
 local CHEER_ALOFT = poses.with(CHEER, {
   lift = 84, y = 0, hair = -24, cape = -14, near_leg = { -12, -84, -20 }, far_leg = { 58, -96, -14 },
 })
@@ -28,21 +28,21 @@ clips.idle = poses.hero {
 -- Slow breaths, one fist on the hip.
 clips.home_idle = poses.hero {
   seconds = 2.6, loop = true, base = AKIMBO, actions = { { 0, "HAND_CLOSE_BOTH" } },
-  { y = -9, tilt = 0.5, head = -1, far_arm = { 20, 24, 6 }, hair = 3, cape = 2, stretch = 0.995 },
-  { x = 2, y = -6, head = -1.5, far_arm = { 22, 24, 2 }, hair = 1 },
-  { x = 3, y = -3, tilt = 3, head = 1.5, near_arm = { -60, 94, 14 }, far_arm = { 24, 32, 8 }, hair = -5, cape = -3,
+  { y = -4, tilt = 0.5, head = -1, far_arm = { 20, 24, 6 }, hair = 3, cape = 2, stretch = 0.995 },
+  { x = 2, y = -2.5, head = -1.5, far_arm = { 22, 24, 2 }, hair = 1 },
+  { x = 3, y = -1.5, tilt = 3, head = 1.5, near_arm = { -60, 94, 14 }, far_arm = { 24, 32, 8 }, hair = -5, cape = -3,
     stretch = 1.012 },
-  { x = 1, y = -6, head = 2.5, far_arm = { 21, 31, 12 }, hair = -2, cape = -1 },
+  { x = 1, y = -2.5, head = 2.5, far_arm = { 21, 31, 12 }, hair = -2, cape = -1 },
 }
 
 local WAVE_OUT = { x = -4, tilt = 5, head = 5, far_arm = { 96, 12, -8 }, hair = -5 }
-local WAVE_IN = { x = -4, y = -7, tilt = 4, head = 7, far_arm = { 100, 50, 16 }, hair = 3 }
+local WAVE_IN = { x = -4, y = -4, tilt = 4, head = 7, far_arm = { 100, 50, 16 }, hair = 3 }
 clips.wave = poses.hero {
   seconds = 2, base = AKIMBO, actions = { { 0, "HAND_CLOSE_BOTH" }, { 0.08, "HAND_OPEN_LEFT" } },
   { y = -12, tilt = -2, head = -3, far_arm = { 24, 60 } },
   WAVE_IN, WAVE_OUT, WAVE_IN, WAVE_OUT, WAVE_IN, WAVE_OUT, WAVE_IN,
   { head = 2, far_arm = { 60, 40 } },
-  { y = -9, far_arm = { 20, 24, 6 } },
+  { y = -4, far_arm = { 20, 24, 6 } },
 }
 
 -- A leap with a somersault, for a hero who has just been chosen.
@@ -80,13 +80,13 @@ clips.second = poses.hero {
 
 -- The third shrugs: it could have been worse.
 local SHRUG = { y = -3, tilt = 3, head = 10, near_arm = { -44, -76, 26 }, far_arm = { 44, 72, -26 }, stretch = 1.02 }
-local EASY = { y = -9, head = -3, near_arm = { -24, -36, 10 }, far_arm = { 26, 38, -10 }, hair = 4 }
+local EASY = { y = -5, head = -3, near_arm = { -24, -36, 10 }, far_arm = { 26, 38, -10 }, hair = 4 }
 clips.third = poses.hero {
   seconds = 2, loop = true, base = STAND, actions = { { 0, "HAND_OPEN_BOTH" } },
   poses.with(EASY, { at = 0 }),
   poses.with(SHRUG, { at = 0.16, hair = -8 }),
   poses.with(SHRUG, { at = 0.52, head = 7 }),
-  poses.with(EASY, { at = 0.72, y = -11 }),
+  poses.with(EASY, { at = 0.72, y = -7 }),
 }
 
 -- The last stamps and shakes a fist.

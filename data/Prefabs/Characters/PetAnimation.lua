@@ -3,8 +3,9 @@ local rig = require "kit.rig"
 
 return object "PetAnimation" {
   -- Where the rider's origin goes, so that the hips rest in the saddle.
-  object "MountPosition" { position = rig.at(-22, 62) },
+  object "MountPosition" { position = rig.at(-25, 90) },
   object "PetRig" {
+    scale = 1.15,
     layer = "Player",
     Inventory {},
     SoundSet {},
