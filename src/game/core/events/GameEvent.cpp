@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Immortal.h"
 #include "engine/app/Log.h"
 #include "engine/reflect/Reflect.h"
 
@@ -11,8 +12,8 @@ namespace {
 using Entries = GameEvent::ObserverMap::mapped_type;
 
 GameEvent::ObserverMap& Registry() {
-    // Never destroyed: static objects still unsubscribe while the process ends.
-    static auto* const observers = std::make_unique<GameEvent::ObserverMap>().release();
+    // Static objects still unsubscribe while the process ends.
+    static Immortal<GameEvent::ObserverMap> observers;
     return *observers;
 }
 
@@ -47,7 +48,10 @@ Entries Audience(const std::string& type, const Type& eventClass) {
 
 } // namespace
 
-REFLECT(GameEvent).Field("type", &GameEvent::type).Field("sender", &GameEvent::sender).Field("observer", &GameEvent::observer);
+REFLECT(GameEvent)
+    .Field("type", &GameEvent::type)
+    .Field("sender", &GameEvent::sender)
+    .Field("observer", &GameEvent::observer);
 
 EventNames::EventNames(const char* name) : list{name} {}
 EventNames::EventNames(std::string name) : list{std::move(name)} {}
@@ -57,7 +61,8 @@ EventNames::~EventNames() = default;
 
 std::shared_ptr<IGameEventLog> GameEvent::eventLogger;
 
-void GameEvent::Subscribe(const Identity& observer, const EventNames& types, const Type& eventClass, Callback<GameEvent> handler) {
+void GameEvent::Subscribe(const Identity& observer, const EventNames& types, const Type& eventClass,
+                          Callback<GameEvent> handler) {
     const auto shared = std::make_shared<Callback<GameEvent>>(std::move(handler));
     for (const std::string& type : types.list) {
         if (eventLogger) eventLogger->Log_On(observer.AsValue(), type);
@@ -65,7 +70,8 @@ void GameEvent::Subscribe(const Identity& observer, const EventNames& types, con
     }
 }
 
-void GameEvent::SubscribeOnce(const Identity& observer, const std::string& type, const Type& eventClass, Callback<GameEvent> handler) {
+void GameEvent::SubscribeOnce(const Identity& observer, const std::string& type, const Type& eventClass,
+                              Callback<GameEvent> handler) {
     Subscribe(observer, type, eventClass, [observer, type, handler = std::move(handler)](GameEvent& e) {
         Unsubscribe(observer, type);
         handler(e);
@@ -103,9 +109,7 @@ std::optional<std::vector<std::string>> GameEvent::GetEventTypes(const Type* eve
     return names;
 }
 
-const GameEvent::ObserverMap& GameEvent::Observers() {
-    return Registry();
-}
+const GameEvent::ObserverMap& GameEvent::Observers() { return Registry(); }
 
 Value GameEvent::SenderOrClass(Value sender, const Type& eventClass) {
     const bool isGone = sender.GetKind() == Value::Kind::Object && !sender.GetHandle();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/app/Immortal.h"
 #include "engine/app/Loop.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/MonoProxy.h"
@@ -13,13 +14,14 @@ namespace {
 using Tasks = std::vector<TimerTask::Ptr>;
 
 Tasks& AllTasks() {
-    // Never destroyed: static objects still stop their tasks while the process ends.
-    static auto* const tasks = std::make_unique<Tasks>().release();
+    // Static objects still stop their tasks while the process ends.
+    static Immortal<Tasks> tasks;
     return *tasks;
 }
 
 /// A copy, since the actions of these tasks may create others.
-template <class Predicate> Tasks TasksWhere(Predicate matches) {
+template <class Predicate>
+Tasks TasksWhere(Predicate matches) {
     Tasks found;
     std::ranges::copy_if(AllTasks(), std::back_inserter(found), matches);
     return found;
@@ -51,9 +53,7 @@ TimerTask::Ptr Timer::Wait(float duration, Action onComplete) {
     return Create(duration, 1)->OnComplete(std::move(onComplete));
 }
 
-TimerTask::Ptr Timer::OnFrame(Action action) {
-    return Create()->OnStep(std::move(action));
-}
+TimerTask::Ptr Timer::OnFrame(Action action) { return Create()->OnStep(std::move(action)); }
 
 TimerTask::Ptr Timer::FindByTag(std::string_view tag) {
     static const auto emptyTask = std::make_shared<TimerTask>();
@@ -83,13 +83,9 @@ void Timer::CompleteByOwner(const Identity& owner) {
     for (const auto& task : TasksOf(owner)) task->OnComplete();
 }
 
-const Tasks& Timer::Collection() {
-    return AllTasks();
-}
+const Tasks& Timer::Collection() { return AllTasks(); }
 
-int Timer::ActiveTasksCount() {
-    return static_cast<int>(AllTasks().size());
-}
+int Timer::ActiveTasksCount() { return static_cast<int>(AllTasks().size()); }
 
 void Timer::OnCreate() {
     // The fixed pass would begin only after the start hooks, and so leave the very first task a step late.
