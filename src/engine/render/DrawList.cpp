@@ -1,11 +1,15 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Polygon.h"
 
 namespace engine {
 namespace {
+
+constexpr size_t kBatchesSearched = 12;
+constexpr size_t kMostBoxes = 32;
 
 float ClippedArea(std::vector<Vec2> polygon, const Rect& clip) {
     const auto mix = [](Vec2 a, Vec2 b, float t) { return a + (b - a) * t; };
@@ -24,37 +28,66 @@ float ClippedArea(std::vector<Vec2> polygon, const Rect& clip) {
     return std::abs(doubled) / 2;
 }
 
-} // namespace
-
-void DrawList::Clear() {
-    m_vertices.clear();
-    m_indices.clear();
-    m_batches.clear();
+Rect BoxAround(std::span<const DrawList::Vertex> vertices) {
+    float left = vertices[0].position.x, right = left, bottom = vertices[0].position.y, top = bottom;
+    for (const DrawList::Vertex& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        bottom = std::min(bottom, vertex.position.y);
+        top = std::max(top, vertex.position.y);
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
-std::span<DrawList::Vertex> DrawList::Add(Texture* texture, Blend blend, const Rect& clip, int vertexCount,
-                                          std::span<const int> indices) {
-    const int firstVertex = m_vertices.size();
-    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
-        m_batches.back().clip != clip) {
-        m_batches.push_back({texture, blend, clip, firstVertex, 0, static_cast<int>(m_indices.size()), 0});
+/// Neighbours, such as the letters of a word, share one box, which keeps the lists short.
+void Cover(std::vector<Rect>& boxes, const Rect& box) {
+    if (boxes.empty() || (boxes.size() < kMostBoxes && !boxes.back().Overlaps(box))) return boxes.push_back(box);
+    boxes.back() = Rect::Between(glm::min(boxes.back().Min(), box.Min()), glm::max(boxes.back().Max(), box.Max()));
+}
+
+} // namespace
+
+std::array<DrawList::Vertex, 3> DrawList::Batch::TriangleAt(size_t index) const {
+    return {vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]};
+}
+
+void DrawList::Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices) {
+    const Rect box = BoxAround(vertices);
+    if (!box.Overlaps(state.clip)) return;
+    Batch& batch = BatchFor(state, box);
+    const int first = batch.vertices.size();
+    for (int index : indices) batch.indices.push_back(first + index);
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    Cover(batch.boxes, box);
+}
+
+DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
+    for (size_t back = 1; back <= std::min(m_batchCount, kBatchesSearched); ++back) {
+        Batch& batch = m_batches[m_batchCount - back];
+        if (static_cast<const State&>(batch) == state) return batch;
+        if (std::ranges::any_of(batch.boxes, [&](const Rect& other) { return other.Overlaps(box); })) break;
     }
-    Batch& batch = m_batches.back();
-    for (int index : indices) m_indices.push_back(batch.vertexCount + index);
-    batch.vertexCount += vertexCount;
-    batch.indexCount += indices.size();
-    m_vertices.resize(firstVertex + vertexCount);
-    return std::span(m_vertices).subspan(firstVertex);
+    if (m_batchCount == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_batchCount++];
+    static_cast<State&>(batch) = state;
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.boxes.clear();
+    return batch;
+}
+
+int DrawList::TriangleCount() const {
+    int count = 0;
+    for (const Batch& batch : Batches()) count += batch.indices.size() / 3;
+    return count;
 }
 
 float DrawList::PaintedArea() const {
     float area = 0;
-    for (const Batch& batch : m_batches) {
-        const auto corner = [&](int i) {
-            return m_vertices[batch.firstVertex + m_indices[batch.firstIndex + i]].position;
-        };
-        for (int i = 0; i < batch.indexCount; i += 3) {
-            area += ClippedArea({corner(i), corner(i + 1), corner(i + 2)}, batch.clip);
+    for (const Batch& batch : Batches()) {
+        for (size_t i = 0; i < batch.indices.size(); i += 3) {
+            const auto [a, b, c] = batch.TriangleAt(i);
+            area += ClippedArea({a.position, b.position, c.position}, batch.clip);
         }
     }
     return area;

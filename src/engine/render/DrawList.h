@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -12,8 +13,8 @@ class Texture;
 
 enum class Blend { Alpha, Additive, Opaque };
 
-/// The triangles of one frame in screen points, in painting order. Neighbours that share texture, blend and clip
-/// rectangle form one batch, which costs one draw call.
+/// The triangles of one frame in screen points, gathered into batches that cost one draw call each. A shape joins an
+/// earlier batch when it overlaps nothing that was added in between, so the picture is that of the order of adding.
 class DrawList {
 public:
     struct Vertex {
@@ -22,31 +23,37 @@ public:
         Vec2 uv;
     };
 
-    /// Its indices count from its first vertex.
-    struct Batch {
-        Texture* texture;
-        Blend blend;
+    struct State {
+        Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
         Rect clip;
-        int firstVertex, vertexCount;
-        int firstIndex, indexCount;
+
+        bool operator==(const State&) const = default;
     };
 
-    void Clear();
-    /// Adds triangles, and returns their vertices for the caller to fill in before it adds more.
-    std::span<Vertex> Add(Texture* texture, Blend blend, const Rect& clip, int vertexCount,
-                          std::span<const int> indices);
+    struct Batch : State {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        /// Boxes that together cover its shapes.
+        std::vector<Rect> boxes;
 
-    const std::vector<Vertex>& Vertices() const { return m_vertices; }
-    const std::vector<int>& Indices() const { return m_indices; }
-    const std::vector<Batch>& Batches() const { return m_batches; }
+        std::array<Vertex, 3> TriangleAt(size_t index) const;
+    };
 
+    void Clear() { m_batchCount = 0; }
+    void Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices);
+
+    std::span<const Batch> Batches() const { return {m_batches.data(), m_batchCount}; }
+    int TriangleCount() const;
     /// The area of all triangles inside their clip rectangles, in pixels.
     float PaintedArea() const;
 
 private:
-    std::vector<Vertex> m_vertices;
-    std::vector<int> m_indices;
+    Batch& BatchFor(const State& state, const Rect& box);
+
+    /// Those beyond the count are kept for their memory.
     std::vector<Batch> m_batches;
+    size_t m_batchCount = 0;
 };
 
 } // namespace engine

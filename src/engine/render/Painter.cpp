@@ -76,11 +76,13 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
         std::ranges::all_of(mesh.vertices, [](const Mesh::Vertex& vertex) { return vertex.color.a >= 1; })) {
         blend = Blend::Opaque;
     }
-    DrawList::Vertex* out = m_list->Add(page, blend, m_clip, mesh.vertices.size(), mesh.indices).data();
+    std::vector<DrawList::Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
     for (const Mesh::Vertex& vertex : mesh.vertices) {
-        *out++ = {m_screenFromLocal.Point(vertex.position), Pixel::From(vertex.color * tint),
-                  sprite ? sprite->PageUv(vertex.uv) : Vec2(0)};
+        vertices.push_back({m_screenFromLocal.Point(vertex.position), Pixel::From(vertex.color * tint),
+                  sprite ? sprite->PageUv(vertex.uv) : Vec2(0)});
     }
+    m_list->Add({page, blend, m_clip}, vertices, mesh.indices);
 }
 
 void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
@@ -96,11 +98,13 @@ void Painter::DrawFromPage(Texture* page, const Rect& rect, const Rect& uv, Colo
     const Pixel color = Pixel::From(tint);
     const float right = rect.x + rect.width;
     const float top = rect.y + rect.height;
-    DrawList::Vertex* out = m_list->Add(page, blend, m_clip, 4, kQuadIndices).data();
-    out[0] = {m_screenFromLocal.Point({rect.x, rect.y}), color, {uv.x, uv.y}};
-    out[1] = {m_screenFromLocal.Point({right, rect.y}), color, {uv.x + uv.width, uv.y}};
-    out[2] = {m_screenFromLocal.Point({right, top}), color, {uv.x + uv.width, uv.y + uv.height}};
-    out[3] = {m_screenFromLocal.Point({rect.x, top}), color, {uv.x, uv.y + uv.height}};
+    const DrawList::Vertex corners[] = {
+        {m_screenFromLocal.Point({rect.x, rect.y}), color, {uv.x, uv.y}},
+        {m_screenFromLocal.Point({right, rect.y}), color, {uv.x + uv.width, uv.y}},
+        {m_screenFromLocal.Point({right, top}), color, {uv.x + uv.width, uv.y + uv.height}},
+        {m_screenFromLocal.Point({rect.x, top}), color, {uv.x, uv.y + uv.height}},
+    };
+    m_list->Add({page, blend, m_clip}, corners, kQuadIndices);
 }
 
 bool Painter::Sees(const Rect& local) const {

@@ -33,7 +33,7 @@ Color Rendering::Background(const Camera* camera) {
 
 Rendering::Statistics Rendering::Measure() {
     const DrawList& frame = BuildFrame();
-    return {static_cast<int>(frame.Batches().size()), static_cast<int>(frame.Indices().size() / 3),
+    return {static_cast<int>(frame.Batches().size()), frame.TriangleCount(),
             frame.PaintedArea() / (Window::Width() * Window::Height())};
 }
 

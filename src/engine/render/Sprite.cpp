@@ -101,7 +101,7 @@ std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
 }
 
 void Sprite::Preload(std::string_view folder) {
-    if (Window::IsHeadless()) return;
+    if (!Window::Target()) return;
     for (const Sprite* sprite : InFolder(folder)) {
         sprite->page->Upload();
         sprite->halfPage->Upload();

@@ -9,7 +9,6 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Typeface.h"
-#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -78,8 +77,7 @@ int TextBlock::SymbolAt(const Rect& box, Vec2 point) const {
 void TextBlock::Draw(const Painter& painter, const Rect& box, Color color, float restingPixelsPerUnit,
                      int visibleSymbols) {
     if (m_layout.Items().empty() || color.a <= 0 || painter.PixelsPerUnit() <= 0) return;
-    const Target target{box, SteadyScale(painter.PixelsPerUnit(), restingPixelsPerUnit) * Window::Supersampling(),
-                        GlyphAtlas::Generation()};
+    const Target target{box, SteadyScale(painter.PixelsPerUnit(), restingPixelsPerUnit), GlyphAtlas::Generation()};
     if (target != m_target) {
         m_target = target;
         Build();

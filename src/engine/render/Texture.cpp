@@ -15,6 +15,11 @@ Bitmap& Texture::Edit(int top, int rows) {
     return m_pixels;
 }
 
+const Bitmap& Texture::Pixels() {
+    if (m_pixels.pixels.empty()) m_pixels = Bitmap::Load(m_file);
+    return m_pixels;
+}
+
 SDL_Texture* Texture::Upload() {
     if (!IsUploaded()) {
         Create(m_file.empty() ? m_pixels : Bitmap::Load(m_file));
@@ -29,6 +34,7 @@ SDL_Texture* Texture::Upload() {
 void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
+    if (!m_file.empty()) m_pixels = {};
 }
 
 void Texture::Create(const Bitmap& pixels) {

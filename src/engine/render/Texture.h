@@ -22,9 +22,11 @@ public:
     /// The pixels of a run-time page, of which the caller is about to change the rows [top, top + rows).
     Bitmap& Edit(int top, int rows);
 
+    /// For painting without a graphics card. They stay in memory until `Release`.
+    const Bitmap& Pixels();
     /// The up-to-date copy on the graphics card.
     SDL_Texture* Upload();
-    /// Frees that copy; the next drawing makes it again.
+    /// Frees what the next drawing can load again.
     void Release();
 
 private:

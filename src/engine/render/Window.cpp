@@ -8,38 +8,22 @@
 
 #include "engine/app/Device.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 
-constexpr int kHeadlessSupersampling = 2;
 constexpr int kMinimumWidth = 480;
 constexpr int kMinimumHeight = 320;
 
 SDL_Window* window = nullptr;
-SDL_Surface* offscreen = nullptr;
 SDL_Renderer* device = nullptr;
 int deviceGeneration = 1;
 SDL_Point size{1280, 720};
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
-
-void CloseDevice() {
-    if (device) SDL_DestroyRenderer(device);
-    SDL_FreeSurface(offscreen);
-    device = nullptr;
-    offscreen = nullptr;
-    ++deviceGeneration;
-}
-
-void OpenOffscreenDevice() {
-    offscreen = SDL_CreateRGBSurfaceWithFormat(0, size.x * kHeadlessSupersampling, size.y * kHeadlessSupersampling, 32,
-                                               SDL_PIXELFORMAT_RGBA32);
-    device = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
-    if (!device) Fail("Cannot draw off screen");
-}
 
 void NoteSize(int width, int height) {
     size = {std::max(width, 1), std::max(height, 1)};
@@ -61,44 +45,47 @@ SDL_BlendMode ToSdl(Blend blend) {
 }
 
 /// The draw list's y points up and the device's down.
-std::vector<SDL_Vertex> ToDevice(const DrawList& frame) {
-    const float scale = Window::Supersampling();
+std::vector<SDL_Vertex> ToDevice(const DrawList::Batch& batch) {
     const float height = Window::Height();
-    std::vector<SDL_Vertex> vertices(frame.Vertices().size());
+    std::vector<SDL_Vertex> vertices(batch.vertices.size());
     SDL_Vertex* out = vertices.data();
-    for (const DrawList::Vertex& vertex : frame.Vertices()) {
-        Vec2 at(vertex.position.x * scale, (height - vertex.position.y) * scale);
-        // The software renderer cuts off a rectangle's place and its size separately, which opens cracks between tiles.
-        if (Window::IsHeadless()) at = glm::round(at);
-        *out++ = {
-            {at.x, at.y}, {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a}, {vertex.uv.x, vertex.uv.y}};
+    for (const DrawList::Vertex& vertex : batch.vertices) {
+        *out++ = {{vertex.position.x, height - vertex.position.y},
+                  {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                  {vertex.uv.x, vertex.uv.y}};
     }
     return vertices;
 }
 
 SDL_Rect ToDevice(const Rect& clip) {
-    const auto pixels = [](float value) { return static_cast<int>(std::lround(value * Window::Supersampling())); };
+    const auto pixels = [](float value) { return static_cast<int>(std::lround(value)); };
     return {pixels(clip.x), pixels(Window::Height() - clip.Max().y), pixels(clip.Max().x) - pixels(clip.x),
             pixels(clip.Max().y) - pixels(clip.y)};
 }
 
 void Paint(const DrawList& frame, Color background) {
-    SDL_Renderer* target = Window::Target();
     const Pixel clear = Pixel::From(background);
-    SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(target);
+    SDL_SetRenderDrawColor(device, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(device);
 
-    const std::vector<SDL_Vertex> vertices = ToDevice(frame);
     for (const DrawList::Batch& batch : frame.Batches()) {
         SDL_Texture* texture = batch.texture ? batch.texture->Upload() : nullptr;
         if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
-        SDL_SetRenderDrawBlendMode(target, ToSdl(batch.blend));
+        SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
         const SDL_Rect clip = ToDevice(batch.clip);
-        SDL_RenderSetClipRect(target, &clip);
-        SDL_RenderGeometry(target, texture, &vertices[batch.firstVertex], batch.vertexCount,
-                           &frame.Indices()[batch.firstIndex], batch.indexCount);
+        SDL_RenderSetClipRect(device, &clip);
+        const std::vector<SDL_Vertex> vertices = ToDevice(batch);
+        SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), batch.indices.data(), batch.indices.size());
     }
-    SDL_RenderSetClipRect(target, nullptr);
+    SDL_RenderSetClipRect(device, nullptr);
+}
+
+void ShowWithoutGraphicsCard(const Bitmap& picture) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen || screen->w != picture.width || screen->h != picture.height) return;
+    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                      picture.width * sizeof(Pixel), screen->format->format, screen->pixels, screen->pitch);
+    SDL_UpdateWindowSurface(window);
 }
 
 } // namespace
@@ -115,14 +102,15 @@ void Window::Open(const Settings& settings) {
                               SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) Fail("Cannot open the window");
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
-    device = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!device) Fail("Cannot draw in the window");
+    device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     NoteWindowSize();
 }
 
 void Window::Close() {
-    CloseDevice();
+    if (device) SDL_DestroyRenderer(device);
     if (window) SDL_DestroyWindow(window);
+    ++deviceGeneration;
+    device = nullptr;
     window = nullptr;
 }
 
@@ -141,7 +129,6 @@ void Window::SetSize(int width, int height) {
         SDL_SetWindowSize(window, width, height);
         NoteWindowSize();
     } else {
-        CloseDevice();
         NoteSize(width, height);
     }
 }
@@ -154,6 +141,7 @@ void Window::SetFullscreen(bool fullscreen) {
 
 void Window::Draw() {
     if (!window) return;
+    if (!device) return ShowWithoutGraphicsCard(Rendering::Capture());
     Paint(Rendering::BuildFrame(), Rendering::Background());
     SDL_RenderPresent(device);
 }
@@ -161,29 +149,16 @@ void Window::Draw() {
 void Window::SaveScreenshot(const std::filesystem::path& file) { Rendering::Capture().SavePng(file); }
 
 Bitmap Window::ReadBack(const DrawList& frame, Color background) {
+    if (!device) return Rasterise(frame, size.x, size.y, background);
     Paint(frame, background);
-    Bitmap picture(Width(), Height());
-    const int pitch = picture.width * sizeof(Pixel);
-    if (window) {
-        const SDL_Rect whole{0, 0, picture.width, picture.height};
-        SDL_RenderReadPixels(device, &whole, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch);
-    } else {
-        SDL_RenderFlush(device);
-        SDL_Surface* shrunk = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                                                 32, pitch, SDL_PIXELFORMAT_RGBA32);
-        SDL_SoftStretchLinear(offscreen, nullptr, shrunk, nullptr);
-        SDL_FreeSurface(shrunk);
-    }
+    Bitmap picture(size.x, size.y);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    SDL_RenderReadPixels(device, &whole, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), size.x * sizeof(Pixel));
     for (Pixel& pixel : picture.pixels) pixel.a = 255;
     return picture;
 }
 
-int Window::Supersampling() { return window ? 1 : kHeadlessSupersampling; }
-
-SDL_Renderer* Window::Target() {
-    if (!device) OpenOffscreenDevice();
-    return device;
-}
+SDL_Renderer* Window::Target() { return device; }
 
 std::string Window::GraphicsName() {
     SDL_RendererInfo info{};

@@ -49,10 +49,8 @@ public:
 
     /// Paints a frame without showing it. The picture is opaque.
     static Bitmap ReadBack(const DrawList& frame, Color background);
-    /// Pixels painted per screen pixel, along one axis. Headless pictures are painted large and then shrunk, because
-    /// the software renderer neither filters nor smooths.
-    static int Supersampling();
 
+    /// The graphics card; null when there is none.
     static SDL_Renderer* Target();
     /// Changes whenever the target is closed, which takes all its textures with it.
     static int TargetGeneration();

@@ -9,7 +9,10 @@ namespace engine {
 REFLECT(WorldText, Renderer)
     .Field("text", &WorldText::m_text)
     .Field("color", &WorldText::color)
-    .Field("style", &WorldText::style);
+    .Field("style", &WorldText::style)
+    .Property(
+        "fontSize", [](WorldText& text) { return text.style.size; },
+        [](WorldText& text, float size) { text.style.size = size; });
 
 Rect WorldText::LocalBounds() const {
     m_block.Set(m_text, style);

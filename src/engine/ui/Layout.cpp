@@ -18,6 +18,7 @@ REFLECT(LayoutElement, Widget)
     .Field("preferredWidth", &LayoutElement::preferredWidth)
     .Field("preferredHeight", &LayoutElement::preferredHeight)
     .Field("flexible", &LayoutElement::flexible)
+    .Field("stretch", &LayoutElement::stretch)
     .Field("ignoreLayout", &LayoutElement::ignoreLayout);
 REFLECT(Layout, Widget).Field("fitWidth", &Layout::fitWidth).Field("fitHeight", &Layout::fitHeight);
 REFLECT(ContentFitter, Layout);

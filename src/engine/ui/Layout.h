@@ -15,6 +15,8 @@ public:
     float preferredHeight = -1;
     /// Its share of the room that is left over along a row or column.
     float flexible = 0;
+    /// As wide as the column, or as tall as the row.
+    bool stretch = false;
     bool ignoreLayout = false;
 };
 

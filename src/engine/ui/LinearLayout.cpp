@@ -18,6 +18,7 @@ REFLECT(LinearLayout, LayoutGroup)
     .Field("stretchChildren", &LinearLayout::stretchChildren);
 
 void LinearLayout::Apply() {
+    const int axis = MainAxis();
     std::vector<Item> items = Items();
     if (reversed) std::ranges::reverse(items);
     for (const Item& item : items) SizeItem(item);
@@ -25,7 +26,10 @@ void LinearLayout::Apply() {
     const Vec2 contentSize = ContentSize(items);
     FitTo(contentSize + PaddingSize());
 
-    const int axis = MainAxis();
+    for (const Item& item : items) {
+        if (Stretches(item) && item.rect->Size()[1 - axis] != InnerSize()[1 - axis]) SizeItem(item);
+    }
+
     float next = AlignedOffset(contentSize)[axis];
     for (const Item& item : items) {
         Vec2 offset = AlignedOffset(item.rect->Size());
@@ -40,7 +44,7 @@ void LinearLayout::SizeItem(const Item& item) const {
     if (item.element && item.element->preferredWidth >= 0) size.x = item.element->preferredWidth;
     if (item.element && item.element->preferredHeight >= 0) size.y = item.element->preferredHeight;
     const int across = 1 - MainAxis();
-    if (stretchChildren) size[across] = InnerSize()[across];
+    if (Stretches(item)) size[across] = InnerSize()[across];
     item.rect->SetSizeDelta(size);
     if (FlexibleShare(item.element) <= 0) ApplyOn(*item.rect);
 }
@@ -67,9 +71,13 @@ Vec2 LinearLayout::ContentSize(const std::vector<Item>& items) const {
     Vec2 size(0);
     for (const Item& item : items) {
         size[axis] += item.rect->Size()[axis] + (&item == &items.front() ? 0 : spacing);
-        size[1 - axis] = std::max(size[1 - axis], item.rect->Size()[1 - axis]);
+        if (!Stretches(item)) size[1 - axis] = std::max(size[1 - axis], item.rect->Size()[1 - axis]);
     }
     return size;
+}
+
+bool LinearLayout::Stretches(const Item& item) const {
+    return stretchChildren || (item.element && item.element->stretch);
 }
 
 } // namespace engine

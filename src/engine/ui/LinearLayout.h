@@ -21,6 +21,7 @@ private:
     void SizeItem(const Item& item) const;
     void ShareSpareRoom(const std::vector<Item>& items) const;
     Vec2 ContentSize(const std::vector<Item>& items) const;
+    bool Stretches(const Item& item) const;
     int MainAxis() const { return vertical ? 1 : 0; }
 };
 

@@ -1,0 +1,122 @@
+#include "engine/render/Rendering.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/app/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Window.h"
+#include "engine/ui/CanvasGroup.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+/// `box` is a square of one colour, two units wide.
+Ref<SceneObject> SpawnBoxes(const std::string& children) {
+    Window::SetSize(160, 90);
+    const auto root = support::Spawn(R"(
+        local function box(color, position, layer, order)
+          return object "Box" { position = position, scale = 2 / (8 / 64),
+            SpriteRenderer { sprite = "ui/white", color = color, sortingLayer = layer, sortingOrder = order } }
+        end
+        local function canvas(children)
+          return object "Canvas" { RectTransform {}, Canvas {}, CanvasScaler {}, CanvasGroup {}, children }
+        end
+        return object "Root" {)" + children +
+                                     "}");
+    support::RunFrames(1);
+    return root;
+}
+
+Pixel ColorAt(Vec2 world) {
+    const Vec2 point = Camera::WorldToScreen(world);
+    return Rendering::Capture().At(point.x, Window::Height() - point.y);
+}
+
+TEST(Rendering, SortsByLayerThenOrderThenDepth) {
+    const char* redInFront[] = {
+        R"(box("#ff0000", {0, 0, 5}, "Default", -9), box("#00ff00", {0, 0}, "Background", 9))",
+        R"(box("#ff0000", {0, 0, 5}, "Default", -40000), box("#00ff00", {0, 0}, "Default", -70000))",
+        R"(box("#ff0000", {0, 0, -1}), box("#00ff00", {0, 0}))",
+        R"(box("#ff0000", {0, 0}, "Overlay"), canvas { Image { sprite = "ui/white" } })",
+        R"(canvas { Image { sprite = "ui/white", color = "#ff0000" } }, box("#00ff00", {0, 0}, "Foreground"))",
+    };
+    for (const char* scene : redInFront) {
+        const auto root = SpawnBoxes(scene);
+        EXPECT_EQ(ColorAt({0, 0}), kRed) << scene;
+        root->DestroyImmediate();
+    }
+}
+
+TEST(Rendering, BatchesOnePageAndSkipsWhatIsOutOfViewOrOff) {
+    const auto root = SpawnBoxes(
+        R"(box("#ff0000", {0, 0}), box("#00ff00", {3, 0}), box("#0000ff", {6, 0}), box("#ffffff", {40, 0}))");
+    root->Child(2)->SetActive(false);
+    const auto statistics = Rendering::Measure();
+    EXPECT_EQ(statistics.drawCalls, 1);
+    EXPECT_EQ(statistics.triangles, 4);
+    EXPECT_NEAR(statistics.overdraw, 8 / (15.36f * 15.36f * 16 / 9), 1e-4f);
+}
+
+TEST(Rendering, SavesWhatTheCameraSeesTheRightWayUp) {
+    SpawnBoxes(R"(object "Eye" { position = {100, 50}, Camera { orthographicSize = 2, backgroundColor = "#0000ff" } },
+                  box("#00ff00", {98, 51.5}))");
+    const auto file = Files::DataFolder() / "shot.png";
+    Window::SaveScreenshot(file);
+    const Bitmap picture = Bitmap::Load(file);
+    ASSERT_EQ(picture.width, 160);
+    EXPECT_EQ(picture.At(35, 10), kGreen);
+    EXPECT_EQ(picture.At(35, 80), kBlue);
+    EXPECT_EQ(picture.At(125, 10), kBlue);
+}
+
+TEST(Rendering, ARigInsideAScreenKeepsItsOwnOrderAndFadesWithTheScreen) {
+    const auto root = SpawnBoxes(R"(canvas {
+        Image { sprite = "ui/white", color = "#0000ff" },
+        object "Rig" { scale = 100, box("#ff0000", {0, 0}, "Background", 2), box("#00ff00", {0, 0}, "Background", 1) } })");
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    root->GetComponentInChildren<CanvasGroup>()->alpha = 0;
+    EXPECT_EQ(ColorAt({0, 0}), kBlack);
+}
+
+TEST(DrawList, AShapeJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
+    DrawList list;
+    const Painter painter(list, {}, {0, 0, 100, 100});
+    painter.Draw(nullptr, {0, 0, 10, 10}, Painter::kWhole, {});
+    painter.Draw(nullptr, {5, 5, 10, 10}, Painter::kWhole, {}, Blend::Additive);
+    painter.Draw(nullptr, {50, 50, 10, 10}, Painter::kWhole, {});
+    EXPECT_EQ(list.Batches().size(), 2u);
+    painter.Draw(nullptr, {12, 12, 10, 10}, Painter::kWhole, {});
+    EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST(Rasteriser, PaintsEveryPixelOfAMeshExactlyOnce) {
+    DrawList list;
+    Mesh mesh;
+    mesh.AddRepeating({-80, -80, 160, 160}, {0, 0, 23.3f, 17});
+    Painter(list, Affine::From({20.5f, 20.5f}, 45, {1, 1}), {0, 0, 40, 40}).Draw(nullptr, mesh, {1, 0, 0, 0.4f});
+    EXPECT_THAT(Rasterise(list, 40, 40, Color::Black()).pixels, testing::Each(Pixel{102, 0, 0, 255}));
+}
+
+TEST(Mesh, RepeatingKeepsTheAreaAndWrapsTheUvs) {
+    Mesh mesh;
+    mesh.AddRepeating({{{0, 0}, {-0.5f, 0}}, {{6, 0}, {2.5f, 0}}, {{0, 4}, {-0.5f, 2}}});
+    float area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
+        const Vec2 u = corner(1).position - corner(0).position;
+        const Vec2 v = corner(2).position - corner(0).position;
+        area += (u.x * v.y - u.y * v.x) / 2;
+        const Vec2 middle = (corner(0).position + corner(1).position + corner(2).position) / 3.0f;
+        const Vec2 uv = (corner(0).uv + corner(1).uv + corner(2).uv) / 3.0f;
+        EXPECT_NEAR(glm::distance(uv, glm::fract(middle / 2.0f - Vec2(0.5f, 0))), 0, 1e-4f);
+    }
+    EXPECT_NEAR(area, 12, 1e-3f);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextBlock.h"
+#include "engine/render/Typeface.h"
+
+namespace engine {
+namespace {
+
+std::string Shown(std::span<const RichText::Symbol> symbols) {
+    std::u32string text;
+    for (const auto& symbol : symbols) text += symbol.sprite ? U'@' : symbol.character;
+    return RichText::ToUtf8(text);
+}
+
+TextLayout LayOut(std::string_view text) {
+    TextLayout layout;
+    layout.Set(RichText::Literal(text), Font::Default(), false, 0);
+    return layout;
+}
+
+TEST(RichText, TagsVanishAndEverythingElseShows) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"<b><color=#8A7326FF>Ann</color></b> hi", "Ann hi"},
+        {"5<sprite=\"icons\" index=4>!", "5@!"},
+        {"<sprite=\"icons\" index=99>", "<sprite=\"icons\" index=99>"},
+        {"a < b <b>c", "a < b c"},
+        {"<color=#12>x<color=", "<color=#12>x<color="},
+        {"</color><alpha=#00>Здравей", "Здравей"},
+        {"cut \xD0", "cut \uFFFD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shown(RichText::Parse(c.text)), c.shown);
+        EXPECT_EQ(Shown(RichText::Parse(RichText::Escape(c.text))), Shown(RichText::Literal(c.text)));
+    }
+}
+
+TEST(RichText, ColoursNestAndAlphaLasts) {
+    const auto symbols = RichText::Parse("<color=#ff0000>a<color=#0000ff><b>b</b></color>c</color><alpha=#00>d");
+    ASSERT_EQ(symbols.size(), 4u);
+    EXPECT_EQ(symbols[1].color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(symbols[2].color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(symbols[1].bold && !symbols[2].bold);
+    EXPECT_FALSE(symbols[3].color);
+    EXPECT_EQ(symbols[3].alpha, 0);
+}
+
+TEST(TextLayout, BreaksAtBlanksBeforeBreakingWords) {
+    const float width = LayOut("nn nn").Break(100).front().width;
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"nn nn nn", {"nn nn", "nn"}},
+        {"nn   nnn", {"nn", "nnn"}},
+        {"n nnnnnn", {"n", "nnnn", "nn"}},
+        {"n\n\nn\n", {"n", "", "n", ""}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        for (const auto& line : LayOut(c.text).Break(width))
+            lines.push_back(c.text.substr(line.first, line.end - line.first));
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+    EXPECT_EQ(LayOut("abc").Break(0).size(), 3u);
+}
+
+TEST(TextBlock, ShrinksToFitItsBoxButNotBelowTheMinimum) {
+    TextBlock block;
+    block.Set("Congratulations", {.size = 40, .minSize = 10});
+    const float width = block.PreferredWidth();
+    EXPECT_FLOAT_EQ(block.FittedSize({width, 100}), 40);
+    EXPECT_NEAR(block.FittedSize({width / 2, 500}), 20, 0.01f) << "a word shrinks before it breaks";
+    EXPECT_LE(block.FittedSize({width, 23}), 20);
+    EXPECT_FLOAT_EQ(block.FittedSize({1, 1}), 10);
+}
+
+TEST(Font, CoversCyrillic) {
+    for (char32_t character : std::u32string_view(U"AzЯщъ")) {
+        EXPECT_TRUE(Font::Default().FaceFor(character, true).Has(character));
+    }
+}
+
+} // namespace
+} // namespace engine
