@@ -26,6 +26,7 @@ local BUTTON_COLOURS = { go = "green", buy = "gold", danger = "red", info = "blu
 local SCREEN_ORDER, POPUP_ORDER = 0, 100
 local SPACING = 16
 local LAYOUT_OPTIONS = "pad spacing align reversed stretch "
+local SCROLL_OPTIONS = LAYOUT_OPTIONS .. "content horizontal cell columns rows bar movement inertia"
 
 local function with(base, changes)
   for key, value in pairs(changes) do base[key] = value end
@@ -154,7 +155,7 @@ end
 
 -- A scrolling list: a column, a row when `horizontal`, or a grid when given a `cell`. The children, and the rows that
 -- code adds, go into the object named by `content`.
-ui.scroll = node.define("Scroll", LAYOUT_OPTIONS .. "content horizontal cell columns rows bar movement", function(name, p)
+ui.scroll = node.define("Scroll", SCROLL_OPTIONS, function(name, p)
   local components = takeComponents(p)
   local inner = with(takeAll(p), {
     top = 0, left = 0, pad = p.pad or 4, spacing = p.spacing or 8, align = p.align or (p.horizontal and "left" or "top"),
@@ -174,7 +175,7 @@ ui.scroll = node.define("Scroll", LAYOUT_OPTIONS .. "content horizontal cell col
   return node.make(name, p, {}, {
     ScrollView {
       content = "Viewport/" .. contentName, thumb = hasBar and "Scrollbar/Thumb" or nil, movement = p.movement,
-      horizontal = p.horizontal or false, vertical = not p.horizontal,
+      horizontal = p.horizontal or false, vertical = not p.horizontal, inertia = p.inertia,
     },
     components,
     ui.node "Viewport" { clip = true, fill = p.horizontal and { 0, 0, 0, gutter } or { 0, 0, gutter, 0 }, content },
@@ -232,12 +233,12 @@ end)
 
 -- A progress bar. Code sets the `fillAmount` of the image named by `fillName`, or the value of the bar's Slider.
 ui.bar = node.define("Bar", "look value fillName slider text label font", function(name, p)
-  local fillName = p.fillName or "Fill"
+  local fillName, font = p.fillName or "Fill", p.font or (p.h or 30) * 0.66
   return node.make(name, p, { h = 30, surface = "dark" }, {
     Image { sprite = "ui/bar" },
     p.slider and Slider { fill = fillName, value = p.value or 0 } or false,
     ui.image(fillName) { sprite = "ui/fill_" .. (p.look or "green"), fill = 4, fillAmount = p.value or 0 },
-    (p.label or p.text) and ui.label(p.label or "Text") { text = p.text, font = p.font or (p.h or 30) * 0.66, wrap = false } or false,
+    (p.label or p.text) and ui.label(p.label or "Text") { text = p.text, font = font, wrap = false } or false,
   })
 end)
 

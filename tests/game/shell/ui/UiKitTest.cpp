@@ -19,7 +19,7 @@ using namespace support;
 TEST(UiKit, APopupStaysOnScreenAndCoversWhatIsBehindIt) {
     Template::Load("ui/Home").Instantiate();
     const auto popup = Template::Load("ui/Widgets").Instantiate();
-    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Window::SetSize(size.x, size.y);
         RunFrames(1);
         for (const char* name : {"Dialog", "Ribbon", "Button_Close"}) {
@@ -63,17 +63,16 @@ TEST(UiButton, AnnouncesClicksWhileInteractableAndNeverDriftsInScale) {
 TEST(LocalizedLabel, FollowsTheLanguageUntilCodeWritesItsOwnText) {
     L::Init();
     L::AddTerm(LanguageId::English, "kit_word", "Go");
-    L::AddTerm(LanguageId::Bulgarian, "kit_word", "Давай");
     const auto label = Spawn(R"(return require("kit.ui").label { term = "kit_word" })")->GetComponent<Label>();
-    const auto switchTo = [](LanguageId language) {
-        L::SetLanguage(language);
+    const auto translateAs = [](const char* text) {
+        L::AddTerm(LanguageId::English, "kit_word", text);
         ClientEvent::Emit(ClientEvent::LANGUAGE_CHANGE);
     };
     EXPECT_EQ(label->Text(), "Go");
-    switchTo(LanguageId::Bulgarian);
+    translateAs("Давай");
     EXPECT_EQ(label->Text(), "Давай");
     label->SetText("42");
-    switchTo(LanguageId::English);
+    translateAs("Go");
     EXPECT_EQ(label->Text(), "42");
 }
 
