@@ -76,7 +76,10 @@ end)
 -- Covers the screen. With `behindWorld`, racers and effects that stand in the world show in front of it.
 ui.backdrop = node.define("Backdrop", IMAGE_OPTIONS .. " behindWorld", function(name, p)
   p.sprite = p.sprite or p.color and "ui/white"
-  return node.make(name, p, {}, { image(p, "Cover"), p.behindWorld and Canvas { sortingLayer = "Background" } or false })
+  return node.make(name, p, {}, {
+    image(p, "Cover"),
+    p.behindWorld and Canvas { sortingLayer = "Background" } or false,
+  })
 end)
 
 ui.divider = node.define("Divider", "", function(name, p)
@@ -158,13 +161,16 @@ end
 ui.scroll = node.define("Scroll", SCROLL_OPTIONS, function(name, p)
   local components = takeComponents(p)
   local inner = with(takeAll(p), {
-    top = 0, left = 0, pad = p.pad or 4, spacing = p.spacing or 8, align = p.align or (p.horizontal and "left" or "top"),
+    top = 0, left = 0, pad = p.pad or 4, spacing = p.spacing or 8,
+    align = p.align or (p.horizontal and "left" or "top"),
   })
   inner[p.horizontal and "bottom" or "right"] = 0
   local contentName = p.content or "Content"
   local content
   if p.cell then
-    content = ui.grid(contentName)(with(inner, { cell = p.cell, columns = p.columns, rows = p.rows or p.horizontal and 1 }))
+    content = ui.grid(contentName)(with(inner, {
+      cell = p.cell, columns = p.columns, rows = p.rows or p.horizontal and 1,
+    }))
   else
     inner.reversed, inner.stretch = p.reversed, p.stretch == nil and not p.horizontal or p.stretch
     content = (p.horizontal and ui.row or ui.column)(contentName)(inner)
@@ -261,8 +267,8 @@ ui.input = node.define("Input", "text term placeholder limit multiline font", fu
   return node.make(name, p, { h = p.multiline and 160 or 56, surface = "light" }, {
     Image { sprite = "ui/input", raycastTarget = true },
     InputField {
-      label = "TextArea/Typed", placeholder = "TextArea/" .. placeholder, characterLimit = p.limit, multiline = p.multiline,
-      pressedColor = "#ffffff",
+      label = "TextArea/Typed", placeholder = "TextArea/" .. placeholder, characterLimit = p.limit,
+      multiline = p.multiline, pressedColor = "#ffffff",
     },
     ui.node "TextArea" {
       fill = { 16, p.multiline and 12 or 6 }, clip = true,
@@ -283,7 +289,9 @@ ui.currency = node.define("Currency", "icon text label plus", function(name, p)
     ui.label(p.label or "Text_" .. name) {
       text = p.text or "0", font = height * 0.6, wrap = false, fill = { height * 1.1, 0, p.plus and height or 14, 0 },
     },
-    p.plus and ui.button(p.plus) { round = true, icon = "ui/icon_plus", size = height * 1.1, right = -height * 0.15 } or false,
+    p.plus and ui.button(p.plus) {
+      round = true, icon = "ui/icon_plus", size = height * 1.1, right = -height * 0.15,
+    } or false,
   })
 end)
 
@@ -313,7 +321,8 @@ end)
 
 -- `view` is the screen's component, or just its fields when the class is the screen's name plus "View".
 local function screen(name, p, order, viewFields, children)
-  local view = p.view ~= false and with(with({ component = name .. "View", canvasGroup = "." }, viewFields), p.view or {})
+  local view = with({ component = name .. "View", canvasGroup = "." }, viewFields)
+  view = p.view ~= false and with(view, p.view or {})
   local canvas = ui.node "Canvas" {
     size = { 1280, 720 }, Canvas { sortingOrder = p.order or order }, CanvasScaler {}, children,
   }
@@ -336,7 +345,8 @@ ui.popup = node.define("Popup", LAYOUT_OPTIONS .. "view order container dialog l
     pad = p.pad or { 44, 62, 44, 46 }, spacing = p.spacing or 20, align = p.align,
   })
   body[#body + 1] = p.close ~= false and ui.close { right = -18, top = -18 }
-  return screen(name, p, POPUP_ORDER, { dialogRectTransform = (p.container or "Container") .. "/Canvas/" .. dialogName }, {
+  local dialogPath = (p.container or "Container") .. "/Canvas/" .. dialogName
+  return screen(name, p, POPUP_ORDER, { dialogRectTransform = dialogPath }, {
     ui.image "Dimmer" { color = { 0.05, 0.03, 0.1, p.dim or 0.65 }, blocks = true },
     ui.panel(dialogName)(body),
   })

@@ -54,7 +54,9 @@ end)
 function text.ink(items)
   for _, item in ipairs(items) do
     local notes = node.notes(item)
-    if notes.kind and notes.kind.isText and not notes.p.look then dress(node.component(item, "Label"), notes.p, "ink") end
+    if notes.kind and notes.kind.isText and not notes.p.look then
+      dress(node.component(item, "Label"), notes.p, "ink")
+    end
     if item.object and not (notes.kind and notes.kind.surface) then text.ink(item) end
   end
 end
