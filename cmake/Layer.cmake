@@ -1,11 +1,12 @@
 # The headers that nearly every file needs, compiled once and reused by all targets.
+# The JSON library is left out on purpose: its pending templates would cost every file more than a second.
 add_library(precompiled OBJECT cmake/Precompiled.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt)
 target_include_directories(precompiled PUBLIC src)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional> <ranges>
     <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map> <unordered_set> <utility> <variant>
-    <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+    <vector> <fmt/format.h> <glm/glm.hpp>)
 
 function(trevalon_use_precompiled target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -1,6 +1,7 @@
 #include "engine/app/Time.h"
 
 #include <chrono>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -12,10 +13,18 @@ float frameDelta = fixedStep;
 bool inFixedStep = false;
 std::int64_t frameCount = 0;
 
+/// One of the machine's clocks, which can be stopped.
 template <class Clock>
-double SecondsOf() {
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
+struct RealClock {
+    std::optional<double> stoppedAt;
+
+    double Seconds() const {
+        return stoppedAt ? *stoppedAt : std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    }
+};
+
+RealClock<std::chrono::system_clock> wallClock;
+RealClock<std::chrono::steady_clock> steadyClock;
 
 } // namespace
 
@@ -25,15 +34,20 @@ float Time::FrameDelta() { return frameDelta; }
 std::int64_t Time::FrameCount() { return frameCount; }
 float Time::FixedStep() { return fixedStep; }
 void Time::SetFixedStep(float seconds) { fixedStep = seconds; }
-double Time::Utc() { return SecondsOf<std::chrono::system_clock>() + skipped; }
+double Time::Utc() { return wallClock.Seconds() + skipped; }
 
 double Time::Realtime() {
-    static const double start = SecondsOf<std::chrono::steady_clock>();
-    return SecondsOf<std::chrono::steady_clock>() - start + skipped;
+    static const double start = steadyClock.Seconds();
+    return steadyClock.Seconds() - start + skipped;
 }
 
 void Time::Skip(double seconds) { skipped += seconds; }
 double Time::Skipped() { return skipped; }
+
+void Time::StopRealClocks() {
+    wallClock.stoppedAt = wallClock.Seconds();
+    steadyClock.stoppedAt = steadyClock.Seconds();
+}
 
 void Time::BeginFrame(float seconds) {
     frameDelta = seconds;

@@ -25,6 +25,8 @@ public:
     /// Pushes `Utc` and `Realtime` ahead, for whoever runs frames faster than they would pass.
     static void Skip(double seconds);
     static double Skipped();
+    /// From now on those two move by `Skip` alone, so that a run is the same on a slow machine as on a fast one.
+    static void StopRealClocks();
 
 private:
     friend class Loop;

@@ -1,0 +1,69 @@
+#include "apps/Launch.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/app/Device.h"
+#include "engine/app/Files.h"
+#include "engine/app/Random.h"
+#include "engine/app/Resources.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Template.h"
+#include "game/core/DeploymentSettings.h"
+#include "platform/room/RoomService.h"
+
+using namespace engine;
+
+namespace apps {
+namespace {
+
+/// One folder for each server, since an account belongs to one server.
+std::filesystem::path DefaultDataFolder(std::string server) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const auto base = dataHome && *dataHome ? dataHome : std::filesystem::path(home ? home : ".") / ".local/share";
+    std::ranges::replace_if(
+        server, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
+    return base / "trevalon" / (server.empty() ? "local" : server);
+}
+
+std::string CheckedServerUrl(std::string url) {
+    while (url.ends_with('/')) url.pop_back();
+    if (url.empty() || Http::IsAllowed(url)) return url;
+    throw std::runtime_error(fmt::format("--server {}: needs https://, or http:// on this machine", url));
+}
+
+std::string ScenePath(const std::string& name) {
+    if (Assets::Exists("Scenes/" + name)) return "Scenes/" + name;
+    throw std::runtime_error(fmt::format("--scene {}: there is no such scene. Known scenes: {}", name,
+                                         fmt::join(Resources::List("Scenes", ".lua"), ", ")));
+}
+
+} // namespace
+
+Launch::Launch(const GameOptions& options) {
+    const std::string scene = ScenePath(options.scene);
+    std::string url = CheckedServerUrl(options.server);
+    Files::SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder(url) : options.dataFolder);
+    Device::SetPlatform(options.platform == "ios" ? PhonePlatform::Ios : PhonePlatform::Android);
+    Device::SetEditor(options.editor);
+    Http::SetCaFile(options.caFile);
+    if (options.seed) Random::Seed(*options.seed);
+
+    if (url.empty()) {
+        m_server = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = Files::DataFolder() / "server",
+                                                                          .contentFolder = Resources::ContentFolder()});
+        url = m_server->Url();
+    }
+    Trevalon::UseServer(url);
+    platform::RoomService::SetServerUrl(url);
+
+    m_app.emplace(
+        Window::Settings{"Trevalon", options.size.first, options.size.second, options.fullscreen, options.headless});
+    if (!Template::Load(scene).Instantiate()) throw std::runtime_error("Cannot start the scene " + options.scene);
+}
+
+} // namespace apps

@@ -1,0 +1,94 @@
+"""What a test needs when one run of one script is not enough: restarts, a server of its own, several players."""
+import os
+import re
+import socket
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ["TREVALON_BUILD"])
+SCRIPTS = Path(__file__).parent / "scripts"
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Process:
+    def __init__(self, command, log):
+        self.log = log
+        with log.open("w") as output:
+            self.process = subprocess.Popen([str(word) for word in command], stdout=output, stderr=subprocess.STDOUT)
+
+    def output(self):
+        return self.log.read_text(errors="replace")
+
+    def finish(self, seconds=540):
+        """Waits for a clean end and gives all that was printed."""
+        try:
+            code = self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            code = "a time-out"
+        if code != 0:
+            raise AssertionError(f"{self.log.stem} ended with {code}:\n{self.output()[-4000:]}")
+        return self.output()
+
+    def wait_for_line(self, pattern, seconds=120):
+        deadline = time.monotonic() + seconds
+        while True:
+            has_ended = self.process.poll() is not None
+            if found := re.search(pattern, self.output()):
+                return found
+            if has_ended or time.monotonic() > deadline:
+                raise AssertionError(f"{self.log.stem} never printed {pattern}:\n{self.output()[-4000:]}")
+            time.sleep(0.02)
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait()
+
+
+class Scenario(unittest.TestCase):
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory(prefix="trevalon-scenario-")
+        self.addCleanup(scratch.cleanup)
+        self.folder = Path(scratch.name)
+        self.started = 0
+
+    def spawn(self, name, command):
+        self.started += 1
+        process = Process(command, self.folder / f"{name}-{self.started}.log")
+        self.addCleanup(process.kill)
+        return process
+
+    def start_server(self, port=None):
+        """A server on its own. Started again with its earlier `port`, it is the same server come back."""
+        wanted = f"127.0.0.1:{port or 0}"
+        server = self.spawn("server", [BUILD / "trevalon-server", "--data-dir", self.folder / "server", "--listen", wanted])
+        found = server.wait_for_line(r"http://127\.0\.0\.1:(\d+)")
+        server.url, server.port = found[0], int(found[1])
+        return server
+
+    def start(self, script, player="player", server=None, fast=None, options=(), **arguments):
+        """Starts scripts/<script>.lua in the data folder of `player`; keywords become its `args`.
+
+        Only the built-in server can keep up with a fast clock, so with another one the game runs in real time.
+        """
+        command = [BUILD / "trevalon-drive", SCRIPTS / f"{script}.lua", "--headless", "--data-dir", self.folder / player]
+        command += ["--server", getattr(server, "url", server)] if server else []
+        command += ["--fast"] if (not server if fast is None else fast) else []
+        for name, value in {"meeting": self.folder / "meeting", "player": player, **arguments}.items():
+            command += ["--arg", f"{name}={value}"]
+        return self.spawn(player, [*command, *options])
+
+    def play(self, script, **settings):
+        """Like `start`, but waits for the script's end and gives what it printed."""
+        return self.start(script, **settings).finish()
+
+
+def main():
+    unittest.main()
