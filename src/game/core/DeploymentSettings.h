@@ -8,4 +8,7 @@ namespace Trevalon {
 /// Throws when the file is missing or malformed.
 const protocol::Settings& DeploymentSettings();
 
+/// Points every endpoint at the one server that this run talks to. Call it before the game starts.
+void UseServer(const std::string& url);
+
 } // namespace Trevalon

@@ -96,6 +96,11 @@ void LuaMap::Compile(std::string_view source) {
     }
 }
 
+Value LuaMap::Run(std::string_view source) {
+    Init();
+    return lua->Run(source);
+}
+
 void LuaMap::MonitorScript(const fs::path& path) {
     if (!fs::is_regular_file(path)) return;
     CreateMonitorTimer();

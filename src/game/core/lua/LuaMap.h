@@ -44,6 +44,8 @@ public:
 
     /// Runs a script; nothing before Init. An error is logged, and what ran before it keeps its effects.
     static void Compile(std::string_view source);
+    /// The same, but it gives the script's result and throws its error.
+    static Value Run(std::string_view source);
 
     /// Runs a script file, or each in a folder, again whenever it is saved.
     static void MonitorScript(const std::filesystem::path& path);
