@@ -3,3 +3,12 @@ set(ALL_LAYERS game platform engine server protocol)
 add_executable(trevalon-server src/apps/ServerMain.cpp)
 target_link_libraries(trevalon-server PRIVATE server protocol)
 trevalon_use_precompiled(trevalon-server)
+
+# What the game and its test driver share: the command line and the start.
+add_library(launch OBJECT src/apps/GameOptions.cpp src/apps/Launch.cpp)
+trevalon_use_precompiled(launch)
+
+add_executable(trevalon src/apps/GameMain.cpp)
+target_link_libraries(trevalon PRIVATE launch ${ALL_LAYERS})
+trevalon_use_precompiled(trevalon)
+add_dependencies(trevalon bake)

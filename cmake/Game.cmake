@@ -1,8 +1,0 @@
-# What the game and its test driver share: the command line and the start.
-add_library(launch OBJECT src/apps/GameOptions.cpp src/apps/Launch.cpp)
-trevalon_use_precompiled(launch)
-
-add_executable(trevalon src/apps/GameMain.cpp)
-target_link_libraries(trevalon PRIVATE launch ${ALL_LAYERS})
-trevalon_use_precompiled(trevalon)
-add_dependencies(trevalon bake)
