@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Files.h"
 #include "game/core/Cache.h"
 #include "game/core/ExtensionMethods.h"

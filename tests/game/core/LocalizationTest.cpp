@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Files.h"
 #include "engine/app/Resources.h"
 #include "game/core/Helpers.h"
