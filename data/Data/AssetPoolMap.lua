@@ -18,6 +18,12 @@ return { data = {
   -- Lobby and race screens
 
   -- Settings and dialogs
+  { id = "TransparentOverlay", resourcePath = "Prefabs/UI/TransparentOverlay", category = "UI" },
+  { id = "PointArrow", resourcePath = "Prefabs/UI/PointArrow", category = "UI" },
+  { id = "NotificationMessage", resourcePath = "Prefabs/UI/NotificationMessage", category = "BOOT" },
+  { id = "LanguageButton", resourcePath = "Prefabs/UI/Settings/LanguageButton", category = "UI" },
+  { id = "ProgressReward_coins", resourcePath = "Prefabs/UI/Progress/ProgressReward_coins", category = "UI" },
+  { id = "ProgressReward_diamonds", resourcePath = "Prefabs/UI/Progress/ProgressReward_diamonds", category = "UI" },
 
   -- Home, store, gear and cards
 

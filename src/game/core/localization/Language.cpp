@@ -37,9 +37,7 @@ Language Language::FromJSON(std::string_view json) {
     return language;
 }
 
-void Language::Load(std::string_view json) {
-    *this = FromJSON(json);
-}
+void Language::Load(std::string_view json) { *this = FromJSON(json); }
 
 void Language::Save(std::string_view source) const {
     L::WritePack(ID, source.empty() ? ToJSON() : std::string(source));
@@ -50,6 +48,14 @@ std::string Language::ToJSON() const {
     auto terms = ordered_json::array();
     for (const Term& term : m_terms) terms.push_back({{"id", term.id}, {"text", term.text}});
     return ordered_json{{"id", NameOf(ID)}, {"version", version}, {"terms", terms}}.dump();
+}
+
+std::vector<std::string> Language::TermsContaining(std::string_view part) const {
+    std::vector<std::string> ids;
+    for (const Term& term : m_terms) {
+        if (term.id.find(part) != std::string::npos) ids.push_back(term.id);
+    }
+    return ids;
 }
 
 std::string Language::FindText(const std::string& termID, std::string_view defaultText) const {

@@ -33,6 +33,8 @@ public:
     std::string ToJSON() const;
 
     const std::vector<Term>& Terms() const { return m_terms; }
+    /// The ids that hold `part`, for picking one of a series.
+    std::vector<std::string> TermsContaining(std::string_view part) const;
     /// The term's text; for a missing term `defaultText`; the term id in place of an empty result.
     std::string FindText(const std::string& termID, std::string_view defaultText = {}) const;
     /// The percentage of terms that have a text.

@@ -73,6 +73,7 @@ protected:
 
 private:
     void FindCanvas();
+    void RunHideHooks();
     void ForEachChildView(void (View::*hook)());
     const Type* TutorialClass() const;
     void AttachTutorial();

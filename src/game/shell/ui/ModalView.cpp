@@ -1,0 +1,51 @@
+#include "game/shell/ui/ModalView.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Trevalon {
+
+namespace {
+
+constexpr float kAnimationSeconds = 0.3f;
+constexpr Vec3 kPunch{0.1f};
+constexpr int kPunchVibrato = 5;
+constexpr float kPunchElasticity = 0.2f;
+
+} // namespace
+
+REFLECT(ModalView, BaseView).Field("dialogRectTransform", &ModalView::dialogRectTransform);
+
+void ModalView::Show(const Value& data) {
+    // Before the hooks, so that a fade or a hide that they begin is left alone.
+    if (dialogRectTransform) {
+        StopAnimation();
+        if (canvasGroup) canvasGroup->alpha = 1;
+        Punch();
+    }
+    BaseView::Show(data);
+}
+
+void ModalView::Hide(Action OnComplete) {
+    OnBeforeHide();
+    if (!dialogRectTransform) return BaseView::Hide(std::move(OnComplete));
+
+    m_hideFade.Kill();
+    m_hideFade = Tween::Fade(canvasGroup, 0, kAnimationSeconds);
+    Punch().OnComplete(Bind([this, OnComplete] {
+        StopAnimation();
+        BaseView::Hide(OnComplete);
+    }));
+}
+
+void ModalView::StopAnimation() {
+    m_hideFade.Kill();
+    Tween::Of(dialogRectTransform).Kill();
+    dialogRectTransform->SetLocalScale(Vec3(1));
+}
+
+Tween ModalView::Punch() const {
+    return Tween::PunchScale(dialogRectTransform, kPunch, kAnimationSeconds, kPunchVibrato, kPunchElasticity);
+}
+
+} // namespace Trevalon

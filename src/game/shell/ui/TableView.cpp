@@ -1,0 +1,77 @@
+#include "game/shell/ui/TableView.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/events/UIEvent.h"
+#include "game/core/localization/L.h"
+#include "game/core/pools/AssetPool.h"
+
+namespace Trevalon {
+
+REFLECT(TableView, View)
+    .Field("grid", &TableView::grid)
+    .Field("scrollView", &TableView::scrollView)
+    .Field("statusText", &TableView::statusText)
+    .Field("skipLoadingText", &TableView::skipLoadingText);
+
+void TableView::EmitNeedsUpdate(const Type& table, Value data) {
+    UIEvent::Emit(UIEvent::TABLEVIEW_NEED_UPDATE, {}, {.viewName = table.Name(), .additionalData = std::move(data)});
+}
+
+void TableView::EmitUpdated(const Type& table) {
+    UIEvent::Emit(UIEvent::TABLEVIEW_UPDATED, {}, {.viewName = table.Name()});
+}
+
+const std::string& TableView::TableName() const { return GetType().Name(); }
+
+std::string TableView::StatusText_Loading() const { return L::T("loading", "Loading.."); }
+
+std::string TableView::StatusText_NoResults() const { return L::T("no_results", "No Results.."); }
+
+void TableView::OnViewInit() { OnAwake(); }
+
+void TableView::OnViewShow() {
+    On<UIEvent>(UIEvent::TABLEVIEW_NEED_UPDATE, [this](const UIEvent& e) {
+        if (e.viewName == TableName()) LoadItems(e.additionalData);
+    });
+    On<UIEvent>(UIEvent::TABLEVIEW_UPDATED, [this](const UIEvent& e) {
+        if (e.viewName == TableName()) UpdateItemsGUI();
+    });
+
+    L::SetText(statusText, LoadOnShow() ? StatusText_Loading() : "");
+    if (LoadOnShow()) LoadItems();
+}
+
+void TableView::OnViewHide() {
+    DestroyItems();
+    UnsubscribeAll();
+}
+
+void TableView::LoadItems(const Value& data) {
+    if (!skipLoadingText) L::SetText(statusText, StatusText_Loading());
+    OnLoadItems(data);
+}
+
+void TableView::UpdateItemsGUI() {
+    DestroyItems();
+    OnUpdateItemsGUI();
+    L::SetText(statusText, items.empty() ? StatusText_NoResults() : "");
+}
+
+Ref<SceneObject> TableView::NewItem() {
+    const Ref<SceneObject> item = AssetPool::Get(ItemName());
+    if (!item) return nullptr;
+    item->SetParent(grid->GetObject(), Keep::LocalPlacement);
+    item->SetActive(true);
+    return item;
+}
+
+void TableView::DestroyItem(Ref<SceneObject> item) { AssetPool::Recycle(item); }
+
+void TableView::DestroyItems() {
+    for (const Ref<SceneObject> item : std::exchange(items, {})) {
+        if (item) DestroyItem(item);
+    }
+}
+
+} // namespace Trevalon

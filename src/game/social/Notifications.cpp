@@ -1,0 +1,47 @@
+#include "game/social/Notifications.h"
+
+#include "engine/motion/Tween.h"
+#include "engine/reflect/Reflect.h"
+#include "game/core/events/UIEvent.h"
+#include "game/core/localization/L.h"
+#include "game/core/pools/AssetPool.h"
+#include "game/core/pools/R.h"
+#include "game/social/NotificationMessage.h"
+
+namespace Trevalon {
+
+REFLECT(Notifications, Component).Field("grid", &Notifications::grid);
+
+void Notifications::OnCreate() {
+    s_instance = this;
+    On<UIEvent>(UIEvent::VIEW_HIDING, ClearAll);
+}
+
+void Notifications::Show(const std::string& message, float fadeTime, float displayTime) {
+    if (!s_instance) return;
+    const Ref<SceneObject> object = AssetPool::Get(R::NotificationMessage);
+    if (!object) return;
+
+    s_instance->notificationList.push_back(object);
+    object->SetParent(s_instance->grid, Keep::LocalPlacement);
+    object->SetAsFirstSibling();
+    object->SetActive(true);
+
+    const Ref<NotificationMessage> toast = object->GetComponent<NotificationMessage>();
+    L::SetText(toast->message, message);
+    Tween::Fade(toast->group, 0, fadeTime).Delay(displayTime).OnComplete([object] { ClearNotification(object); });
+}
+
+void Notifications::ClearAll() {
+    if (!s_instance) return;
+    for (const Ref<SceneObject> toast : std::vector(s_instance->notificationList)) ClearNotification(toast);
+}
+
+void Notifications::ClearNotification(Ref<SceneObject> n) {
+    if (!s_instance || std::erase(s_instance->notificationList, n) == 0 || !n) return;
+    // Its fade would otherwise go on in whichever toast reuses the object.
+    Tween::Of(n->GetComponent<NotificationMessage>()->group).Kill();
+    AssetPool::Recycle(n);
+}
+
+} // namespace Trevalon
