@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Device.h"
 #include "engine/app/Preferences.h"
 #include "engine/app/Time.h"
