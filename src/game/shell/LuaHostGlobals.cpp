@@ -2,6 +2,7 @@
 
 #include "game/core/Helpers.h"
 #include "game/core/lua/LuaMap.h"
+#include "game/economy/GameAssets.h"
 
 namespace Trevalon {
 namespace {
@@ -11,7 +12,9 @@ constexpr struct {
     const char* className;
     const char* global = "";
 } kHostTypes[] = {
-    {"RemoteSettings", "RS"}, {"Heatmap"}, {"RestAPI"}, {"User"}, {"UserGameEventAnalytics"}, {"Globals"}, {"DeviceInfo"}, {"ViewManager"}, {"PlatformManifest"}, {"VersionManager"},
+    {"RemoteSettings", "RS"},   {"Heatmap"},        {"RestAPI"},    {"User"},
+    {"UserGameEventAnalytics"}, {"Globals"},        {"DeviceInfo"}, {"ViewManager"},
+    {"PlatformManifest"},       {"VersionManager"},
 };
 
 const LuaMap::Hook hook(&LuaHostGlobals::Register);
@@ -22,6 +25,7 @@ void LuaHostGlobals::Register() {
     for (const auto& [className, global] : kHostTypes) {
         if (const Type* type = Type::Find(className)) LuaMap::RegisterType(*type, global);
     }
+    RegisterHeroes(GameAssets::GetCharacterInventories());
 }
 
 void LuaHostGlobals::RegisterHeroes(const std::vector<std::string>& heroIDs) {
