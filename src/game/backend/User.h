@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/ads_analytics/UserGameEventAnalytics.h"
+#include "game/backend/services/ISocialUser.h"
+
+namespace Trevalon {
+
+/// A player's record. That of this device's player is `Current`: change it in memory, then call `SyncLocal`, and send
+/// what the backend must know with `RestAPI::UserUpdate`. An empty text is unset, and null in the JSON form.
+class User : public ISocialUser {
+public:
+    using Ptr = std::shared_ptr<User>;
+
+    /// Null until the local file has been found or a login has succeeded.
+    static inline Ptr Current;
+
+    std::string id;
+    std::string username;
+    std::string password;
+    std::string email;
+    std::string clientId;
+    std::string clientSecret;
+    bool registered = false;
+    std::string fbId;
+    std::string fbAccessToken;
+    bool fbIsLinked = false;
+    bool googlePlayIsLinked = false;
+    std::string googlePlayId;
+    bool gameCenterIsLinked = false;
+    std::string gameCenterId;
+    std::string fullname;
+    std::string country;
+    std::string gender;
+    std::string referer;
+    /// The id of the chosen hero.
+    std::string inventory;
+    int league_id = 0;
+    int league_points = 0;
+    /// -1 until the league screens have fetched it.
+    int league_place = -1;
+    int level = 0;
+    int xp = 0;
+    /// The first-time flow is done.
+    bool verified = false;
+    bool hacked = false;
+    bool rated = false;
+    bool paid = false;
+    /// Never null.
+    std::shared_ptr<UserGameEventAnalytics> analytics;
+    std::string pet_id;
+    /// A login succeeded on this device, and no logout followed.
+    bool HasLoggedIn = false;
+    /// The device's id at the push service.
+    std::string OneSignalID;
+
+    /// With the default hero and pet.
+    User();
+
+    static void Init();
+    /// Starts what needs a login: the status poll and the list of requests.
+    static void InitServices();
+
+    /// Replaces `Current`, the balances and the cards by the file's. A damaged file is set aside and counts as none.
+    static void LoadFromLocal();
+    /// Saves `Current`, with the balances and the cards.
+    static void SyncLocal();
+    static std::filesystem::path LocalFile();
+
+    /// Null for a text that is no record. Unknown keys are skipped.
+    static Ptr Create(const std::string& jsonData);
+    std::string ToJSON() const;
+    /// Takes over what the backend has the last word on, and shares the statistics. The password stays unless
+    /// `account` has one.
+    void CopyUserdata(const User& account);
+
+    /// Whether the player's level rose.
+    bool AddXP(int points);
+    /// Has played only a few races.
+    static bool IsFirstTimeUser();
+
+    /// Sends the chosen hero and pet.
+    static void SyncRemoteInventory();
+    /// Sends `verified`, `hacked`, `paid` and `rated`.
+    static void SyncRemoteStatuses();
+
+    static void LoginLocalWithAccount(Ptr account);
+    /// Drops the service links, and keeps the record with its credentials.
+    static void Logout();
+
+    bool IsLinkedToService(const Type* serviceType) const override;
+    void LinkToService(const ISocialService& service) override;
+    std::string LocalServiceUserID(const ISocialService& service) const override;
+
+private:
+    /// Empty until the file is first needed.
+    static inline std::filesystem::path LOCAL_USER_FILE_STORAGE;
+};
+
+} // namespace Trevalon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/backend/services/ISocialService.h"
+
+namespace Trevalon {
+
+/// What the games services of the two platforms share, since both are reached through the same interface.
+class PlatformGamesService : public ISocialService {
+public:
+    std::string UserId() const override;
+
+    void ReportAchievement(const std::string& achievementId) override;
+    void ReportLeaderboardProgress(const std::string& leaderboardID, int value) override;
+    void OpenLeaderboards() override;
+    void OpenAchievements() override;
+
+protected:
+    /// Each runs one of the held actions, if any is held, and drops both.
+    void ReportLoginSuccess();
+    void ReportLoginError(ErrorCode code);
+
+    /// Of the login in progress.
+    Done onLoginSuccess;
+    ErrorCallback onLoginError;
+
+private:
+    bool CanReport() const;
+};
+
+} // namespace Trevalon

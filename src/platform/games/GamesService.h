@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+/// Stands in for the phone's games service, and keeps its achievements and best scores in the data folder.
+class GamesService {
+public:
+    /// What the player does in the phone's own settings. The game notices it at its next `Authenticate`.
+    static void SignIn();
+    static void SignOut();
+
+    /// Android's service must be made the active one first.
+    static void ActivateAndroidService(bool debugLog);
+    /// Succeeds when the player has signed in. The callback runs before the call returns.
+    static void Authenticate(const std::function<void(bool)>& onResult);
+    static bool IsAuthenticated();
+    /// Empty until authenticated.
+    static std::string LocalUserId();
+
+    static void ReportProgress(const std::string& achievementId, double percent);
+    static void ReportScore(const std::string& leaderboardId, std::int64_t score);
+    /// The service's screens are files here, which these two write to the log.
+    static void ShowAchievements();
+    static void ShowLeaderboards();
+};
+
+} // namespace platform

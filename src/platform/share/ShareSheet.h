@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+/// Stands in for the phone's share sheet: the text goes to the clipboard, and both text and picture to the folder
+/// "shared" in the data folder, where they replace what was shared before.
+class ShareSheet {
+public:
+    static void Open(const std::string& text, const std::filesystem::path& image = {});
+};
+
+} // namespace platform
