@@ -1,0 +1,50 @@
+"""Mistakes on the command line, and the driver's own verdicts."""
+import subprocess
+
+from scenario import BUILD, Scenario, main
+
+
+class CommandLine(Scenario):
+    def run_program(self, *command):
+        return subprocess.run([BUILD / command[0], *command[1:]], capture_output=True, text=True, timeout=120)
+
+    def test_a_mistake_gives_one_line_that_names_it(self):
+        (self.folder / "file").touch()
+        cases = [
+            (["--fly"], "--fly"),
+            (["--size", "huge"], "--size"),
+            (["--size", "0x0"], "--size"),
+            (["--platform", "toaster"], "--platform"),
+            (["--scene", "Nowhere"], "Nowhere"),
+            (["--server", "http://trevalon.example"], "http://trevalon.example"),
+            (["--data-dir", self.folder / "file" / "saves"], "file/saves"),
+        ]
+        for options, named in cases:
+            with self.subTest(options):
+                result = self.run_program("trevalon", "--headless", *options)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertIn(named, result.stderr)
+
+    def test_the_driver_fails_with_the_reason(self):
+        scenes = self.folder / "content" / "Scenes"
+        scenes.mkdir(parents=True)
+        (scenes / "Empty.lua").write_text('return object "Empty" {}')
+        (scenes / "Faulty.lua").write_text('return object "Faulty" { SpriteRenderer { sprite = "no/such" } }')
+        cases = [
+            ("Empty", "wait(1)", None),
+            ("Empty", "assert(false, 'not so')", "not so"),
+            ("Empty", "wait_event('NEVER', 1)", "the event NEVER"),
+            ("Empty", "tap('Button_Nothing')", "Cannot tap Button_Nothing"),
+            ("Faulty", "wait(1)", "Scenes/Faulty.lua"),
+        ]
+        for scene, source, reason in cases:
+            with self.subTest(source):
+                (self.folder / "script.lua").write_text(source)
+                result = self.run_program("trevalon-drive", self.folder / "script.lua", "--headless", "--fast",
+                                          "--mount", scenes.parent, "--scene", scene)
+                self.assertEqual(result.returncode, 1 if reason else 0, result.stderr)
+                self.assertIn(reason or "", result.stderr)
+
+
+main()
