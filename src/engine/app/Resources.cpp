@@ -10,11 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using Index = std::map<std::string, fs::path, std::less<>>;
 
-/// The build folder, or share/trevalon in an installed copy.
-fs::path Home() {
-    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(beside / "data") ? beside : beside.parent_path() / "share" / "trevalon";
-}
+fs::path Home() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 void AddFolder(Index& index, const fs::path& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error("The content folder " + folder.string() + " is missing");
