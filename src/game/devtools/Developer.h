@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/backend/DeploymentType.h"
+#include "game/core/ErrorCode.h"
 #include "game/core/LevelTheme.h"
 #include "game/core/Prelude.h"
 #include "game/core/localization/LanguageId.h"
@@ -80,6 +81,11 @@ public:
 
     /// The game's page in this platform's store; nothing in the editor.
     static std::string StoreURL();
+
+    /// Sends a report, to which it adds the build, the device, the player and the region. In developer mode the backend
+    /// files it as an issue, otherwise as a comment.
+    static void SubmitIssue(const std::string& title, const std::string& content,
+                            std::function<void(const std::string&)> OnComplete, ErrorCallback OnError);
 };
 
 } // namespace Trevalon

@@ -7,12 +7,22 @@
 
 namespace Trevalon {
 
+struct GameBalanceData;
+class LevelAssets;
+class Backgrounds;
+class LevelSegmentList;
+
 /// The game's entry point, on the boot object of data/Scenes/Main.lua. It starts the services, finds out whether the
 /// backend is there, logs the player in and opens the first screen. Every attempt ends in a screen or in a dialog.
 class GameBoot : public platform::NetworkComponent, public IGameEvent {
 public:
     /// While set, a long stay in the background does not reload the game.
     static inline bool IGNORE_BACKGROUND_CHECK = false;
+
+    std::shared_ptr<GameBalanceData> m_gameBalanceData;
+    std::shared_ptr<LevelAssets> assets;
+    std::shared_ptr<Backgrounds> levelBackgrounds;
+    std::shared_ptr<LevelSegmentList> levelSegmentList;
 
     static Ref<GameBoot> Get() { return s_instance; }
 
@@ -25,8 +35,6 @@ public:
     static bool IsNetworkTimedout();
 
 private:
-    friend struct GameBootReflection;
-
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -36,15 +44,17 @@ private:
 
     static void InitSubSystems(const StepReporter& step);
     static void InitEvents(const StepReporter& step);
-    void InitPlayerServices();
-    void InitEffectServices();
-    void InitLevelServices();
+    void InitPlayerServices() const;
+    static void InitEffectServices();
+    void InitLevelServices() const;
 
     static void InitOffline();
     static void PerformLatestVersionCheck();
     static void ClientEvent_UserLoginSucess();
     static void ClientEvent_UserLoginError(const ClientEvent& e);
     static void OnAccountData(const std::string& userData);
+    static void StartAccountServices(const std::string& userData);
+    static void OpenFirstScreen();
 
     static inline Ref<GameBoot> s_instance;
 };

@@ -30,7 +30,7 @@ struct PlatformManifest {
     std::string ToJSON() const;
     /// Does not read `updateURL`. False for a text that holds no version.
     bool FromJSON(const std::string& json);
-    /// Writes the platform's version file.
+    /// Writes the platform's version file, which is why scripts cannot call it.
     void SyncLocal() const;
 
     bool operator==(const PlatformManifest& other) const { return Numbers() == other.Numbers(); }

@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/events/UIEvent.h"
+#include "game/devtools/EditorAttributes.h"
 
 namespace Trevalon {
 namespace {
@@ -13,7 +14,10 @@ constexpr int kPunchVibrato = 5;
 
 } // namespace
 
-REFLECT(UI_Button, Button).Field("eventName", &UI_Button::eventName).Field("animateClick", &UI_Button::animateClick);
+REFLECT(UI_Button, Button)
+    .Field("eventName", &UI_Button::eventName)
+    .Mark(EventDropDownAttribute{&TypeOf<UIEvent>()})
+    .Field("animateClick", &UI_Button::animateClick);
 
 void UI_Button::OnPointerClick(const PointerEvent& event) {
     const Ref<UI_Button> self = this;

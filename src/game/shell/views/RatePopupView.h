@@ -22,14 +22,14 @@ public:
     static bool HasRated();
     static void SetRated();
     static void IncreaseViewCount();
+    /// Saves it in the player record and tells the backend, so that no device asks again.
+    static void MarkAccountRated();
 
     void OnButton_Rate();
     void OnButton_Later() { Close(); }
     void OnButton_Feedback();
 
 private:
-    static void RecordRatingInAccount();
-
     void OnShow(const Value& data) override;
     void OnApplicationPause(bool paused) override;
     void ShowThanks(bool thanks);

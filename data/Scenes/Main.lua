@@ -1,0 +1,9 @@
+return object "Main" {
+  object "Boot" {
+    GameBoot {
+      m_gameBalanceData = "Data/GameBalance",
+    },
+  },
+  object "MenuCamera" { Camera { backgroundColor = "#14464a", priority = -1 } },
+  include "Prefabs/Misc/Notifications",
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/shell/ui/ModalView.h"
+
+namespace Trevalon {
+
+/// A popup that celebrates progress after a race. Once its headline has landed, a tap anywhere closes it and emits
+/// "PROGRESS_NOTIF_HIDDEN", for the results screen to show the next one.
+class CelebrationView : public ModalView {
+public:
+    /// Optional: the panel of the reward, and the group inside it that takes the reward's picture.
+    Ref<SceneObject> rewardsPanel;
+    Ref<SceneObject> rewardsContainer;
+
+    void OnClickAnywhere() override;
+
+protected:
+    void InitGUI() override;
+
+    /// The label of that name drops in; taps count from then on.
+    void Announce(std::string_view labelID, std::string text);
+    void AllowClosing();
+    void ShowReward(const std::string& itemID, int amount);
+    static void PlayLevelUpTweens();
+
+private:
+    bool animationOver = false;
+};
+
+} // namespace Trevalon
