@@ -50,7 +50,7 @@ private:
 
     bool Decides() const;
     void BotUpdate();
-    bool WantsToUseWeapon();
+    bool WantsToUseWeapon() const;
     bool SeesGlaiveTarget() const;
     void UseWeapon();
     void BotWallStuckUpdate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/rig/FaceExpressionType.h"
 #include "game/core/events/IGameEvent.h"

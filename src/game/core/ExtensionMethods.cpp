@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/localization/ErrorMap.h"
 #include "game/core/pools/AssetPool.h"
+#include "game/level/triggers/BaseTrigger.h"
 #include "game/shell/Globals.h"
 #include "platform/room/NetworkView.h"
 
@@ -29,6 +30,11 @@ Ref<Character> ExtensionMethods::CharacterController(Ref<SceneObject> object) {
 
 Ref<Character> ExtensionMethods::CharacterController(Ref<platform::NetworkView> view) {
     return view ? view->GetComponent<Character>() : nullptr;
+}
+
+TriggerType ExtensionMethods::GetTriggerType(Ref<SceneObject> object) {
+    const Ref<BaseTrigger> trigger = object->GetComponent<BaseTrigger>();
+    return trigger && trigger->IsEnabled() ? trigger->type : TriggerType::NONE;
 }
 
 void ExtensionMethods::DestroyChildren(Ref<SceneObject> parent) {

@@ -17,6 +17,7 @@ class NetworkView;
 namespace Trevalon {
 
 class Character;
+enum class TriggerType;
 
 /// Small operations on scene objects, lists and time spans.
 class ExtensionMethods {
@@ -37,6 +38,8 @@ public:
     /// The racer on that object; none for anything else.
     static Ref<Character> CharacterController(Ref<SceneObject> object);
     static Ref<Character> CharacterController(Ref<platform::NetworkView> view);
+    /// NONE unless the object has a level trigger that is enabled.
+    static TriggerType GetTriggerType(Ref<SceneObject> object);
 
     static void DestroyChildren(Ref<SceneObject> parent);
     /// Returns every child to the AssetPool.

@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/app/Files.h"
+#include "engine/app/Log.h"
+#include "engine/app/Time.h"
+#include "game/shell/Globals.h"
+#include "support/game/TestRace.h"
+
+using namespace Trevalon;
+
+namespace {
+
+/// Four bots race without drawing, on a level of the usual length times the argument.
+/// Wanted: many times real time, and a step that costs about the same however long the level is.
+void FourRacers(benchmark::State& state) {
+    const auto dataFolder = std::filesystem::temp_directory_path() / fmt::format("trevalon-bench-{}", getpid());
+    Files::SetDataFolder(dataFolder);
+    Log::SetPrintLevel(Log::Level::Error);
+    const auto lengthFactor = static_cast<float>(state.range(0));
+    const float usualLength = std::exchange(Globals::LEVEL_LENGTH, Globals::LEVEL_LENGTH * lengthFactor);
+    {
+        support::TestRace race({.seed = 3, .level = 50});
+        race.Start();
+        const double start = Time::Now();
+        for (auto _ : state) {
+            if (!race.RunUntilFinished(180 * lengthFactor)) state.SkipWithError("The bots did not finish");
+        }
+        const double seconds = Time::Now() - start;
+        using benchmark::Counter;
+        state.counters["race_seconds"] = seconds;
+        state.counters["times_real_time"] = Counter(seconds, Counter::kIsRate);
+        state.counters["per_step"] = Counter(seconds / Time::FixedStep(), Counter::kIsRate | Counter::kInvert);
+    }
+    Globals::LEVEL_LENGTH = usualLength;
+    std::filesystem::remove_all(dataFolder);
+}
+
+} // namespace
+
+BENCHMARK(FourRacers)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,214 @@
+#include "game/race/network/NetworkManager.h"
+
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/app/Log.h"
+#include "engine/app/Loop.h"
+#include "engine/app/Preferences.h"
+#include "engine/app/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/characters/CharacterNetwork.h"
+#include "game/core/events/PlayerEvent.h"
+#include "game/core/events/RaceEvent.h"
+#include "game/level/RaceWorld.h"
+#include "game/race/network/BotProfile.h"
+#include "game/race/network/NetworkEvent.h"
+#include "game/shell/Globals.h"
+#include "platform/room/NetworkView.h"
+#include "platform/room/RoomService.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/EventLog.h"
+#include "support/game/TestRace.h"
+#include "support/server/TestServer.h"
+
+using namespace Trevalon;
+using namespace support;
+using platform::CallTarget;
+using platform::RoomService;
+
+namespace {
+
+/// Runs frames at the pace of real time, as the clients of a room must.
+bool PlayUntil(const std::function<bool()>& isDone, float seconds = 30) {
+    auto nextFrame = std::chrono::steady_clock::now();
+    return TestRace::RunUntil(
+        [&] {
+            std::this_thread::sleep_until(nextFrame += std::chrono::microseconds(16667));
+            return isDone();
+        },
+        seconds);
+}
+
+bool Join(RaceType type, const std::string& roomName = "") {
+    TestRace::StartServices();
+    NetworkManager::SetRaceOptions(type, roomName);
+    NetworkManager::Get()->Connect();
+    return PlayUntil(RoomService::InRoom);
+}
+
+Ref<Character> Named(std::string_view name) {
+    for (const auto& [id, racer] : RaceWorld::Characters) {
+        if (racer && racer->Username == name) return racer;
+    }
+    return nullptr;
+}
+
+float XOf(std::string_view name) { return Named(name)->GetTransform()->Position().x; }
+
+/// What the lobby and the race screen do for each client, on a track with a wall that takes a jump.
+void RaceOnceFull(const std::string& name) {
+    TestRace::LayFlatTrack();
+    Spawn(R"(return object "Wall" { layer = "Ground", BoxCollider { center = { 150, 2 }, size = { 4, 4 } } })");
+    GameEvent::On<RaceEvent>("Test", RaceEvent::COUNTDOWN_STARTED, [] {
+        RaceEvent::Emit(RaceEvent::RACE_ARRANGE);
+        RaceEvent::Emit(RaceEvent::RACE_STARTED);
+    });
+    TestRace::AddRacer(name, false);
+}
+
+/// The other process: it makes the room, starts the race, runs at half speed and jumps now and then until it is killed.
+[[noreturn]] void BeTheMaster(int urlPipe, int roomPipe) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    char url[64] = {};
+    if (read(urlPipe, url, sizeof url - 1) <= 0) _exit(1);
+    RoomService::SetServerUrl(url);
+    Join(RaceType::FRIEND_RACE, "eu=together");
+    close(roomPipe);
+    RaceOnceFull("Master");
+    TestRace::AddRacer("Bot", true);
+    PlayUntil([] { return RaceWorld::NumPlayers() == 3; });
+    // The guest's copies register on their first frame.
+    PlayUntil([] { return Named("Guest")->IsReadyForRacing; });
+    NetworkManager::SortPlayersInLobby();
+    NetworkManager::Get()->View()->Call("StartCountdown", CallTarget::All, {RoomService::NetworkTime()});
+    Named("Master")->SpeedMultiplier = 0.5f;
+    for (int jump = 0; jump < 30; ++jump) {
+        PlayUntil([] { return false; }, 1.5f);
+        Named("Master")->Network->SendRPC_Jump(false);
+    }
+    _exit(1);
+}
+
+class Matchmaking : public testing::Test {
+protected:
+    Matchmaking() { RoomService::SetServerUrl(server.Url()); }
+
+    ServerFolder folder;
+    server::Server server{folder.Options()};
+};
+
+} // namespace
+
+TEST(NetworkPlayerData, TakesBackOnlyWhatItSent) {
+    const NetworkPlayerData sent{"Ann", "izel", 3, 4, "wolf", true, 7, 8, 9, 10, 11, 12, 13};
+    std::vector<Value> values = sent.Serialize();
+    EXPECT_EQ(values.at(4), Value("wolf"));
+    EXPECT_EQ(NetworkPlayerData::Deserialize(values), sent);
+    values[2] = "3";
+    EXPECT_FALSE(NetworkPlayerData::Deserialize(values));
+    values = sent.Serialize();
+    values.pop_back();
+    EXPECT_FALSE(NetworkPlayerData::Deserialize(values));
+}
+
+TEST(BotProfile, StaysSaneAtBothEndsOfTheLevels) {
+    TestRace::StartServices();
+    const struct { int average, lowest, highest; } cases[] = {{5, 1, 14}, {995, 985, 999}};
+    for (const auto& c : cases) {
+        std::set<int> levels;
+        for (int i = 0; i < 300; ++i) {
+            const NetworkPlayerData bot = DrawBotProfile(c.average, 2, 1);
+            levels.insert(bot.level);
+            if (bot.level > 5) {
+                EXPECT_GT(bot.place_finished_1, 0) << bot.level;
+            }
+            EXPECT_GE(bot.kills, bot.games_played);
+        }
+        EXPECT_EQ(*levels.begin(), c.lowest);
+        EXPECT_EQ(*levels.rbegin(), c.highest);
+    }
+}
+
+TEST(RaceCalls, OnlyTheMastersFirstCountdownCounts) {
+    TestRace race({.bots = 1, .flat = true});
+    EventLog<RaceEvent> heard(RaceEvent::COUNTDOWN_STARTED);
+    NetworkManager::Get()->StartCountdown(50, {.sender = 7});
+    for (const double time : {100.0, 200.0})
+        NetworkManager::Get()->View()->Call("StartCountdown", CallTarget::All, {time});
+    EXPECT_EQ(heard.events.size(), 1u);
+    EXPECT_EQ(race.racers[0]->Network->RaceStartedNetworkTime, 105.5);
+}
+
+TEST_F(Matchmaking, EachKindOfRaceGetsItsKindOfRoom) {
+    const std::string secret = NetworkManager::GenerateRoomName();
+    const struct {
+        RaceType type;
+        std::string name;
+        bool visible;
+        int places;
+    } cases[] = {
+        {RaceType::RACE, "", true, 4}, {RaceType::FRIEND_RACE, secret, false, 4}, {RaceType::SINGLE_USER, "", true, 1}};
+    for (const auto& c : cases) {
+        EventLog<NetworkEvent> heard(NetworkEvent::PHOTON_ROOM_JOINED);
+        ASSERT_TRUE(Join(c.type, c.name));
+        EXPECT_EQ(heard.events.size(), 1u);
+        EXPECT_EQ(RoomService::IsRoomVisible(), c.visible);
+        EXPECT_EQ(RoomService::RoomMaxPlayers(), c.places);
+        EXPECT_TRUE(RoomService::RoomProperty("seed").IsNumber());
+        NetworkManager::Get()->Disconnect();
+    }
+    EXPECT_THAT(secret, testing::MatchesRegex("[a-z]+=[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(TimesLogged(secret), 0);
+    EXPECT_EQ(TimesLogged("Refreshing Cloud Server"), 1);
+}
+
+TEST(FullService, TheRaceGoesOnOffline) {
+    const ServerFolder folder;
+    auto options = folder.Options();
+    options.maxRelayUsers = 0;
+    const server::Server server(options);
+    RoomService::SetServerUrl(server.Url());
+    GameEvent::On<NetworkEvent>("Lobby", NetworkEvent::PHOTON_ON_SILENT_RECONNECT, [](const NetworkEvent& e) {
+        NetworkManager::Get()->Disconnect();
+        NetworkManager::SetRaceOptions(e.raceType, e.racePassword);
+        NetworkManager::Get()->Connect();
+    });
+    ASSERT_TRUE(Join(RaceType::RACE));
+    EXPECT_TRUE(RoomService::IsOfflineMode());
+    EXPECT_EQ(RoomService::RoomMaxPlayers(), 1);
+}
+
+TEST(TwoClients, RacersFollowTheirOwnersAndTheGuestTakesOverFromAKilledMaster) {
+    // Forked before the server has threads.
+    int urlPipe[2], roomPipe[2];
+    ASSERT_TRUE(pipe(urlPipe) == 0 && pipe(roomPipe) == 0);
+    const pid_t master = fork();
+    if (master == 0) BeTheMaster(urlPipe[0], roomPipe[1]);
+    close(roomPipe[1]);
+
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    RoomService::SetServerUrl(server.Url());
+    ASSERT_GT(write(urlPipe[1], server.Url().data(), server.Url().size()), 0);
+    char nothing;
+    ASSERT_EQ(read(roomPipe[0], &nothing, 1), 0); // The other process closes it once it has made the room.
+    ASSERT_TRUE(Join(RaceType::FRIEND_RACE, "eu=together"));
+    RaceOnceFull("Guest");
+    ASSERT_TRUE(PlayUntil([] { return RaceWorld::NumPlayers() == 3; }));
+    Named("Guest")->Network->SendRPCToAll("SetReadyForRacing");
+
+    // Left to itself, the copy would keep up with this client's racer, and never leave the ground.
+    ASSERT_TRUE(PlayUntil([] { return Named("Master")->GetTransform()->Position().y > 3; }));
+    ASSERT_TRUE(PlayUntil([] { return XOf("Guest") - XOf("Master") > 20; }, 6));
+    ASSERT_FALSE(RoomService::IsMaster());
+    ASSERT_LT(XOf("Bot"), 145);
+
+    kill(master, SIGKILL);
+    waitpid(master, nullptr, 0);
+    ASSERT_TRUE(PlayUntil(RoomService::IsMaster));
+    EXPECT_TRUE(PlayUntil([] { return Named("Bot")->IsFinished; }, 40)) << XOf("Bot");
+}
