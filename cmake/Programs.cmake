@@ -12,3 +12,8 @@ add_executable(trevalon src/apps/GameMain.cpp)
 target_link_libraries(trevalon PRIVATE launch ${ALL_LAYERS})
 trevalon_use_precompiled(trevalon)
 add_dependencies(trevalon bake)
+
+add_executable(trevalon-level-picture tools/LevelPicture.cpp)
+target_link_libraries(trevalon-level-picture PRIVATE ${ALL_LAYERS})
+trevalon_use_precompiled(trevalon-level-picture)
+add_dependencies(trevalon-level-picture bake)

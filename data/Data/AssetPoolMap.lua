@@ -8,6 +8,10 @@ return { data = {
   -- Particle effects
 
   -- Levels
+  { id = "StarCollectable", resourcePath = "Prefabs/Levels/Items/StarCollectable", preAllocateCount = 160 },
+  { id = "WeaponCollectable", resourcePath = "Prefabs/Levels/Items/WeaponCollectable", preAllocateCount = 10 },
+  { id = "Collectable", resourcePath = "Prefabs/Levels/Items/Collectable", preAllocateCount = 12 },
+  { id = "Snowfall", resourcePath = "Prefabs/Levels/Items/Snowfall" },
 
   -- Racers
   { id = "CharacterAnimation", resourcePath = "Prefabs/Characters/CharacterAnimation", category = "UI" },

@@ -52,5 +52,8 @@ return {
     { checkpoint = "PROGRESS_START", minLevel = 1, theme = "JUNGLE", title = "world_jungle", iconName = "jungle" },
     { checkpoint = "PROGRESS_02", minLevel = 4, theme = "EGYPT", title = "world_egypt", iconName = "egypt" },
     { checkpoint = "PROGRESS_03", minLevel = 7, theme = "SNOW", title = "world_snow", iconName = "snow" },
+    { checkpoint = "PROGRESS_04", minLevel = 10, theme = "JUNGLE", title = "world_jungle_deep", iconName = "jungle" },
+    { checkpoint = "PROGRESS_05", minLevel = 13, theme = "EGYPT", title = "world_egypt_tombs", iconName = "egypt" },
+    { checkpoint = "PROGRESS_06", minLevel = 16, theme = "SNOW", title = "world_snow_peaks", iconName = "snow" },
   },
 }

@@ -37,7 +37,8 @@ bool Near(Vec3 a, Vec3 b) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothSeconds, float deltaSeconds) {
     const float stiffness = 2 / std::max(smoothSeconds, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaSeconds);
+    const float x = stiffness * deltaSeconds;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x); // close to exp(-x)
     const float offset = current - target;
     const float drift = (velocity + stiffness * offset) * deltaSeconds;
     const float nextOffset = (offset + drift) * decay;

@@ -10,6 +10,9 @@ namespace Trevalon {
 /// paths in the level steer its height and zoom. It moves in the fixed step, and only after `Init`.
 class LevelCamera : public Component {
 public:
+    /// How far it runs ahead of its racer.
+    static constexpr float kLead = 4.5f;
+
     /// Smoothing times in seconds.
     float cameraFollowSpeed = 0.01f;
     float cameraSizeFollowSpeed = 0.1f;

@@ -17,7 +17,6 @@ public:
     virtual void GotCommand(const std::string& /*cmd*/) {}
     virtual void SendCommand(const std::string& cmd);
 
-protected:
     /// Only a racer's own client speaks for it, and only while it runs.
     static bool IsOwnRunningRacer(Ref<Collider> other);
 };

@@ -17,6 +17,7 @@ public:
     void CalculateParallaxFactor(float maxDistance);
     /// Follows the camera.
     void Update();
+    void SetScaleMultiplier(float scaleM) { scaleMultiplier = scaleM; }
     void ResetTransform();
     /// Puts the layer back where it came from, and destroys what was made for it.
     void Destroy();

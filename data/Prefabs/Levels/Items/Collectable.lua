@@ -1,0 +1,2 @@
+-- One racer's own pick-up; see CollectablePlaceholder.
+return object "Collectable" { BoxCollider { isTrigger = true }, Collectable {} }

@@ -1,0 +1,1 @@
+return require("kit.segment.scenery").piece("egypt", "decor_medium_obelisk")

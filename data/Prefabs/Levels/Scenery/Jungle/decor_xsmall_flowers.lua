@@ -1,0 +1,1 @@
+return require("kit.segment.scenery").piece("jungle", "decor_xsmall_flowers")

@@ -1,0 +1,1 @@
+return require("kit.segment.scenery").piece("jungle", "obstacle_large_bramble")

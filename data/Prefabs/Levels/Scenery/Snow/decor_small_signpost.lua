@@ -1,0 +1,1 @@
+return require("kit.segment.scenery").piece("snow", "decor_small_signpost")

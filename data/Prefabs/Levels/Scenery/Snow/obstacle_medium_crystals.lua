@@ -1,0 +1,1 @@
+return require("kit.segment.scenery").piece("snow", "obstacle_medium_crystals")

@@ -1,0 +1,1 @@
+return require("kit.segment.stages").start "Egypt"
