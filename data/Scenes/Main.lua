@@ -2,6 +2,9 @@ return object "Main" {
   object "Boot" {
     GameBoot {
       m_gameBalanceData = "Data/GameBalance",
+      assets = "Data/LevelAssets",
+      levelBackgrounds = "Data/Backgrounds",
+      levelSegmentList = "Data/LevelSegmentList",
     },
   },
   object "MenuCamera" { Camera { backgroundColor = "#14464a", priority = -1 } },

@@ -2,7 +2,8 @@ local ui = require "kit.ui"
 
 return ui.screen "LoadingScreen" {
   order = 200,
-  view = LoadingScreen {
+  view = false,
+  LoadingScreen {
     fadeCanvas = "Cover", tip = "Tip", fadeScreen = "Fade",
     tipTitle = "Text_TipTitle", tipText = "Text_Tip", loadingText = "Text_Loading",
   },

@@ -2,8 +2,10 @@
 
 #include "engine/app/Device.h"
 #include "engine/app/Random.h"
+#include "engine/motion/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "game/backend/User.h"
+#include "game/characters/rig/Inventory.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/localization/L.h"
@@ -20,6 +22,13 @@ REFLECT(LoadingView, BaseView)
 std::string LoadingView::RandomLoadingText() {
     if (LoadingTexts.empty() && L::GetLanguage()) LoadingTexts = L::GetLanguage()->TermsContaining("loading_text_");
     return LoadingTexts.empty() ? "Loading..." : L::T(Random::Pick(LoadingTexts));
+}
+
+void LoadingView::OnViewInit() {
+    for (const Ref<Inventory> runner : GetComponentsInChildren<Inventory>()) {
+        runner->Load(runner->GetObject()->Parent()->Name());
+        runner->GetComponent<Animator>()->Play("character_run", Random::Value());
+    }
 }
 
 void LoadingView::OnShow(const Value&) {

@@ -14,6 +14,7 @@ public:
     static std::string RandomLoadingText();
 
 private:
+    void OnViewInit() override;
     void OnShow(const Value& data) override;
     void AttachUIGameEvents() override;
     void OnHide() override;
