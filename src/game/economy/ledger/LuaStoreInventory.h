@@ -7,7 +7,7 @@ namespace Trevalon {
 
 /// The catalogue that the economy script fills, by calling Currency, CurrencyPack, LifetimeItem, ConsumableItem and
 /// Reward. Those functions serve the newest instance.
-class LuaStoreInventory : public IStoreInventory, private Object {
+class LuaStoreInventory : public IStoreInventory, public Object {
 public:
     LuaStoreInventory();
 
