@@ -13,6 +13,7 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Template.h"
 #include "game/core/DeploymentSettings.h"
+#include "platform/login/ServiceAccount.h"
 #include "platform/room/RoomService.h"
 
 using namespace engine;
@@ -60,6 +61,7 @@ Launch::Launch(const GameOptions& options) {
     }
     Trevalon::UseServer(url);
     platform::RoomService::SetServerUrl(url);
+    platform::ServiceAccount::SetServerUrl(url);
 
     m_app.emplace(
         Window::Settings{"Trevalon", options.size.first, options.size.second, options.fullscreen, options.headless});

@@ -96,7 +96,7 @@ public:
     std::string LocalServiceUserID(const ISocialService& service) const override;
 
 private:
-    /// Empty until the file is first needed.
+    /// Set in the editor, where each deployment has a file of its own.
     static inline std::filesystem::path LOCAL_USER_FILE_STORAGE;
 };
 

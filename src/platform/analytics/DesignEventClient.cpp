@@ -16,6 +16,10 @@ void DesignEventClient::DesignEvent(const std::string& id, std::optional<Amount>
     AnalyticsRecord::Append(kRecord, report);
 }
 
+void DesignEventClient::ErrorEvent(const std::string& severity, const std::string& message) {
+    AnalyticsRecord::Append(kRecord, {{"error", severity}, {"message", message}});
+}
+
 void DesignEventClient::ProgressionEvent(Progression status, const std::string& firstLevel,
                                          const std::string& secondLevel) {
     AnalyticsRecord::Append(kRecord, {{"progression", status}, {"first", firstLevel}, {"second", secondLevel}});

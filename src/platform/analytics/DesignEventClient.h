@@ -18,6 +18,7 @@ public:
     using Amount = std::variant<int, float>;
 
     static void DesignEvent(const std::string& id, std::optional<Amount> value = {});
+    static void ErrorEvent(const std::string& severity, const std::string& message);
     static void ProgressionEvent(Progression status, const std::string& firstLevel, const std::string& secondLevel);
     static void ResourceEvent(Flow flow, const std::string& currency, int amount, const std::string& itemType,
                               const std::string& itemID);

@@ -3,12 +3,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 /// Stands in for the phone's games service, and keeps its achievements and best scores in the data folder.
 class GamesService {
 public:
+    /// The progress of an unlocked achievement, in per cent.
+    static constexpr double kComplete = 100;
+
+    struct Achievement {
+        std::string id;
+        bool completed = false;
+    };
+
     /// What the player does in the phone's own settings. The game notices it at its next `Authenticate`.
     static void SignIn();
     static void SignOut();
@@ -22,8 +31,10 @@ public:
     static std::string LocalUserId();
 
     static void ReportProgress(const std::string& achievementId, double percent);
+    /// Those that have been reported.
+    static void LoadAchievements(const std::function<void(const std::vector<Achievement>&)>& onLoaded);
     static void ReportScore(const std::string& leaderboardId, std::int64_t score);
-    /// The service's screens are files here, which these two write to the log.
+    /// In place of the service's screens, these two write its lists to the log.
     static void ShowAchievements();
     static void ShowLeaderboards();
 };

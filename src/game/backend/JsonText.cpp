@@ -1,0 +1,80 @@
+#include "game/backend/JsonText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/reflect/Value.h"
+
+namespace Trevalon {
+namespace {
+
+using Json = JsonText::Json;
+
+constexpr std::string_view kCredentialKeys[] = {"password",     "client_secret", "clientSecret",
+                                                "access_token", "fbAccessToken", "token"};
+/// Copying and writing recurse, so a reply must not be able to exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+void BlankCredentials(Json& json) {
+    if (!json.is_structured()) return;
+    for (auto& entry : json.items()) {
+        if (std::ranges::count(kCredentialKeys, entry.key())) entry.value() = "";
+        BlankCredentials(entry.value());
+    }
+}
+
+Json FromTable(const Table& table) {
+    const bool isList = table.entries.empty() && !table.items.empty();
+    Json json = isList ? Json::array() : Json::object();
+    for (const auto& [key, item] : table.Pairs()) {
+        (isList ? json.emplace_back() : json[key.ToText()]) = JsonText::FromValue(item);
+    }
+    return json;
+}
+
+} // namespace
+
+std::string JsonText::Write(const Json& json) { return json.dump(-1, ' ', true, Json::error_handler_t::replace); }
+
+Json JsonText::Read(const std::string& text, std::string* error) {
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) throw std::runtime_error("JSON is nested too deeply");
+            return true;
+        });
+    } catch (const std::exception& failure) {
+        const std::string_view reason = failure.what();
+        if (error) *error = reason.substr(0, reason.find("; last read"));
+        return Json(Json::value_t::discarded);
+    }
+}
+
+std::string JsonText::Plain(const Json& value) {
+    if (value.is_null()) return {};
+    return value.is_string() ? value.get<std::string>() : Write(value);
+}
+
+std::string JsonText::Member(const Json& object, const char* key) {
+    return object.contains(key) ? Plain(object[key]) : std::string();
+}
+
+std::string JsonText::ForLog(Json json) {
+    BlankCredentials(json);
+    return Write(json);
+}
+
+Json JsonText::FromValue(const Value& value) {
+    switch (value.GetKind()) {
+        case Value::Kind::Bool: return value.ToBool();
+        case Value::Kind::Short:
+        case Value::Kind::Int: return value.As<std::int64_t>();
+        case Value::Kind::Float:
+        case Value::Kind::Double: return value.Number();
+        case Value::Kind::Text: return value.Text();
+        case Value::Kind::Table: return FromTable(value.GetTable());
+        default: return nullptr;
+    }
+}
+
+} // namespace Trevalon
