@@ -1,0 +1,26 @@
+#include "game/race/RaceArt.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterPet.h"
+#include "game/core/Helpers.h"
+#include "game/level/RaceWorld.h"
+#include "game/level/scenery/Themes.h"
+
+namespace Trevalon {
+
+void PreloadRaceArt(LevelTheme theme) {
+    if (Window::IsHeadless()) return;
+    for (const char* folder : {"objects", "weapons", "particles", "ui", "icons/character", "icons/skills",
+                               "icons/status", "icons/inline"})
+        Sprite::Preload(folder);
+    Sprite::Preload("worlds/" + Helpers::ToLower(Themes::GetThemeName(theme)));
+    for (const auto& [id, racer] : RaceWorld::Characters) {
+        if (!racer) continue;
+        Sprite::Preload("heroes/" + racer->InventoryID());
+        Sprite::Preload("pets/" + racer->Pet->petID);
+    }
+}
+
+} // namespace Trevalon
