@@ -1,0 +1,1 @@
+return require("kit.hud").message("Notification_Star", "ui/icon_star", "#ffd83d")

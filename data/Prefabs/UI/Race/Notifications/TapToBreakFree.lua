@@ -1,0 +1,1 @@
+return require("kit.hud").message("Notification_TapToBreakFree", "ui/pointer_hand", "#ffffff", true)

@@ -1,0 +1,1 @@
+return require("kit.hud").reward("Reward_LeaguePoints", "ui/icon_league_points")

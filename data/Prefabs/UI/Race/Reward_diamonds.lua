@@ -1,0 +1,1 @@
+return require("kit.hud").reward("Reward_diamonds", "ui/icon_diamond")
