@@ -20,6 +20,29 @@ return { data = {
   -- Weapons and skills
 
   -- Lobby and race screens
+  { id = "PlayerLobbyView", resourcePath = "Prefabs/UI/Lobby/PlayerLobbyView", category = "UI" },
+  { id = "PlayerStanding", resourcePath = "Prefabs/UI/Race/PlayerStanding", preAllocateCount = 4 },
+  { id = "PlayerEventNotificationItem", resourcePath = "Prefabs/UI/Race/PlayerEventNotificationItem", preAllocateCount = 4 },
+  { id = "StatusIcon", resourcePath = "Prefabs/UI/Race/StatusIcon", preAllocateCount = 4 },
+  { id = "Reward_XP", resourcePath = "Prefabs/UI/Race/Reward_XP", preAllocateCount = 1 },
+  { id = "Reward_LeaguePoints", resourcePath = "Prefabs/UI/Race/Reward_LeaguePoints", preAllocateCount = 1 },
+  { id = "Reward_coins", resourcePath = "Prefabs/UI/Race/Reward_coins", preAllocateCount = 1 },
+  { id = "Reward_diamonds", resourcePath = "Prefabs/UI/Race/Reward_diamonds", preAllocateCount = 1 },
+  { id = "Notification_Displaced", resourcePath = "Prefabs/UI/Race/Notifications/Displaced", preAllocateCount = 1 },
+  { id = "Notification_Frozen", resourcePath = "Prefabs/UI/Race/Notifications/Frozen", preAllocateCount = 1 },
+  { id = "Notification_Invisible", resourcePath = "Prefabs/UI/Race/Notifications/Invisible", preAllocateCount = 1 },
+  { id = "Notification_PetScared", resourcePath = "Prefabs/UI/Race/Notifications/PetScared", preAllocateCount = 1 },
+  { id = "Notification_PetStolen", resourcePath = "Prefabs/UI/Race/Notifications/PetStolen", preAllocateCount = 1 },
+  { id = "Notification_Poison", resourcePath = "Prefabs/UI/Race/Notifications/Poison", preAllocateCount = 1 },
+  { id = "Notification_Reflected", resourcePath = "Prefabs/UI/Race/Notifications/Reflected", preAllocateCount = 1 },
+  { id = "Notification_Revenant", resourcePath = "Prefabs/UI/Race/Notifications/Revenant", preAllocateCount = 1 },
+  { id = "Notification_Seduced", resourcePath = "Prefabs/UI/Race/Notifications/Seduced", preAllocateCount = 1 },
+  { id = "Notification_Speed", resourcePath = "Prefabs/UI/Race/Notifications/Speed", preAllocateCount = 1 },
+  { id = "Notification_Star", resourcePath = "Prefabs/UI/Race/Notifications/Star", preAllocateCount = 1 },
+  { id = "Notification_StarStolen", resourcePath = "Prefabs/UI/Race/Notifications/StarStolen", preAllocateCount = 1 },
+  { id = "Notification_Stunned", resourcePath = "Prefabs/UI/Race/Notifications/Stunned", preAllocateCount = 1 },
+  { id = "Notification_TapToBreakFree", resourcePath = "Prefabs/UI/Race/Notifications/TapToBreakFree", preAllocateCount = 1 },
+  { id = "Notification_Warded", resourcePath = "Prefabs/UI/Race/Notifications/Warded", preAllocateCount = 1 },
 
   -- Settings and dialogs
   { id = "TransparentOverlay", resourcePath = "Prefabs/UI/TransparentOverlay", category = "UI" },

@@ -17,7 +17,7 @@ local countdown = ui.node "Countdown" {
   UI_Countdown { picture = "Count", steps = { "ui/countdown_3", "ui/countdown_2", "ui/countdown_1" }, go = "ui/countdown_go" },
   ui.icon "Count" {
     fill = 0, active = false, hud.pop(2),
-    TweenAnimation { kind = "Fade", from = 1, to = 0, seconds = 0.9, ease = "InExpo" },
+    TweenAnimation { kind = "Fade", from = 1, to = 0, seconds = 0.9, ease = "InCubic" },
   },
 }
 

@@ -1,4 +1,6 @@
 #include "game/characters/CharacterWeapon.h"
+#include "game/core/localization/L.h"
+#include "game/race/hud/GameNotification.h"
 
 #include <algorithm>
 #include <utility>
@@ -100,7 +102,7 @@ void CharacterWeapon::EquipWeapon(std::string weapon) {
     PickUpCooldownTime = Time::Now();
     if (m_character->IsBot && std::ssize(WeaponList) >= kBotWeaponSlots) return;
     if (m_character->IsPlayer && std::ssize(WeaponList) >= Globals::MAX_WEAPON_SLOTS) {
-        return;
+        return GameNotification::WarningMessage(L::T("weapons_full_message"));
     }
     WeaponList.push_back(weapon.empty() ? GameBalance::GetWeightedRandomWeapon() : std::move(weapon));
     NextWeapon();

@@ -175,7 +175,7 @@ void RaceView::OnHide() {
     RaceWorld::EndRace();
     NetworkManager::Get()->Disconnect();
 
-    if (DeviceInfo::IsLowProfile()) SoundBank::UnloadAll();
+    if (DeviceInfo::IsLowProfile()) SoundBank::Unload();
     Audio::StopAll();
     Audio::ResetListener();
 

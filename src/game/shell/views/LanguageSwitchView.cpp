@@ -10,6 +10,7 @@
 #include "game/core/localization/L.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/core/pools/R.h"
+#include "game/race/tutorial/TutorialView.h"
 #include "game/shell/ui/UISprites.h"
 
 namespace Trevalon {
@@ -21,6 +22,7 @@ void LanguageSwitchView::OnShow(const Value&) {
     RemoveLanguages();
     for (const auto& [id, version] : L::GetVersions()) Addlanguage(id);
 
+    m_isFirstRun = !TutorialView::HasPassedLobbyTutorial;
     OverrideOnBackButton = m_isFirstRun;
     SetChildActive("Button_Close", !m_isFirstRun);
     SetChildActive("Button_Continue", false);
