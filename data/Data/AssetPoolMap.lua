@@ -53,6 +53,17 @@ return { data = {
   { id = "ProgressReward_diamonds", resourcePath = "Prefabs/UI/Progress/ProgressReward_diamonds", category = "UI" },
 
   -- Home, store, gear and cards
+  { id = "PromotionPreviewItem", resourcePath = "Prefabs/UI/Store/PromotionPreviewItem", category = "UI" },
+  { id = "PromotionRewardItem", resourcePath = "Prefabs/UI/Store/PromotionRewardItem", category = "UI" },
+  { id = "GearRewardSlot", resourcePath = "Prefabs/UI/Store/GearRewardSlot", category = "UI" },
+  { id = "TabItem", resourcePath = "Prefabs/UI/Store/TabItem", category = "UI" },
+  { id = "ShopCharacterIcon", resourcePath = "Prefabs/UI/Home/ShopCharacterIcon", category = "UI" },
+  { id = "GearItemButton", resourcePath = "Prefabs/UI/Home/GearItemButton", category = "UI" },
+  { id = "Card_Legendary", resourcePath = "Prefabs/UI/Cards/Card_Legendary", category = "UI" },
+  { id = "Card_Rare", resourcePath = "Prefabs/UI/Cards/Card_Rare", category = "UI" },
+  { id = "Card_Normal", resourcePath = "Prefabs/UI/Cards/Card_Normal", category = "UI" },
+  { id = "SkillCard", resourcePath = "Prefabs/UI/Cards/SkillCard", category = "UI" },
+  { id = "SmallCard", resourcePath = "Prefabs/UI/Cards/SmallCard", category = "UI" },
 
   -- Quests and leagues
 

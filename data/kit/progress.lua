@@ -18,9 +18,20 @@ function progress.emblem(name, sprite)
   }
 end
 
-function progress.rewards()
+-- Dims the whole screen, with slow rays behind whatever is shown in its middle.
+function progress.spotlight()
+  return ui.image "Dimmer" {
+    color = { 0.05, 0.03, 0.1, 0.86 }, blocks = true,
+    ui.image "Rays" {
+      sprite = "ui/sunburst", color = "#ffd83d50", size = 1100,
+      TweenAnimation { kind = "Rotate", from = 0, to = -360, seconds = 40, ease = "Linear", loops = -1 },
+    },
+  }
+end
+
+function progress.rewards(width)
   return ui.panel "Rewards" {
-    look = "inset_dark", w = 420, h = 120,
+    look = "inset_dark", w = width or 420, h = 120,
     ui.label "Text_RewardTitle" { term = "progress_reward", text = "Reward", font = 24, top = 6, h = 32 },
     ui.row "RewardList" { fill = { 10, 38, 10, 10 }, alpha = 1 },
   }
@@ -35,10 +46,10 @@ function progress.reward(currency)
 end
 
 -- A tap closes it, and the results screen waits for that, so the back key must leave it alone.
-function progress.popup(name, view, children)
+function progress.popup(name, view, children, order)
   view.OverrideOnBackButton = true
   return ui.popup(name) {
-    look = "wood", close = false, dim = 0.78, spacing = 12, y = 10, view = view,
+    look = "wood", close = false, dim = 0.78, spacing = 12, y = 10, view = view, order = order,
     ViewTapCatcher {},
     ui.title { w = 720, font = 32 },
     children,

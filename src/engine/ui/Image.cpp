@@ -64,7 +64,9 @@ void Image::Draw(const Painter& painter) {
         DrawFilled(painter, *shown, Centered(rect.Center(), shown->pixelSize * std::min(scales.x, scales.y)),
                    Painter::kWhole);
     } else if (fit == Fit::Cover) {
-        DrawFilled(painter, *shown, rect, Centered({0.5f, 0.5f}, scales / std::max(scales.x, scales.y)));
+        const Vec2 share = scales / std::max(scales.x, scales.y);
+        const Vec2 corner = (Vec2(1) - share) * GetRectTransform()->Pivot();
+        DrawFilled(painter, *shown, rect, Rect::Between(corner, corner + share));
     } else if (fit == Fit::Tile) {
         DrawTiled(painter, *shown, rect);
     } else if (shown->border != Vec4(0) && fillMethod != FillMethod::Radial) {

@@ -27,6 +27,7 @@
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
+#include "game/economy/promotions/PromotionView.h"
 #include "game/economy/promotions/Promotions.h"
 #include "game/level/LevelSegmentList.h"
 #include "game/level/RaceWorld.h"
@@ -190,6 +191,7 @@ void GameBoot::InitPlayerServices() const {
     GameAssets::Init();
     SkillCards::Init();
     Promotions::Init();
+    PromotionView::Init();
     UserEconomy::Init();
     User::Init();
     GameBalance::Init(m_gameBalanceData);

@@ -34,9 +34,7 @@ void AssetPool::Init() {
     isInitialized = true;
 }
 
-bool AssetPool::IsInitialized() {
-    return isInitialized;
-}
+bool AssetPool::IsInitialized() { return isInitialized; }
 
 Ref<SceneObject> AssetPool::Get(std::string_view id) {
     Init();
@@ -51,6 +49,14 @@ Ref<SceneObject> AssetPool::Get(std::string_view id) {
     poolIDMap[object.Id()] = id;
     if (enableStats) AssetPoolStatEvent::Emit(AssetPoolStatEvent::READ, id);
     return object;
+}
+
+Ref<SceneObject> AssetPool::GetInto(std::string_view id, Ref<SceneObject> parent) {
+    const Ref<SceneObject> item = Get(id);
+    if (!item) return nullptr;
+    item->SetParent(parent, Keep::LocalPlacement);
+    item->SetActive(true);
+    return item;
 }
 
 void AssetPool::Recycle(Ref<SceneObject> item) {
@@ -80,9 +86,7 @@ void AssetPool::ReleaseMemoryAsync(AssetPoolItemCategory category) {
     Timer::Wait(2 * Time::Delta())->OnComplete(&ReleaseMemory, category)->Start();
 }
 
-const std::vector<std::shared_ptr<AssetPoolItem>>& AssetPool::GetAllocationPool() {
-    return allocationPool;
-}
+const std::vector<std::shared_ptr<AssetPoolItem>>& AssetPool::GetAllocationPool() { return allocationPool; }
 
 void AssetPool::LoadMap(const AssetPoolMap& map) {
     for (const auto& item : map.data) ProcessAssetPoolItem(item);
@@ -92,9 +96,7 @@ void AssetPool::ProcessAssetPoolItem(std::shared_ptr<AssetPoolItem> item) {
     if (!FindKind(item->id)) allocationPool.push_back(std::move(item));
 }
 
-Ref<SceneObject> AssetPool::GetPoolContainer() {
-    return poolContainer;
-}
+Ref<SceneObject> AssetPool::GetPoolContainer() { return poolContainer; }
 
 void AssetPool::CreatePoolContainer() {
     poolContainer = Scene::Find(ASSET_POOL_CONTAINER_ID);

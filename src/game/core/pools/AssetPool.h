@@ -32,6 +32,8 @@ public:
     /// An inactive object for the caller to parent, place and activate; none for an unknown id. A reused one has its
     /// root's placement back, and everything else as its last user left it.
     static Ref<SceneObject> Get(std::string_view id);
+    /// The same, as the parent's last child, with its own local placement, and active.
+    static Ref<SceneObject> GetInto(std::string_view id, Ref<SceneObject> parent);
     /// Ignores an object that is gone, idle already, or not from the pool.
     static void Recycle(Ref<SceneObject> item);
 

@@ -1,0 +1,1 @@
+return require("kit.cards").large("Card_Legendary", "gold")

@@ -1,0 +1,1 @@
+return require("kit.cards").small("SkillCard", true)

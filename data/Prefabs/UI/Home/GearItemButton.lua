@@ -1,0 +1,1 @@
+return require("kit.home").gearSlot("GearItemButton", true)

@@ -1,0 +1,1 @@
+return require("kit.ui").button "PromotionPreviewItem" { look = "buy" }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/ErrorCode.h"
+#include "game/shell/ui/ModalView.h"
+
+namespace engine {
+class InputField;
+} // namespace engine
+
+namespace Trevalon {
+
+/// Where the player types a promo code, which the backend checks.
+class PromoCodeDialogView : public ModalView {
+public:
+    Ref<InputField> codeInput;
+
+private:
+    void OnShow(const Value& data) override;
+    void Submit();
+    void ProcessReward(const std::string& result);
+    void ProcessError(ErrorCode error);
+    void Refuse(std::string reason);
+};
+
+} // namespace Trevalon
