@@ -18,6 +18,18 @@ return { data = {
   { id = "PetAnimation", resourcePath = "Prefabs/Characters/PetAnimation", preAllocateCount = 4 },
 
   -- Weapons and skills
+  { id = "WEAPON_GLAIVE", resourcePath = "Prefabs/Weapons/Glaive", preAllocateCount = 3 },
+  { id = "WEAPON_ARROW", resourcePath = "Prefabs/Weapons/Arrow", preAllocateCount = 2 },
+  { id = "WEAPON_BOLAS", resourcePath = "Prefabs/Weapons/Bolas", preAllocateCount = 3 },
+  { id = "WEAPON_TIME_BOMB", resourcePath = "Prefabs/Weapons/TimeBomb", preAllocateCount = 2 },
+  { id = "WEAPON_TEAR_GAS_GRENADE", resourcePath = "Prefabs/Weapons/TearGasGrenade", preAllocateCount = 2 },
+  { id = "WEAPON_PRESSURE_MINE", resourcePath = "Prefabs/Weapons/PressureMine", preAllocateCount = 4 },
+  { id = "WEAPON_JUNGLE_TRAP", resourcePath = "Prefabs/Weapons/JungleTrap", preAllocateCount = 1 },
+  { id = "WEAPON_EGYPT_TRAP", resourcePath = "Prefabs/Weapons/EgyptTrap", preAllocateCount = 1 },
+  { id = "WEAPON_SNOW_TRAP", resourcePath = "Prefabs/Weapons/SnowTrap", preAllocateCount = 1 },
+  { id = "Weapon_Shield", resourcePath = "Prefabs/Weapons/Shield", preAllocateCount = 2 },
+  { id = "Ghost", resourcePath = "Prefabs/Weapons/Wisp", preAllocateCount = 8 },
+  { id = "Weapon_Fists", resourcePath = "Prefabs/Weapons/Fists", preAllocateCount = 3 },
 
   -- Lobby and race screens
   { id = "PlayerLobbyView", resourcePath = "Prefabs/UI/Lobby/PlayerLobbyView", category = "UI" },

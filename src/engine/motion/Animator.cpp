@@ -99,6 +99,8 @@ void Animator::OnEnable() { running.push_back(this); }
 
 void Animator::OnDisable() {
     std::erase(running, Ref(this));
+    // An object that comes back from a pool must not act on what its last user set.
+    m_parameters.clear();
     Enter(0, 0);
 }
 

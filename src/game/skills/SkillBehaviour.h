@@ -205,6 +205,14 @@ protected:
     /// After the children have ended. It also runs for a cast that was stopped before `OnCast`.
     virtual void OnDeactivate() {}
 
+    /// Whether the object has one of the status tags in the list; selectors among them are passed over.
+    static bool CarriesAny(Ref<SceneObject> object, const Tags& tags);
+    /// Records the value on the casting client. A replica gets what was recorded in place of its own.
+    template <class T>
+    T Share(NetworkParam key, T value) {
+        return Param(key, IsLocal ? std::move(value) : T());
+    }
+
     /// None when the caster is no racer.
     Ref<Character> CasterRacer() const;
     Ref<SceneObject> FirstTarget() const;

@@ -33,7 +33,8 @@ void RefreshScripts() {
     try {
         for (auto& [path, lastSeen] : scriptItems) {
             const auto written = fs::last_write_time(path);
-            if (std::exchange(lastSeen, written) != written) State().Run(Helpers::OpenFileSync(path), path.filename().string());
+            if (std::exchange(lastSeen, written) != written)
+                State().Run(Helpers::OpenFileSync(path), path.filename().string());
         }
     } catch (const std::exception& error) {
         Log::Error(error.what());
@@ -42,9 +43,7 @@ void RefreshScripts() {
 
 } // namespace
 
-LuaMap::Hook::Hook(void (*registerGlobals)()) {
-    Hooks().push_back(registerGlobals);
-}
+LuaMap::Hook::Hook(void (*registerGlobals)()) { Hooks().push_back(registerGlobals); }
 
 void LuaMap::Init() {
     if (lua) return;
@@ -53,9 +52,7 @@ void LuaMap::Init() {
     for (const auto registerGlobals : Hooks()) registerGlobals();
 }
 
-void LuaMap::Register(std::string_view key, const Value& value) {
-    State().SetGlobal(key, value);
-}
+void LuaMap::Register(std::string_view key, const Value& value) { State().SetGlobal(key, value); }
 
 void LuaMap::Register(std::string_view key, std::function<void(const Value&)> function) {
     Register(key, ToValue(function));
@@ -71,9 +68,7 @@ void LuaMap::RegisterStaticMembers(const Type& type) {
     }
 }
 
-Value LuaMap::Get(std::string_view key) {
-    return State().GetGlobal(key);
-}
+Value LuaMap::Get(std::string_view key) { return State().GetGlobal(key); }
 
 std::optional<std::string> LuaMap::GetAsText(std::string_view key) {
     const Value value = Get(key);
@@ -86,19 +81,22 @@ void LuaMap::Call(std::string_view name, const std::vector<Value>& args) {
     function.Call(args);
 }
 
-void LuaMap::Compile(std::string_view source) {
-    if (!lua || source.empty()) return;
+bool LuaMap::Compile(std::string_view source) {
+    if (!lua || source.empty()) return false;
     try {
         lua->Run(source);
+        return true;
     } catch (const std::exception& error) {
         Log::Info(fmt::format("Source: {}", source));
         Log::Warning(fmt::format("SILENTLY HANDLED LUA Error:{}", error.what()));
+        return false;
     }
 }
 
 Value LuaMap::Run(std::string_view source) {
     Init();
     return lua->Run(source);
+    return true;
 }
 
 void LuaMap::MonitorScript(const fs::path& path) {
@@ -113,7 +111,8 @@ void LuaMap::MonitorPath(const fs::path& path) {
 
 void LuaMap::CreateMonitorTimer() {
     if (scriptRefreshTimer) return;
-    scriptRefreshTimer = Timer::Create(SCRIPT_REFRESH_INTERVAL)->Tag("LuaScriptRefresh")->OnStep(RefreshScripts)->Start();
+    scriptRefreshTimer =
+        Timer::Create(SCRIPT_REFRESH_INTERVAL)->Tag("LuaScriptRefresh")->OnStep(RefreshScripts)->Start();
 }
 
 } // namespace Trevalon

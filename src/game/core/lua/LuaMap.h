@@ -30,7 +30,10 @@ public:
     /// A function that scripts call with one value, usually a table.
     static void Register(std::string_view key, std::function<void(const Value&)> function);
     /// Lets scripts reach the static members in the class's reflection table, by default under the class's name.
-    template <class T> static void RegisterType(std::string_view key = {}) { RegisterType(TypeOf<T>(), key); }
+    template <class T>
+    static void RegisterType(std::string_view key = {}) {
+        RegisterType(TypeOf<T>(), key);
+    }
     static void RegisterType(const Type& type, std::string_view key = {});
     /// Copies each static field in the class's reflection table to a global of its name.
     static void RegisterStaticMembers(const Type& type);
@@ -43,7 +46,8 @@ public:
     static void Call(std::string_view name, const std::vector<Value>& args = {});
 
     /// Runs a script; nothing before Init. An error is logged, and what ran before it keeps its effects.
-    static void Compile(std::string_view source);
+    /// Says whether it ran to its end.
+    static bool Compile(std::string_view source);
     /// The same, but it gives the script's result and throws its error.
     static Value Run(std::string_view source);
 

@@ -6,6 +6,9 @@
 
 namespace Trevalon {
 
+struct PlayerEvent;
+struct SkillNetworkEvent;
+
 /// The timer of skills, and the one way in which an end reaches other clients: whichever client's expiry runs out
 /// first ends it everywhere.
 class BEHAVIOUR_EXPIRE : public SkillBehaviour {
@@ -24,8 +27,8 @@ private:
     void OnCast() override;
 
     void SetupTimer();
-    void OnTap(const struct PlayerEvent& e);
-    void OnEndedElsewhere(const struct SkillNetworkEvent& e);
+    void OnTap(const PlayerEvent& e);
+    void OnEndedElsewhere(const SkillNetworkEvent& e);
 
     std::shared_ptr<TimerTask> waitTimer;
 };

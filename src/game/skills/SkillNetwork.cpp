@@ -1,0 +1,157 @@
+#include "game/skills/SkillNetwork.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/app/Immortal.h"
+#include "engine/reflect/Reflect.h"
+#include "game/core/events/ClientEvent.h"
+#include "game/devtools/Developer.h"
+#include "game/race/network/NetworkEvent.h"
+#include "game/skills/SkillEvent.h"
+#include "game/skills/SkillNetworkEvent.h"
+#include "game/skills/SkillSystem.h"
+#include "game/skills/kinds/BEHAVIOUR_NETWORK.h"
+#include "platform/room/RoomService.h"
+
+namespace Trevalon {
+namespace {
+
+using platform::NetworkView;
+using platform::RoomService;
+
+constexpr auto kObserver = "SkillNetwork";
+constexpr auto kConnectorTemplate = "Prefabs/Misc/SkillNetworkConnector";
+constexpr Vec3 kOutOfSight{-999, -999, 0};
+
+struct NetworkedObject {
+    std::string id;
+    Ref<SceneObject> object;
+};
+
+std::vector<NetworkedObject>& remoteNetworkIDs() {
+    static Immortal<std::vector<NetworkedObject>> objects;
+    return *objects;
+}
+
+/// None for a behaviour that stays on this client.
+std::optional<SkillNetworkPacket> PacketFor(const SkillEvent& e) {
+    const SkillBehaviour::Ptr& behaviour = e.behaviour;
+    if (!behaviour || behaviour->IsRemote || behaviour->LocalOnly || behaviour->networkID.empty()) return std::nullopt;
+    const auto sender = SkillSystem::GetBehaviour<BEHAVIOUR_NETWORK>(behaviour->caster);
+    if (!sender) return std::nullopt;
+    if (behaviour->ID.empty()) behaviour->ID = behaviour->KindName();
+
+    if (e.type == SkillEvent::BEHAVIOUR_DEACTIVATE)
+        return SkillNetworkPacket{.NetworkID_Behaviour = behaviour->networkID};
+    // Replicas never roll, so they would run what has failed here.
+    if (behaviour->HasFailedChance()) return std::nullopt;
+    return SkillNetworkPacket{SkillSystem::CastIDToKey(behaviour->ID), behaviour->networkID, sender->networkID,
+                              behaviour->TargetsAsRemote(), behaviour->ParameterData};
+}
+
+std::optional<SkillNetworkPacket> Unpack(const Value& values) {
+    return values.IsTable() ? SkillNetworkPacket::Deserialize(values.GetTable().items) : std::nullopt;
+}
+
+} // namespace
+
+REFLECT(SkillNetwork, platform::NetworkComponent)
+    .Method("RemoteSkillCast", &SkillNetwork::RemoteSkillCast)
+    .Method("RemoteBehaviourCast", &SkillNetwork::RemoteBehaviourCast)
+    .Method("RemoteDeactivate", &SkillNetwork::RemoteDeactivate);
+
+void SkillNetwork::Init() {
+    if (!std::exchange(IsInitialized, true)) SetupEvents();
+}
+
+void SkillNetwork::SetupEvents() {
+    GameEvent::UnsubscribeAll(kObserver);
+    EventToRpcBridge(SkillEvent::LOCAL_SKILL_CAST, "RemoteSkillCast");
+    EventToRpcBridge(SkillEvent::EXPLICIT_BEHAVIOUR_CAST, "RemoteBehaviourCast");
+    EventToRpcBridge(SkillEvent::BEHAVIOUR_DEACTIVATE, "RemoteDeactivate");
+    GameEvent::On<NetworkEvent>(kObserver, NetworkEvent::PLAYER_GO_INITIALIZED,
+                                [](const NetworkEvent& e) { RegisterPhotonView(e.sender.AsObject<NetworkView>()); });
+    GameEvent::On<NetworkEvent>(kObserver, NetworkEvent::PLAYER_GO_DESTROYED,
+                                [](const NetworkEvent& e) { UnregisterPhotonView(e.sender.AsObject<NetworkView>()); });
+    GameEvent::On<ClientEvent>(kObserver, ClientEvent::APP_IS_QUITING, &UnregisterAllPhotonViews);
+}
+
+void SkillNetwork::EventToRpcBridge(const std::string& eventID, const std::string& rpcID) {
+    GameEvent::On<SkillEvent>(kObserver, eventID, [rpcID](const SkillEvent& e) {
+        if (!RoomService::IsConnected() || !NetworkConnector) return;
+        const auto packet = PacketFor(e);
+        if (!packet) return;
+        if (Developer::Settings) SkillNetworkEvent::Emit(SkillNetworkEvent::PACKET_SENT, {}, {.packet = packet});
+        NetworkConnector->Call(rpcID, platform::CallTarget::Others, {Table::List(packet->Serialize())});
+    });
+}
+
+void SkillNetwork::SetupNetworkConnector() {
+    if (NetworkProxy) return;
+    NetworkProxy = RoomService::Instantiate(kConnectorTemplate, kOutOfSight);
+    if (!NetworkProxy) return;
+    NetworkConnector = NetworkProxy->GetComponent<NetworkView>();
+    LOCAL_NETWORK_IDENTIFIER = std::to_string(RoomService::LocalPlayer().actorNumber);
+}
+
+std::string SkillNetwork::GenerateNetworkID() { return LOCAL_NETWORK_IDENTIFIER + std::to_string(NETWORK_ITERATOR++); }
+
+std::string SkillNetwork::FindNetworkID(Ref<SceneObject> object) {
+    for (const NetworkedObject& entry : remoteNetworkIDs()) {
+        if (entry.object == object) return entry.id;
+    }
+    return "";
+}
+
+Ref<SceneObject> SkillNetwork::RemoteFindByNetworkID(std::string_view id) {
+    const auto found = std::ranges::find(remoteNetworkIDs(), id, &NetworkedObject::id);
+    return found == remoteNetworkIDs().end() ? nullptr : found->object;
+}
+
+void SkillNetwork::RegisterRemoteNetworkID(const std::string& id, Ref<SceneObject> object) {
+    if (std::ranges::count(remoteNetworkIDs(), id, &NetworkedObject::id) == 0)
+        remoteNetworkIDs().push_back({id, object});
+}
+
+void SkillNetwork::UnregisterRemoteNetworkID(std::string_view id) {
+    std::erase_if(remoteNetworkIDs(), [&](const NetworkedObject& entry) { return entry.id == id; });
+}
+
+void SkillNetwork::RegisterPhotonView(Ref<NetworkView> view) {
+    if (!view) return;
+    registeredPhotonViews.push_back(view);
+    const auto registration = SkillBehaviour::Create<BEHAVIOUR_NETWORK>();
+    registration->networkID = std::to_string(view->ViewId());
+    registration->NetworkStatus(view->IsMine())->Caster(view->GetObject())->Cast();
+}
+
+void SkillNetwork::UnregisterPhotonView(Ref<NetworkView> view) {
+    if (!view) return;
+    std::erase(registeredPhotonViews, view);
+    const Ref<SceneObject> racer = view->GetObject();
+    SkillSystem::DeactivateAllBehaviours(racer, false);
+    // Ends cast behaviours of their own, which must not outlive the racer either.
+    SkillSystem::DeactivateAllBehaviours(racer, false);
+    SkillSystem::RemoveAllModifiers(racer);
+}
+
+void SkillNetwork::UnregisterAllPhotonViews() {
+    for (const auto& view : std::exchange(registeredPhotonViews, {})) UnregisterPhotonView(view);
+}
+
+void SkillNetwork::RemoteSkillCast(const Value& values, const platform::MessageInfo&) {
+    if (const auto packet = Unpack(values)) SkillSystem::RemoteSkillCast(*packet);
+}
+
+void SkillNetwork::RemoteBehaviourCast(const Value& values, const platform::MessageInfo&) {
+    if (const auto packet = Unpack(values)) SkillSystem::RemoteBehaviourCast(*packet);
+}
+
+void SkillNetwork::RemoteDeactivate(const Value& values, const platform::MessageInfo&) {
+    if (const auto packet = Unpack(values))
+        SkillNetworkEvent::Emit(SkillNetworkEvent::BEHAVIOUR_DEACTIVATE, {},
+                                {.networkID = packet->NetworkID_Behaviour});
+}
+
+} // namespace Trevalon
