@@ -7,20 +7,21 @@ local items = scenery.items
 
 local HANGINGS = { jungle = "hanging_vines", egypt = "hanging_banner", snow = "hanging_icicles" }
 -- From back to front. `foot` is half the width that must be on the ground, `every` the least and the most spacing.
+-- What `towers` may stand behind pick-ups, and nothing smaller is put in front of what it `hides`.
 local ROWS = {
-  { size = "LARGE", foot = 4, height = 12, every = { 20, 30 }, towers = true },
-  { size = "MEDIUM", foot = 2, height = 6.5, every = { 10, 17 } },
-  { size = "SMALL", foot = 1.5, height = 4, every = { 8, 14 } },
+  { size = "LARGE", foot = 4, height = 14, every = { 18, 28 }, towers = true },
+  { size = "MEDIUM", foot = 2, height = 5.5, every = { 10, 17 }, hides = true },
+  { size = "SMALL", foot = 1.5, height = 3.5, every = { 8, 14 } },
   { size = "XSMALL", foot = 1, height = 2, every = { 3.5, 7 } },
 }
--- Scenery behind the road is a little cooler than what matters to play.
-local SHADES = { large = "#d4e0e4", medium = "#e4ecee" }
+-- Scenery behind the road is a little dimmer than what matters to play.
+local SHADES = { jungle = "#d4e4e0", egypt = "#f4e0d4", snow = "#d8e0f4" }
 
 --- The template for one picture of a world, such as "decor_small_bush" or "obstacle_large_bramble".
 function scenery.piece(world, name)
   local kind, size = name:match "^(%a+)_(%a+)_"
   local picture = look.sprite("worlds/" .. world .. "/" .. name, kind == "obstacle" and "obstacle" or size)
-  if kind == "decor" then picture.color = SHADES[size] end
+  if kind == "decor" and size ~= "xsmall" then picture.color = SHADES[world] end
   return object(name) { picture }
 end
 
@@ -68,7 +69,7 @@ function items.waterfall(x, height, fall)
   return function(site)
     site:reserve(x - 3, x + 3)
     local pier, water = look.sprite(site:art "ground_fill", "water", -1), look.sprite("objects/waterfall", "water")
-    pier.color, pier.tiledSize = "#9cc0b0", { 4.4, fall + 2 }
+    pier.color, pier.tiledSize = "#a8e8e0b8", { 4.4, fall + 2 }
     water.tiledSize = { 3, fall }
     site:add("Decorations", object "Waterfall" {
       position = { x, site:ground(x) + height },
@@ -98,7 +99,7 @@ end
 local function has_headroom(site, line, x, y, row)
   for _, ledge in ipairs(site.ledges) do
     local is_above = ledge ~= line and ledge[1][2] > y and x + row.foot > ledge[1][1] and x - row.foot < ledge[2][1]
-    if is_above and ledge.underside < y + row.height * 0.8 then return false end
+    if is_above and ledge.underside < y + row.height then return false end
   end
   return true
 end
@@ -110,7 +111,8 @@ local function footing(site, line, x, row)
   local y = math.min(left, right, Site.height(line, x))
   if math.max(left, right) - y > row.foot * 0.7 then return nil end
   if line == site.profile and Site.overlaps(site.gaps, from - 0.5, to + 0.5) then return nil end
-  if Site.overlaps(row.towers and site.reserved or site.taken, from, to) then return nil end
+  if Site.overlaps(row.towers and site.dangers or site.taken, from, to) then return nil end
+  if row.towers and Site.overlaps(site.reserved, from - 2, to + 2) then return nil end
   return has_headroom(site, line, x, y, row) and y or nil
 end
 
@@ -120,6 +122,7 @@ local function plant(site, line, row, roll)
     local y = footing(site, line, x, row)
     if y then
       site:add("Decorations", object "Slot" { position = { x, y }, LevelDecoration { m_size = row.size } })
+      if row.hides then site:keep_clear(x - 1, x + 1) end
     end
     x = x + (y and roll(row.every[1], row.every[2]) or 1)
   end
@@ -129,9 +132,11 @@ local function hang(site, ledge, roll)
   local x = ledge[1][1] + roll(2.8, 4)
   while x < ledge[2][1] - 2.5 do
     local y = ledge.underside + Site.height(ledge, x) - math.min(ledge[1][2], ledge[2][2])
-    site:add("Decorations", object "Hanging" {
-      position = { x, y + 0.3 }, scale = roll(0.55, 0.8), look.sprite(site:art(HANGINGS[site.world]), "xsmall"),
-    })
+    if not Site.overlaps(site.dangers, x - 1.5, x + 1.5) then
+      site:add("Decorations", object "Hanging" {
+        position = { x, y + 0.3 }, scale = roll(0.55, 0.8), look.sprite(site:art(HANGINGS[site.world]), "xsmall"),
+      })
+    end
     x = x + roll(5, 9)
   end
 end

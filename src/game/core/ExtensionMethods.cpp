@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/localization/ErrorMap.h"
 #include "game/core/pools/AssetPool.h"
+#include "game/level/Collectable.h"
 #include "game/level/triggers/BaseTrigger.h"
 #include "game/shell/Globals.h"
 #include "platform/room/NetworkView.h"
@@ -35,6 +36,11 @@ Ref<Character> ExtensionMethods::CharacterController(Ref<platform::NetworkView> 
 TriggerType ExtensionMethods::GetTriggerType(Ref<SceneObject> object) {
     const Ref<BaseTrigger> trigger = object->GetComponent<BaseTrigger>();
     return trigger && trigger->IsEnabled() ? trigger->type : TriggerType::NONE;
+}
+
+Ref<Collectable> ExtensionMethods::IsCollectableType(Ref<SceneObject> object, CollectableType type) {
+    const Ref<Collectable> collectable = object->GetComponent<Collectable>();
+    return collectable && collectable->Type() == type ? collectable : nullptr;
 }
 
 void ExtensionMethods::DestroyChildren(Ref<SceneObject> parent) {

@@ -17,6 +17,8 @@ class NetworkView;
 namespace Trevalon {
 
 class Character;
+class Collectable;
+enum class CollectableType;
 enum class TriggerType;
 
 /// Small operations on scene objects, lists and time spans.
@@ -40,6 +42,8 @@ public:
     static Ref<Character> CharacterController(Ref<platform::NetworkView> view);
     /// NONE unless the object has a level trigger that is enabled.
     static TriggerType GetTriggerType(Ref<SceneObject> object);
+    /// The object's collectable, if it is of that type.
+    static Ref<Collectable> IsCollectableType(Ref<SceneObject> object, CollectableType type);
 
     static void DestroyChildren(Ref<SceneObject> parent);
     /// Returns every child to the AssetPool.

@@ -49,8 +49,7 @@ void LoadServedSkills() {
 }
 
 void GenerateLevel() {
-    LevelSegmentList::Init(Assets::Load<LevelSegmentList>("Data/LevelSegmentList"));
-    Themes::Init(Assets::Load<LevelAssets>("Data/LevelAssets"), Assets::Load<Backgrounds>("Data/Backgrounds"));
+    TestRace::LoadLevelCatalogues();
     if (!RaceWorld::GenerateLevel()) throw std::runtime_error("No level was generated");
 }
 
@@ -75,6 +74,11 @@ void TestRace::StartServices() {
     const auto boot = SceneObject::Create("Boot");
     boot->AddComponent<platform::NetworkView>()->SetFixedViewId(kManagerViewId);
     boot->AddComponent<NetworkManager>();
+}
+
+void TestRace::LoadLevelCatalogues() {
+    LevelSegmentList::Init(Assets::Load<LevelSegmentList>("Data/LevelSegmentList"));
+    Themes::Init(Assets::Load<LevelAssets>("Data/LevelAssets"), Assets::Load<Backgrounds>("Data/Backgrounds"));
 }
 
 TestRace::Racer TestRace::AddRacer(const std::string& name, bool isBot, int level) {

@@ -52,6 +52,7 @@ public:
 
     /// The pieces, for a test that brings its own room.
     static void StartServices();
+    static void LoadLevelCatalogues();
     static Racer AddRacer(const std::string& name, bool isBot, int level = 1);
     static engine::Ref<engine::SceneObject> LayFlatTrack();
 

@@ -1,0 +1,90 @@
+#include "game/level/LevelCamera.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Window.h"
+#include "game/level/scenery/LevelParallax.h"
+#include "game/level/scenery/Themes.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/TestRace.h"
+
+using namespace Trevalon;
+using namespace support;
+
+TEST(CameraTrigger, BlendsBetweenItsPointsAndHoldsBeyondThem) {
+    const auto path = Spawn(R"(return object "Path" { position = { 100, 10 }, BoxCollider {}, CameraTrigger { points = {
+        { position = { 0, 99 } }, { position = { 10, 4 }, zoomMult = 2 }, { position = { 20, 0 }, zoomMult = 3 } } } })")
+                          ->GetComponent<CameraTrigger>();
+    path->UpdatePointsToWorldPositions(6);
+
+    const struct {
+        float x, y, zoom;
+    } cases[] = {{90, 6, 1}, {105, 10, 1.5f}, {110, 14, 2}, {115, 12, 2.5f}, {500, 10, 3}};
+    CameraOptions options;
+    for (const auto& c : cases) {
+        path->GetCameraOptionsFromX(options, c.x);
+        EXPECT_FLOAT_EQ(options.Y, c.y) << c.x;
+        EXPECT_FLOAT_EQ(options.zoom, c.zoom) << c.x;
+    }
+    path->points.resize(1);
+    path->GetCameraOptionsFromX(options, 500);
+    EXPECT_EQ(options.Y, 6);
+}
+
+TEST(LevelCamera, LeadsItsRacerAndMovesUpOrDownOnlyNearTheEdges) {
+    const TestRace race({.bots = 0, .withPlayer = true, .flat = true});
+    const auto camera = LevelCamera::Get();
+    camera->Init();
+    camera->SetCameraEndPosition({200, 0, 0});
+    race.racers[0]->GetTransform()->SetPosition(Vec3(0));
+    camera->SetTarget(race.racers[0]->View());
+    camera->IncreaseFollowSpeed();
+
+    const struct {
+        Vec2 racer, camera;
+    } cases[] = {{{10, 0}, {14.5f, 5.68f}},
+                 {{20, 9}, {24.5f, 5.68f}},
+                 {{30, 12}, {34.5f, 8.32f}},
+                 {{40, -3}, {44.5f, 2.68f}},
+                 {{250, 0}, {200, 5.68f}}};
+    for (const auto& c : cases) {
+        race.racers[0]->GetTransform()->SetPosition({c.racer, 0});
+        RunSeconds(1.5f);
+        EXPECT_LT(glm::distance(Vec2(camera->GetTransform()->Position()), c.camera), 0.05f) << c.racer.x;
+    }
+}
+
+TEST(LevelParallax, LeavesNoGapOnAnyScreenAtAnyZoomAnywhereInALevel) {
+    TestRace::LoadLevelCatalogues();
+    const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
+    const auto parallax = SceneObject::Create("Parallax")->AddComponent<LevelParallax>();
+
+    for (const LevelTheme theme : {LevelTheme::JUNGLE, LevelTheme::EGYPT, LevelTheme::SNOW}) {
+        parallax->Init(Themes::GetBackground(theme));
+        for (const int width : {120, 160, 210}) {
+            Window::SetSize(width, 90);
+            for (const Vec3& view : {Vec3(0, 5, 9), Vec3(333, -20, 7.68f), Vec3(777, 14, 10.4f)}) {
+                camera->GetTransform()->SetPosition({view.x, view.y, 0});
+                camera->orthographicSize = view.z;
+                RunFrames(1);
+                for (const auto& layer : parallax->GetObject()->Children()) {
+                    float left = view.x, right = view.x;
+                    const auto tiles = layer->GetComponentsInChildren<Renderer>();
+                    for (const auto& tile : tiles) {
+                        left = std::min(left, tile->Bounds().x);
+                        right = std::max(right, tile->Bounds().Max().x);
+                    }
+                    EXPECT_TRUE(tiles.empty() || (left <= camera->View().x && right >= camera->View().Max().x))
+                        << layer->Name() << " at " << view.x << ", " << width;
+                }
+                EXPECT_EQ(std::ranges::count(Rendering::Capture().pixels, Pixel{0, 0, 0, 255}), 0)
+                    << view.x << ", " << width;
+            }
+        }
+        parallax->Destroy();
+        RunFrames(1);
+        EXPECT_EQ(parallax->GetObject()->ChildCount(), 0);
+    }
+}
