@@ -1,0 +1,46 @@
+-- Ways past a new player's first minutes.
+local start = {}
+
+--- From the boot to the first frames of the tutorial, by taps. `hero` is a place on the hero select screen.
+function start.to_tutorial(hero)
+  wait_screen("LanguageSwitch", 60)
+  wait(0.5)
+  tap("LanguageSwitch/Button_Continue")
+  local choice = "HeroSelect/Button#" .. (hero or 1)
+  wait_until(function() return can_tap(choice) end, 10, "the heroes")
+  wait(0.5)
+  tap(choice)
+  tap("HeroSelect/Button_Play")
+  wait_screen("Tutorial")
+end
+
+--- Taps away whatever the home screen has opened over itself.
+function start.clear_home()
+  wait_screen("Shop")
+  wait(1)
+  for _ = 1, 10 do
+    if can_tap("Shop/Button_Race") then return end
+    key("Escape")
+    wait(1)
+  end
+  error("the home screen stays covered: " .. table.concat(buttons(), ", "))
+end
+
+--- From the boot to the home screen, for a new player or a known one, with both tutorials skipped.
+function start.to_home()
+  wait_until(function() return visible("Shop") or visible("LanguageSwitch") end, 60, "the first screen")
+  if not visible("Shop") then
+    start.to_tutorial()
+    class("TutorialView").HasPassedLobbyTutorial = true
+    wait_until(function() return can_tap("SkipButton") end, 10, "the skip button")
+    tap("SkipButton")
+  end
+  start.clear_home()
+end
+
+--- Makes the player one who meets others in a race and has a vote on its world.
+function start.as_veteran()
+  game("User.Current.analytics.games_played = 10; User.Current.level = 2; User.Current.xp = 100")
+end
+
+return start

@@ -1,0 +1,16 @@
+-- Prints the player's figures before an online race, and what its results show.
+local start, race = require "start", require "race"
+
+start.to_home()
+race.shorten()
+print("had coins: " .. text("Shop/Coins"):gsub("%D", ""))
+tap("Shop/Button_Race")
+race.await_start()
+-- Bots that stand still leave the win to the player.
+for _, racer in ipairs(components("Character")) do racer.enabled = racer.object.name == "LocalPlayer" end
+race.run()
+race.await_results()
+assert(text("Text_Place") == "1st PLACE!")
+for _, reward in ipairs { "XP", "LeaguePoints", "coins" } do
+  print(("won %s: %s"):format(reward, text("Reward_" .. reward .. "/Value")))
+end

@@ -1,0 +1,51 @@
+-- One of four players of a public race. The first opens the room, and so is its master.
+-- With `master_dies` (lobby, loading or race) it says when that moment has come, and the test kills it.
+local start, race = require "start", require "race"
+
+local PLAYERS = 4
+local isMaster = args.player == "p1"
+
+local function await(mark)
+  wait_until(function() return announced(mark) end, 240, mark)
+end
+
+local function reach(moment)
+  if isMaster and args.master_dies == moment then
+    print("the moment has come")
+    while true do end
+  end
+end
+
+start.to_home()
+start.as_veteran()
+race.shorten()
+game("Globals.TIME_TO_WAIT_IN_LOBBY_MIN = 8; Globals.TIME_TO_WAIT_IN_LOBBY_MAX = 8")
+game("Globals.LOBBY_ROLL_TIME = 1; Globals.RACE_TIMEOUT_AFTER_FINISH = 5")
+announce(args.player, "")
+for i = 1, PLAYERS do await("p" .. i) end
+
+if not isMaster then await("room") end
+tap("Shop/Button_Race")
+wait_event("LOCAL_PLAYER_JOINED_ROOM")
+announce("room", "")
+wait_until(function() return seen("LOBBY_NEW_PLAYER") >= PLAYERS end, 30, "the others")
+wait(1)
+reach("lobby")
+wait_event("GOT_START_RACE_RPC", 60)
+wait(0.5)
+reach("loading")
+race.await_start()
+
+local segments = {}
+for _, segment in ipairs(components("LevelSegment")) do segments[#segments + 1] = segment.Name end
+wait(2)
+reach("race")
+race.run()
+local finishers = (args.master_dies == "loading" or args.master_dies == "race") and PLAYERS - 1 or PLAYERS
+wait_until(function() return #race.standings() == finishers end, 40, "everybody's finish")
+assert(not visible("GenericDialog"))
+print("outcome: " .. table.concat(segments, " ") .. " / " .. table.concat(race.standings(), " "))
+
+-- Whoever left now would take their racer off the others' boards.
+announce(args.player .. "_done", "")
+for i = args.master_dies and 2 or 1, PLAYERS do await("p" .. i .. "_done") end

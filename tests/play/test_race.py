@@ -1,0 +1,43 @@
+"""Races that need several players, or a look at the server afterwards."""
+import json
+import re
+import sqlite3
+
+import scenario
+
+
+class Race(scenario.Scenario):
+    def test_the_server_keeps_what_a_win_has_paid(self):
+        printed = self.play("race_for_pay", options=["--seed", 1])
+        shown = {name: int(value) for name, value in re.findall(r"((?:had|won) \w+): (\d+)", printed)}
+        with sqlite3.connect(next(self.folder.rglob("server.db"))) as database:
+            kept = json.loads(database.execute("SELECT profile FROM users ORDER BY created_at DESC").fetchone()[0])
+        self.assertEqual(kept["xp"], shown["won XP"])
+        self.assertEqual(kept["league_points"], shown["won LeaguePoints"])
+        self.assertGreaterEqual(kept["economy"]["items"]["coins"], shown["had coins"] + shown["won coins"])
+
+    def race_of_four(self, **settings):
+        server = self.start_server()
+        players = [self.start("race_with_others", player=f"p{i}", server=server, **settings) for i in range(1, 5)]
+        if settings:
+            master = players.pop(0)
+            master.wait_for_line("the moment has come", 300)
+            master.kill()
+        outcomes = {re.search(r"outcome: (.*)", player.finish())[1] for player in players}
+        self.assertEqual(len(outcomes), 1, outcomes)
+
+    def test_four_players_see_the_same_level_and_standings(self):
+        self.race_of_four()
+
+    def test_long_three_finish_when_the_master_dies_in_the_lobby(self):
+        self.race_of_four(master_dies="lobby")
+
+    def test_long_three_finish_when_the_master_dies_while_loading(self):
+        self.race_of_four(master_dies="loading")
+
+    def test_three_finish_when_the_master_dies_in_the_race(self):
+        self.race_of_four(master_dies="race")
+
+
+if __name__ == "__main__":
+    scenario.main()
