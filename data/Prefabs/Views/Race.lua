@@ -39,6 +39,7 @@ local offers = ui.node "Offers" {
   },
   ui.panel "PromotionMinimized" {
     look = "toast", w = 280, h = 84, left = 30, top = 20, button = true,
+    PromotionBadge {},
     TweenAnimation { kind = "Scale", from = 1, to = 1.08, seconds = 0.5, loops = -1, yoyo = true, autoPlay = false },
     ui.image { sprite = "ui/badge_burst", size = 92, left = -18, ui.label "Text_PromoDiscount" { font = 24, wrap = false, fill = 14 } },
     ui.label "Text_PromoTitle" { look = "gold", font = 23, wrap = false, left = 80, right = 20, top = 12, h = 30 },

@@ -15,6 +15,7 @@
 #include "game/core/pools/R.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Store.h"
+#include "game/race/tutorial/TutorialView.h"
 #include "game/screens/ShopText.h"
 #include "game/shell/DeviceInfo.h"
 #include "game/shell/ui/ViewManager.h"
@@ -57,6 +58,7 @@ void HeroSelectView::OnViewInit() {
     for (const Ref<SceneObject> slot : heroSlots) {
         for (const char* part : {"Skill", "Name", "Background"}) slot->Find(part)->SetActive(false);
     }
+    TutorialView::HasPassedLobbyTutorial = false;
     ViewManager::Show("LanguageSwitch");
     On<UIEvent>(UIEvent::VIEW_HIDING, [this](const UIEvent& e) {
         if (e.viewName != "LanguageSwitch") return;

@@ -3,8 +3,8 @@ local start = {}
 
 --- From the boot to the first frames of the tutorial, by taps. `hero` is a place on the hero select screen.
 function start.to_tutorial(hero)
-  wait_screen("LanguageSwitch", 60)
-  wait(0.5)
+  wait_until(function() return can_tap("LanguageSwitch/LanguageButton") end, 60, "the languages")
+  tap("LanguageSwitch/LanguageButton")
   tap("LanguageSwitch/Button_Continue")
   local choice = "HeroSelect/Button#" .. (hero or 1)
   wait_until(function() return can_tap(choice) end, 10, "the heroes")

@@ -28,11 +28,7 @@ bool IsOnScreen(Ref<SceneObject> place) { return place && place->Parent()->IsAct
 
 /// Switching an item on plays its own animations from their start.
 Ref<SceneObject> AddItem(std::string_view poolID, Ref<SceneObject> place) {
-    const Ref<SceneObject> item = IsOnScreen(place) && !poolID.empty() ? AssetPool::Get(poolID) : nullptr;
-    if (!item) return nullptr;
-    item->SetParent(place, Keep::LocalPlacement);
-    item->SetActive(true);
-    return item;
+    return IsOnScreen(place) && !poolID.empty() ? AssetPool::GetInto(poolID, place) : nullptr;
 }
 
 /// Gives the timeline, which ends when the text has faded.

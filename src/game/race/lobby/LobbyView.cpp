@@ -106,9 +106,7 @@ REFLECT(LobbyView, BaseView)
 
 void LobbyView::OnViewInit() {
     for (int i = 0; i < Globals::MAX_PLAYERS; ++i) {
-        const Ref<SceneObject> seat = AssetPool::Get(R::PlayerLobbyView);
-        seat->SetActive(true);
-        seat->SetParent(userPanel, Keep::LocalPlacement);
+        const Ref<SceneObject> seat = AssetPool::GetInto(R::PlayerLobbyView, userPanel);
         m_playerViews.push_back(seat->GetComponent<LobbyPlayerView>());
         m_playerViews.back()->viewIndex = i;
     }

@@ -2,14 +2,11 @@
 
 #include "engine/app/Device.h"
 #include "engine/app/Random.h"
-#include "engine/motion/TweenAnimation.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/ui/Label.h"
 #include "game/ads_analytics/AdEvent.h"
 #include "game/backend/User.h"
 #include "game/ads_analytics/UserGameEventAnalytics.h"
 #include "game/characters/Character.h"
-#include "game/core/ExtensionMethods.h"
 #include "game/core/Helpers.h"
 #include "game/core/events/PlayerEvent.h"
 #include "game/core/events/RaceEvent.h"
@@ -17,8 +14,7 @@
 #include "game/core/timing/Timer.h"
 #include "game/economy/ledger/Reward.h"
 #include "game/economy/ledger/Store.h"
-#include "game/economy/promotions/PromotionEvent.h"
-#include "game/economy/promotions/Promotions.h"
+#include "game/screens/home/PromotionBadge.h"
 #include "game/shell/ConnectionIntegrity.h"
 #include "game/shell/ui/ViewManager.h"
 
@@ -27,7 +23,6 @@ namespace {
 
 constexpr auto kAdReward = "watch_ad";
 constexpr auto kPromotionBadge = "PromotionMinimized";
-constexpr int kLastChanceSeconds = 16;
 constexpr float kSecondsToShopButton = 1;
 constexpr float kSecondsToInterstitial = 1;
 constexpr float kSecondsToNextAdOffer = 0.03f;
@@ -58,9 +53,8 @@ void PodiumOffers::OnViewShow() {
     MoreAdsDisplayed = 0;
     for (const char* offer : {"Button_Reward", "Button_Shop", kPromotionBadge}) SetChildActive(offer, false);
     SetLabel("Text_RewardRace", CoinsPerAd() == 0 ? "" : WithCoinsPerAd("earn_coins", "{coins}"));
-    promotionRemainingLabel = GetLabel("Text_PromoRemaining");
     SetButtonAction(kPromotionBadge, [] {
-        if (ConnectionIntegrity::IsOnlineWithDialog()) ViewManager::Show("Promotion", Promotions::ActivePromotion());
+        if (ConnectionIntegrity::IsOnlineWithDialog()) PromotionBadge::OpenOffer();
     });
 
     On(RaceEvent::PLAYER_REACHED_PLATFORM, &PodiumOffers::OnReachedPlatform);
@@ -77,7 +71,7 @@ void PodiumOffers::OnReachedPlatform(const RaceEvent& e) {
     if (e.playerFinishData["place"].As<int>() == 0) StartFireworks(e.playerFinishData["finishPosition"].As<Vec3>());
     if (!e.character || !e.character->IsPlayer) return;
     ShowShopButton();
-    SetupPromotionsEvents();
+    FindChild<PromotionBadge>(kPromotionBadge)->SetupPromotionsEvents();
 }
 
 void PodiumOffers::StartFireworks(Vec3 location) {
@@ -99,33 +93,6 @@ void PodiumOffers::ShowShopButton() {
 }
 
 void PodiumOffers::OnButton_Shop() { ViewManager::Show("ShopOverlay"); }
-
-void PodiumOffers::SetupPromotionsEvents() {
-    const PromotionModel::Ptr promotion = Promotions::ActivePromotion();
-    if (!promotion) return;
-    SetChildActive(kPromotionBadge, true);
-    SetTerm("Text_PromoTitle", promotion->Title);
-    SetLabel("Text_PromoDiscount", fmt::format("-{}%", promotion->Discount));
-    L::SetText(promotionRemainingLabel, ExtensionMethods::ExpiringString(promotion->Remaining));
-    isExpireAnimationActive = false;
-
-    Unsubscribe(PromotionEvent::ON_PROMOTION_TICK);
-    On(PromotionEvent::ON_PROMOTION_TICK, &PodiumOffers::OnPromotionTick);
-    On<PromotionEvent>(PromotionEvent::ON_PROMOTION_EXPIRE, [this] {
-        SetChildActive(kPromotionBadge, false);
-        Unsubscribe(PromotionEvent::ON_PROMOTION_TICK);
-        isExpireAnimationActive = false;
-    });
-}
-
-void PodiumOffers::OnPromotionTick(const PromotionEvent& e) {
-    const int remaining = e.promotionModel->Remaining;
-    L::SetText(promotionRemainingLabel, ExtensionMethods::ExpiringString(remaining));
-    if (remaining < kLastChanceSeconds && !std::exchange(isExpireAnimationActive, true))
-        promotionRemainingLabel->GetComponentInParent<TweenAnimation>()->Play();
-    if (isExpireAnimationActive && promotionRemainingLabel->IsActiveAndEnabled())
-        PromotionEvent::Emit(PromotionEvent::LAST_CHANCE_TICK);
-}
 
 void PodiumOffers::SetupAds() {
     if (User::Current->analytics->games_played > 1) {

@@ -4,7 +4,6 @@
 
 namespace Trevalon {
 
-struct PromotionEvent;
 struct RaceEvent;
 
 /// What the race screen puts on around the podium: fireworks over the winner and, once the player stands there, the
@@ -23,9 +22,6 @@ private:
     void SpawnFireworks() const;
     void ShowShopButton();
 
-    void SetupPromotionsEvents();
-    void OnPromotionTick(const PromotionEvent& e);
-
     void SetupAds();
     void OnAdWatched();
     static void ClaimAdReward();
@@ -36,8 +32,6 @@ private:
     static inline int EarnCoinsButtonImpressions = 0;
 
     Vec3 m_fireworksLocation{0};
-    bool isExpireAnimationActive = false;
-    Ref<Label> promotionRemainingLabel;
 };
 
 } // namespace Trevalon

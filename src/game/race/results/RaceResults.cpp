@@ -194,7 +194,7 @@ void RaceResults::ShowProgress(int xp, int level) {
 void RaceResults::AddStanding(Ref<Character> c, float time) {
     playersStandingTime.push_back(time);
     const size_t number = playersStandingTime.size();
-    const Ref<SceneObject> row = AssetPool::Get(R::PlayerStanding);
+    const Ref<SceneObject> row = AssetPool::GetInto(R::PlayerStanding, standingsGrid->GetObject());
     L::SetText(Part<Label>(row, "PlaceBG/Place"), std::to_string(number));
     L::SetText(Part<Label>(row, "Username"), c->Username);
     L::SetText(Part<Label>(row, "Time"), number == 1 ? fmt::format("{:.2f}s", time)
@@ -204,8 +204,6 @@ void RaceResults::AddStanding(Ref<Character> c, float time) {
     SetUpProfileButton(Part<Button>(row, "ProfileButton"), c);
     SetUpAddFriendButton(Part<Button>(row, "AddFriendButton"), *c);
 
-    row->SetParent(standingsGrid->GetObject(), Keep::LocalPlacement);
-    row->SetActive(true);
     playerStandings.push_back(row);
 }
 
@@ -249,13 +247,11 @@ std::string RaceResults::GetPlaceString(int place) {
 
 void RaceResults::AddReward(const std::string& reward, int value, int place) {
     if (reward == kCoins && HasGoldenFleece()) value += GoldenFleeceCoins(place);
-    const Ref<SceneObject> row = value != 0 ? AssetPool::Get("Reward_" + reward) : nullptr;
+    const Ref<SceneObject> row = value != 0 ? AssetPool::GetInto("Reward_" + reward, rewardsGrid->GetObject()) : nullptr;
     if (!row) return;
     L::SetText(Part<Label>(row, "Value"), std::to_string(value));
     rewards.push_back(row->GetComponent<CanvasGroup>());
     rewards.back()->alpha = 0;
-    row->SetParent(rewardsGrid->GetObject(), Keep::LocalPlacement);
-    row->SetActive(true);
 }
 
 void RaceResults::ShowResults(int place) {
