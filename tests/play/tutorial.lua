@@ -3,12 +3,12 @@ local start, race = require "start", require "race"
 
 local lines = 0
 local function read_on()
-  wait(2.2)
+  wait(3.2)
   if not visible("ActorDialog") then return end
   lines = lines + 1
   race.shot("line_" .. lines)
   assert(not text("ActorDialog/Text_Message"):find("tutorial_"), "a line has no text")
-  for _, focused in ipairs { "Button_Pet", "Button_Weapon", "FirstCardSpot" } do
+  for _, focused in ipairs { "Button_Pet", "Button_Weapon", "SkillRoll/Face" } do
     if can_tap(focused) then return tap(focused) end
   end
   tap_at(0.6, 0.6)

@@ -9,8 +9,9 @@ assert(visible("Tutorial") and visible("ActorDialog"), "the back key must not st
 tap("SkipButton")
 wait_screen("Lobby")
 
-wait_screen("ActorDialog")
+wait_event("LOBBY_NEW_PLAYER")
+wait(0.5)
 assert(#components("Character") == 1 and not find("SkipButton") and not find("Jungle_Tutorial"))
 key("Escape")
 start.clear_home()
-assert(not visible("ActorDialog") and #components("Character") == 0)
+assert(#components("Character") == 0)

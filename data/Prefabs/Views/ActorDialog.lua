@@ -7,7 +7,7 @@ return ui.screen "ActorDialog" {
   ViewTapCatcher {},
   ui.node "TapCatcher" { blocks = true },
   ui.node "Dialog" {
-    w = 900, h = 200, top = 44,
+    w = 900, h = 200, top = 66,
     ui.panel "Bubble" {
       fill = { 120, 8, 0, 8 },
       ui.label "Text_Message" { fill = { 104, 28, 40, 58 }, font = 29, align = "left" },

@@ -1,7 +1,7 @@
 local ui = require "kit.ui"
 
-local SIDE = 230
 local CARDS_HEIGHT = 190
+local FOOTER = CARDS_HEIGHT + 30
 
 local function world(theme, name)
   return ui.node("Vote_" .. name) {
@@ -16,7 +16,7 @@ local function world(theme, name)
 end
 
 local vote = ui.panel "LevelSelect" {
-  look = "dark", w = SIDE, h = 396, right = 16, y = 54,
+  look = "dark", w = 230, h = 396,
   LevelSelect {},
   ui.label "Text_LevelSelect" { font = 24, look = "gold", wrap = false, left = 10, right = 10, top = 8, h = 34 },
   ui.column "Worlds" {
@@ -42,25 +42,32 @@ local chat = ui.node "Chat" {
 local DRAWER = 400
 
 local function slide(id, x)
-  return TweenAnimation { kind = "AnchoredMove", id = id, from = { -DRAWER - x, 54 }, to = { x, 54 }, seconds = 0.3, autoPlay = false }
+  return TweenAnimation { kind = "AnchoredMove", id = id, from = { DRAWER - x, 66 }, to = { x, 66 }, seconds = 0.3, autoPlay = false }
 end
 
 local invites = ui.panel "InviteFriends" {
-  w = DRAWER, h = 400, left = 0, y = 54, pivot = { 0, 0.5 }, blocks = true,
+  w = DRAWER, h = 400, right = 0, y = 66, pivot = { 1, 0.5 }, blocks = true,
   UI_InviteFriends {},
-  slide("show", 0), slide("hide", -DRAWER),
+  slide("show", 0), slide("hide", DRAWER),
   ui.label "Text_InviteFriends" { bold = true, font = 28, wrap = false, left = 40, right = 40, top = 34, h = 40 },
   ui.node "InviteList" { fill = { 32, 80, 32, 38 } },
   ui.button "Button_Refresh" { round = true, look = "info", icon = "ui/icon_refresh", size = 56, right = -10, bottom = -6 },
-  ui.button "Button_Hide" { look = "info", icon = "ui/icon_friends", w = 72, h = 72, right = -72, top = 8 },
+  ui.button "Button_Hide" { look = "info", icon = "ui/icon_friends", w = 72, h = 64, left = -72, top = -56 },
 }
 
 return ui.screen "Lobby" {
   view = { skillsRollPanel = "CardPanel", m_fadePanel = "FadePanel", userPanel = "Seats" },
   ui.backdrop {
-    sprite = "icons/backgrounds/jungle_background", behindWorld = true,
-    ui.image "Shade" { color = "#0d2a2a50" },
-    ui.row "Seats" { left = 16, right = SIDE + 24, bottom = CARDS_HEIGHT + 22, h = 380, spacing = 8 },
+    color = "#2b1a12", behindWorld = true,
+    -- Its ground line lies under the pedestals.
+    ui.image "Scenery" { sprite = "icons/backgrounds/jungle_background", fit = "Cover", pivot = { 0.5, 0.23 }, fill = { 0, 0, 0, 170 } },
+    ui.image "Shade" { color = "#0d2a2a38" },
+    ui.panel "Footer" { look = "wood", left = -60, right = -60, bottom = -50, h = FOOTER + 50 },
+    ui.row "Stage" {
+      left = 0, right = 0, bottom = FOOTER + 4, h = 396, spacing = 14,
+      ui.row "Seats" { w = 1000, spacing = 8, align = "bottom" },
+      vote,
+    },
   },
   ui.image "FadePanel" { color = "#0d081ab0", ui.spinner { size = 110 } },
   ui.panel "Status" {
@@ -70,9 +77,8 @@ return ui.screen "Lobby" {
   ui.label "Text_Host" { font = 22, literal = true, wrap = false, w = 500, h = 30, top = 84 },
   ui.label "Text_Server" { font = 18, w = 140, h = 26, left = 96, top = 34 },
   ui.button "Button_Close" { round = true, look = "danger", icon = "ui/icon_back", size = 68, left = 16, top = 14 },
-  vote,
-  ui.node "CardPanel" { left = 16, right = 16, bottom = 14, h = CARDS_HEIGHT, include "Prefabs/UI/Cards/SkillRoll" },
-  ui.button "Button_StartRace" { label = "Text_Start", icon = "ui/icon_flag", w = 260, h = 76, top = 116 },
+  ui.node "CardPanel" { left = 10, right = 10, bottom = 6, h = CARDS_HEIGHT, include "Prefabs/UI/Cards/SkillRoll" },
+  ui.button "Button_StartRace" { label = "Text_Start", icon = "ui/icon_flag", w = 260, h = 76, top = 112 },
   invites,
   chat,
 }

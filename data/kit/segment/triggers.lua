@@ -69,7 +69,7 @@ function items.dialog(x, term, event)
       BoxCollider { isTrigger = true, center = { 0, TALL / 2 }, size = { 2, TALL } },
       ActorDialogTrigger {
         type = "ACTOR_DIALOG", DialogID = term, EventID = event, CloseOnTap = event == nil,
-        ContinueMessage = event == nil and "tutorial_continue" or nil,
+        ContinueMessage = event and "tutorial_tap_button" or "tutorial_continue",
       },
     })
   end

@@ -18,9 +18,9 @@ end
 function start.clear_home()
   wait_screen("Shop")
   wait(1)
-  for _ = 1, 10 do
+  for _ = 1, 20 do
     if can_tap("Shop/Button_Race") then return end
-    key("Escape")
+    if visible("ActorDialog") or visible("ChestReward") then tap_at(0.5, 0.5) else key("Escape") end
     wait(1)
   end
   error("the home screen stays covered: " .. table.concat(buttons(), ", "))

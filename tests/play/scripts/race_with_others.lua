@@ -37,7 +37,7 @@ reach("loading")
 race.await_start()
 
 local segments = {}
-for _, segment in ipairs(components("LevelSegment")) do segments[#segments + 1] = segment.Name end
+for _, segment in ipairs(components("LevelSegment")) do segments[#segments + 1] = segment.object.name end
 wait(2)
 reach("race")
 race.run()

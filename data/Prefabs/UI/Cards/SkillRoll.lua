@@ -8,9 +8,13 @@ return ui.panel "SkillRoll" {
   UI_SkillRoll {},
   ui.label "Text_DrawCard" { term = "draw_cards_from_deck", font = 22, align = "left", left = 18, right = 190, top = 6, h = 30 },
   ui.node "SkillRollBackground" {
-    left = 10, right = 180, top = 32, h = 128, clip = true,
-    ScrollView { content = "Grid", horizontal = true, vertical = false },
-    ui.grid "Grid" { cell = CARD, rows = 1, spacing = 12, pad = { 9, 9 }, align = "left", left = 0, top = 0, bottom = 0 },
+    left = 10, right = 180, top = 32, h = 128,
+    -- On a canvas of their own, the cards stay in front of the shade that the tutorial's focus lays over the lobby.
+    ui.node "Viewport" {
+      clip = true, Canvas { sortingOrder = 1 },
+      ScrollView { content = "Grid", horizontal = true, vertical = false },
+      ui.grid "Grid" { cell = CARD, rows = 1, spacing = 12, pad = { 9, 9 }, align = "left", left = 0, top = 0, bottom = 0 },
+    },
     ui.node "FirstCardSpot" { size = CARD, left = 9 },
   },
   ui.label "Text_SkillInfo" { font = 19, align = "left", left = 18, right = 14, top = 158, bottom = 4 },

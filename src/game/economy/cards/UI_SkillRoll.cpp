@@ -52,7 +52,7 @@ REFLECT(UI_SkillRoll, View)
 
 void UI_SkillRoll::OnViewAwake() {
     nocardsCanvasGroup = FindChild<CanvasGroup>("NoCards");
-    grid = FindChild("SkillRollBackground/Grid");
+    grid = FindChild("SkillRollBackground/Viewport/Grid");
     firstCardSpot = FindChild("SkillRollBackground/FirstCardSpot");
     ShowOffer();
 }

@@ -59,6 +59,8 @@ constexpr auto kRival = "izel";
 constexpr Vec3 kRivalDrop{5, 30, 0};
 constexpr float kRivalDropSpeed = 1.2f;
 constexpr float kTalkingDistance = 10;
+/// Any higher, the rival would hang behind her own speech bubble.
+constexpr float kTalkingHeight = 3;
 constexpr float kPollSeconds = 0.1f;
 
 constexpr float kSecondsToHammer = 3;
@@ -149,7 +151,8 @@ void TutorialView::SetUpSkipButton() {
     On<UIEvent>({UIEvent::VIEW_SHOWING, UIEvent::VIEW_HIDING}, [this](const UIEvent& e) {
         if (e.viewName != kDialog) return;
         const bool isOpen = ViewManager::IsViewVisible(kDialog);
-        const Ref<SceneObject> root = isOpen ? ViewManager::GetView<ActorDialogView>()->canvas->GetObject() : uiRoot.Get();
+        const Ref<SceneObject> root =
+            isOpen ? ViewManager::GetView<ActorDialogView>()->canvas->GetObject() : uiRoot.Get();
         if (m_skipButton) m_skipButton->SetParent(root, Keep::LocalPlacement);
     });
 }
@@ -242,7 +245,8 @@ void TutorialView::ThrowABotInThere() {
 
 void TutorialView::MeetBotWhenNear() {
     if (hasSkipped || !player || !bot) return;
-    if (glm::distance(player->GetTransform()->Position(), bot->GetTransform()->Position()) > kTalkingDistance) return;
+    const Vec3 gap = bot->GetTransform()->Position() - player->GetTransform()->Position();
+    if (glm::length(gap) > kTalkingDistance || gap.y > kTalkingHeight) return;
     SetPausedState(true);
     Timer::StopAll(tagMeetBot);
     Say("tutorial_enemy", UISprites::Get("Tutorial", "icon_character_izel"), Bind([this] {
@@ -283,7 +287,8 @@ void TutorialView::StartFarewell() {
             if (!hasSkipped) Say(term, actor, [step] { step.SuccessNext(); });
         };
     };
-    finishTeleportFlow = ControlFlow::Create().Add(line("tutorial_end1", playerAvatar)).Add(line("tutorial_end2", nullptr));
+    finishTeleportFlow =
+        ControlFlow::Create().Add(line("tutorial_end1", playerAvatar)).Add(line("tutorial_end2", nullptr));
     finishTeleportFlow.Start(Bind(&TutorialView::TutorialEnd));
 }
 
