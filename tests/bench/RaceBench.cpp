@@ -9,6 +9,7 @@
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
 #include "engine/app/Time.h"
+#include "game/level/LevelSegmentList.h"
 #include "game/shell/Globals.h"
 #include "support/game/TestRace.h"
 
@@ -24,6 +25,11 @@ void FourRacers(benchmark::State& state) {
     Log::SetPrintLevel(Log::Level::Error);
     const auto lengthFactor = static_cast<float>(state.range(0));
     const float usualLength = std::exchange(Globals::LEVEL_LENGTH, Globals::LEVEL_LENGTH * lengthFactor);
+    // A level takes each segment once, so a long one needs a long catalogue.
+    auto& segments = Assets::Load<LevelSegmentList>("Data/LevelSegmentList")->m_segments;
+    const auto usualSegments = segments;
+    for (int copy = 1; copy < state.range(0); ++copy)
+        segments.insert(segments.end(), usualSegments.begin(), usualSegments.end());
     {
         support::TestRace race({.seed = 3, .level = 50});
         race.Start();
@@ -37,6 +43,7 @@ void FourRacers(benchmark::State& state) {
         state.counters["times_real_time"] = Counter(seconds, Counter::kIsRate);
         state.counters["per_step"] = Counter(seconds / Time::FixedStep(), Counter::kIsRate | Counter::kInvert);
     }
+    segments = usualSegments;
     Globals::LEVEL_LENGTH = usualLength;
     std::filesystem::remove_all(dataFolder);
 }

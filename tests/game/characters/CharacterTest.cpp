@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "game/backend/User.h"
 #include "game/characters/CharacterClone.h"
 #include "game/characters/CharacterFX.h"
 #include "game/characters/CharacterNetwork.h"
@@ -12,7 +13,8 @@
 #include "game/core/events/PlayerEvent.h"
 #include "game/core/events/RaceEvent.h"
 #include "game/core/events/UIEvent.h"
-#include "game/economy/cards/SkillCard.h"
+#include "game/economy/cards/SkillCards.h"
+#include "game/economy/cards/UserCards.h"
 #include "game/level/RaceWorld.h"
 #include "game/race/network/NetworkPlayerData.h"
 #include "game/shell/Globals.h"
@@ -21,6 +23,7 @@
 #include "platform/room/NetworkView.h"
 #include "platform/room/RoomService.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/UiTest.h"
 #include "support/game/EventLog.h"
 #include "support/game/TestRace.h"
 
@@ -96,6 +99,17 @@ TEST_F(Racer, JumpsTwiceAndNoMore) {
     EXPECT_NEAR(HighestPoint(), 7.25f + 5, 0.15f);
 }
 
+TEST_F(Racer, JumpsOnATapUnlessLocked) {
+    EventLog<PlayerEvent> heard({PlayerEvent::ON_RACE_TAP, PlayerEvent::ON_JUMP});
+    SkillSystem::AddModifier(player->GetObject(), SkillConstants::MODIFIER_STUNNED);
+    TapAt({600, 300});
+    EXPECT_EQ(heard.Count(PlayerEvent::ON_JUMP), 0);
+    SkillSystem::RemoveModifier(player->GetObject(), SkillConstants::MODIFIER_STUNNED);
+    for (int i = 0; i < 3; ++i) TapAt({600, 300});
+    EXPECT_EQ(heard.Count(PlayerEvent::ON_JUMP), 2);
+    EXPECT_EQ(heard.Count(PlayerEvent::ON_RACE_TAP), 4);
+}
+
 TEST_F(Racer, BouncesOffACeiling) {
     AddBlock({50, 5}, {100, 1});
     Jump();
@@ -165,6 +179,22 @@ TEST_F(Racer, PublishesItsCardSlots) {
         player->Weapon->UpdateRoomProperties();
         EXPECT_EQ(RoomService::RoomProperty(fmt::format("{}_cards", player->Network->ViewID())).Text(), c.text);
     }
+}
+
+TEST_F(Racer, RollsIntoAnySlotAndBurnsItsCardsOnce) {
+    User::Current = std::make_shared<User>();
+    SkillCards::Init();
+    const std::string id = SkillCards::Cards.at(0)->CardID;
+    UserCards::SetCount(id, 5);
+    UserCards::UpdateAvailableCards();
+
+    const auto card = player->Weapon->RollSkill(2);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(player->Weapon->RollSkill(0));
+    EXPECT_THAT(player->Weapon->CardsInRace, ElementsAre(nullptr, nullptr, card));
+    player->Weapon->BurnSkillCards();
+    player->Weapon->BurnSkillCards();
+    EXPECT_EQ(UserCards::GetCount(id), 4);
 }
 
 TEST_F(Racer, FollowsAReceivedPositionByItsDistance) {
@@ -281,4 +311,13 @@ TEST(Bots, UseEachWeaponByItsRule) {
         }
         EXPECT_TRUE(RunUntil(isUsed, c.usedWithin > 10 ? 1 : c.usedWithin)) << c.weapon;
     }
+}
+
+TEST(Bots, FightTheirWayToThePodiumInEveryWorld) {
+    for (const LevelTheme theme : {LevelTheme::JUNGLE, LevelTheme::EGYPT, LevelTheme::SNOW}) {
+        TestRace race({.theme = theme, .seed = 11, .level = 50});
+        race.Start();
+        EXPECT_TRUE(race.RunUntilOnPodium()) << race.Standings();
+    }
+    EXPECT_EQ(TimesLogged("stuck in a final loop"), 0);
 }
