@@ -23,7 +23,7 @@ end
 assert(table.concat(counts) == "3210")
 
 race.await_start()
-assert(components("LevelSegment")[1].object.name:find("Snow"))
+assert(components("LevelSegment")[2].object.name:find("Snow"), "a world that the player has not opened has a track too")
 assert(#components("Character") == 4)
 race.run()
 race.await_results()

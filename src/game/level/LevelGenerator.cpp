@@ -34,6 +34,15 @@ Ref<LevelSegment> BuildSpecialSegment(LevelTheme theme, SpecialSegmentType type)
     return segment;
 }
 
+ProgressCheckpoint OpeningOf(LevelTheme theme) {
+    std::optional<ProgressCheckpoint> earliest;
+    for (const auto& entry : LevelSegmentList::Segments()) {
+        if (entry.isDisabled || entry.theme != theme) continue;
+        earliest = std::min(earliest.value_or(entry.progressCheckpoint), entry.progressCheckpoint);
+    }
+    return earliest.value_or(ProgressCheckpoint::PROGRESS_START);
+}
+
 void Chain(const std::vector<Ref<LevelSegment>>& segments, Ref<SceneObject> level, LevelTheme theme) {
     RaceWorld::RaceSegmentsMap.clear();
     Ref<Transform> previousEnd;
@@ -71,7 +80,8 @@ Ref<SceneObject> LevelGenerator::GenerateLevel(int seed, int minPlayerLevel, flo
 
 std::vector<Ref<LevelSegment>> LevelGenerator::GetSegments(LevelTheme theme, int seed, int minPlayerLevel,
                                                            float levelLength) {
-    const ProgressCheckpoint reached = GameBalance::GetProgressByLevel(minPlayerLevel);
+    // A vote can pick a world that a racer has not opened yet, and the race needs a track all the same.
+    const ProgressCheckpoint reached = std::max(GameBalance::GetProgressByLevel(minPlayerLevel), OpeningOf(theme));
     std::vector<const LevelSegementsData*> candidates;
     for (const auto& entry : LevelSegmentList::Segments()) {
         const bool isUnlocked = Developer::TestSegment || entry.progressCheckpoint <= reached;

@@ -19,6 +19,7 @@ public:
     /// The root, "Level": the world's start, ordinary segments and its end. A segment that is missing is left out.
     static Ref<SceneObject> GenerateLevel(int seed, int minPlayerLevel, float levelLength, LevelTheme theme);
     /// Inactive copies of the shuffled, unlocked segments, up to and including the one that passes `levelLength`.
+    /// A world that is not open at that level gives the segments that it opens with.
     static std::vector<Ref<LevelSegment>> GetSegments(LevelTheme theme, int seed, int minPlayerLevel,
                                                       float levelLength);
     /// Null when the catalogue has none.
