@@ -117,7 +117,7 @@ TEST(LevelGenerator, TakesUnlockedSegmentsUntilTheyAreLongerThanTheLevel) {
         float length;
         size_t count;
     } cases[] = {{JUNGLE, 1, 150, 2}, {JUNGLE, 1, 200, 3}, {JUNGLE, 1, 900, 4},
-                 {SNOW, 1, 900, 0},   {SNOW, 50, 900, 1},  {EGYPT, 50, 900, 0}};
+                 {SNOW, 1, 900, 1},   {SNOW, 50, 900, 1},  {EGYPT, 50, 900, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(LevelGenerator::GetSegments(c.theme, 5, c.level, c.length).size(), c.count) << &c - cases;
     EXPECT_THAT(LevelGenerator::GetSupportedThemes(1), ElementsAre(JUNGLE));

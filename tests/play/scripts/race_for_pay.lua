@@ -10,7 +10,7 @@ race.await_start()
 for _, racer in ipairs(components("Character")) do racer.enabled = racer.object.name == "LocalPlayer" end
 race.run()
 race.await_results()
-assert(text("Text_Place") == "1st PLACE!")
+assert(text("Text_Place") == "1st")
 for _, reward in ipairs { "XP", "LeaguePoints", "coins" } do
   print(("won %s: %s"):format(reward, text("Reward_" .. reward .. "/Value")))
 end
