@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/app/Log.h"
+#include "bench/QuietGame.h"
 #include "engine/app/Loop.h"
 #include "game/level/RaceWorld.h"
 #include "support/game/TestRace.h"
@@ -11,7 +11,7 @@ namespace {
 
 /// Builds a level of the world in the argument, from templates that have been loaded before. Wanted: under 16 ms.
 void LevelBuild(benchmark::State& state) {
-    Log::SetPrintLevel(Log::Level::Error);
+    const QuietGame game;
     const support::TestRace race({.theme = static_cast<LevelTheme>(state.range(0)), .level = 50, .bots = 0});
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,13 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "engine/app/Files.h"
-#include "engine/app/Log.h"
+#include "bench/QuietGame.h"
 #include "engine/app/Time.h"
 #include "game/level/LevelSegmentList.h"
 #include "game/shell/Globals.h"
@@ -20,9 +13,7 @@ namespace {
 /// Four bots race without drawing, on a level of the usual length times the argument.
 /// Wanted: many times real time, and a step that costs about the same however long the level is.
 void FourRacers(benchmark::State& state) {
-    const auto dataFolder = std::filesystem::temp_directory_path() / fmt::format("trevalon-bench-{}", getpid());
-    Files::SetDataFolder(dataFolder);
-    Log::SetPrintLevel(Log::Level::Error);
+    const QuietGame game;
     const auto lengthFactor = static_cast<float>(state.range(0));
     const float usualLength = std::exchange(Globals::LEVEL_LENGTH, Globals::LEVEL_LENGTH * lengthFactor);
     // A level takes each segment once, so a long one needs a long catalogue.
@@ -45,7 +36,6 @@ void FourRacers(benchmark::State& state) {
     }
     segments = usualSegments;
     Globals::LEVEL_LENGTH = usualLength;
-    std::filesystem::remove_all(dataFolder);
 }
 
 } // namespace

@@ -38,16 +38,18 @@ function items.platform(x, y, options)
   end
 end
 
---- A spiked column that stamps on the road from under a roof.
+--- A spiked column that stamps on the road from under a roof. Racers cannot brake, so its sides only hold them up.
 function items.crusher(x, options)
   return function(site)
     local y = site:surface(x) + 7.5
+    local tips = deadly_part(site, "Tips", x, y - 0.1, { width = 1.2, height = 0.5 })
+    tips.position = { 0, -0.1 }
     site:add("Obstacles", object "Crusher" {
       position = { x, y }, layer = "Ground",
       look.sprite("objects/Column_Spikes_Egypt", "sunken"),
-      BoxCollider { center = { 0, 4.6 }, size = { 2.6, 6.8 } },
+      BoxCollider { center = { 0, 4 }, size = { 3, 8 } },
       patrol(options, -7.2),
-      deadly_part(site, "Tips", x, y, { width = 2.2, height = 1.2 }),
+      tips,
     })
   end
 end

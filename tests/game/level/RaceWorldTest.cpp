@@ -100,8 +100,9 @@ TEST(Collectables, ServeEachRacerOnceAndVanishOnlyForThePlayer) {
 
 TEST(MiniMap, SpreadsABunchAndMarksTheDead) {
     const TestRace race({.bots = 3, .withPlayer = true, .flat = true});
-    const auto map = Spawn(R"(return require("kit.ui").screen "Race" { include "Prefabs/Levels/MiniMap" })")
-                         ->GetComponentInChildren<MiniMap>(Search::IncludeInactive);
+    const auto map =
+        Spawn(R"(return require("kit.ui").screen "Hud" { view = false, include "Prefabs/Levels/MiniMap" })")
+            ->GetComponentInChildren<MiniMap>(Search::IncludeInactive);
     map->OnViewShow();
     RaceEvent::Emit(RaceEvent::RACE_READY);
     const auto icons = [&] { return map->minimapRectArea->GetObject()->Children(); };

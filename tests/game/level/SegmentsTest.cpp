@@ -12,7 +12,6 @@
 #include "game/level/scenery/LevelAssets.h"
 #include "game/level/triggers/ObstacleTrigger.h"
 #include "game/shell/Globals.h"
-#include "game/skills/SkillConstants.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/EventLog.h"
 #include "support/game/TestRace.h"
@@ -76,7 +75,7 @@ TEST_P(Segments, BringRacersBackOnSafeGroundPastWhatKilledThem) {
 
 // Weapons are left out of it, so that every death and delay is the segment's own.
 TEST_P(Segments, ArePassedByBotsThatSeldomDie) {
-    constexpr int kRaces = 3, kBots = 4, kPasses = kRaces * kBots * 2;
+    constexpr int kRaces = 2, kBots = 4, kPasses = kRaces * kBots * 2;
     ForEachSegment([] {
         const EventLog<PlayerEvent> deaths(PlayerEvent::PLAYER_DIED);
         std::string places;

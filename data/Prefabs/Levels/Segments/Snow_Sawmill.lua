@@ -1,9 +1,11 @@
--- Spiked logs swing up and down across the road.
+-- One spiked log patrols the road and must be jumped. The next two swing overhead, and punish a jump.
 local s = require "kit.segment"
 
 return s.segment "Snow_Sawmill" {
-  ground = { { 0, 0 }, { 94, 0 } },
+  ground = { { 0, 0 }, { 100, 0 } },
   zoom = 1.2,
-  s.stars(16, 3), s.saw(28, 0.3, { by = 9, speed = "FAST" }), s.landmark(44, "large_lodge"), s.orb(44),
-  s.stars(52, 3), s.saw(64, 0.3, { by = 9, speed = "FAST", phase = 1 }), s.boost(76), s.stars(81, 4),
+  s.jump(14), s.saw(20, 0.2, { move = "HORIZONTAL", by = 3, speed = "VERYFAST" }),
+  s.landmark(40, "large_lodge"), s.orb(42),
+  s.stars(55, 8), s.saw(60, 4, { by = 4, speed = "VERYFAST" }), s.saw(72, 4, { by = 4, speed = "VERYFAST", phase = 1 }),
+  s.boost(84), s.stars(89, 3),
 }
