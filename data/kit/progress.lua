@@ -21,7 +21,7 @@ end
 -- Dims the whole screen, with slow rays behind whatever is shown in its middle.
 function progress.spotlight()
   return ui.image "Dimmer" {
-    color = { 0.05, 0.03, 0.1, 0.86 }, blocks = true,
+    color = { 0.05, 0.03, 0.1, 0.93 }, blocks = true,
     ui.image "Rays" {
       sprite = "ui/sunburst", color = "#ffd83d50", size = 1100,
       TweenAnimation { kind = "Rotate", from = 0, to = -360, seconds = 40, ease = "Linear", loops = -1 },

@@ -3,7 +3,7 @@ local ui = require "kit.ui"
 local function list(name, view)
   view.grid, view.scrollView = "Content", "."
   return ui.scroll(name) {
-    horizontal = true, cell = { 116, 152 }, rows = 3, spacing = { 18, 8 }, pad = 6, fill = { 44, 48, 30, 20 }, view,
+    horizontal = true, cell = { 112, 146 }, rows = 3, spacing = { 22, 10 }, pad = 6, fill = { 48, 46, 30, 26 }, view,
   }
 end
 

@@ -58,7 +58,7 @@ return ui.screen "IntroScene" {
     waves("NearWaves", "ui/intro_waves", -30, 4),
   },
   ui.node "Interface" {
-    ui.button "SkipButton" { look = "plain", icon = "ui/icon_skip", term = "skip", text = "Skip", w = 190, right = 20, top = 20 },
+    ui.button "SkipButton" { look = "plain", icon = "ui/icon_skip", term = "skip", text = "Skip", w = 190, right = 20, bottom = 20 },
   },
   ui.image "Fade" { color = "#000000" },
 }

@@ -16,7 +16,7 @@ return ui.panel "TabItem" {
     ui.icon "PriceIcon" { size = 46, y = 4 },
   },
   ui.icon "FreeBtn" {
-    sprite = "ui/badge_burst", size = 76, right = -4, top = -8, rotation = -12,
+    sprite = "ui/badge_burst", size = 72, right = 0, top = 120, rotation = -12,
     TweenAnimation { kind = "Scale", from = 1, to = 1.12, seconds = 0.5, ease = "InOutSine", loops = -1, yoyo = true },
     ui.label "Text_Free" { term = "free", look = "light", font = 20, wrap = false, fill = 10 },
   },
