@@ -1,11 +1,11 @@
 local ui = require "kit.ui"
 
 return ui.panel "TabItem" {
-  look = "row", size = { 198, 372 }, button = true,
+  look = "row", size = { 184, 372 }, button = true,
   UI_Button { pressDepth = 3 },
   TabItem { title = "Title" },
-  ui.image "Rays" { sprite = "ui/sunburst", color = "#ffc531", size = 190, top = 30 },
-  ui.label "Title" { font = 22, bold = true, left = 12, right = 12, top = 10, h = 50 },
+  ui.image "Rays" { sprite = "ui/sunburst", color = "#ffc531", size = 180, top = 40 },
+  ui.label "Title" { font = 22, bold = true, wrap = false, left = 10, right = 10, top = 12, h = 38 },
   ui.icon "Icon" { size = 160, top = 58 },
   ui.icon "IconUp" { size = 140, top = 52 },
   ui.label "Amount" { look = "gold", font = 38, wrap = false, left = 10, right = 10, top = 226, h = 52 },
