@@ -40,4 +40,10 @@ function home.gear()
   return worn, locked, #components("GearSlot", find("Shop/InventoryItems"))
 end
 
+--- All that the home screen shows of the player's progress, as one line.
+function home.belongings()
+  local hero, pet = text("CharacterPage/Text_CharacterName"), game("return User.Current.pet_id")
+  return table.concat({ hero, pet, text("Shop/Text_XP"), home.coins(), home.diamonds(), home.gear() }, " ")
+end
+
 return home

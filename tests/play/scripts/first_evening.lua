@@ -1,5 +1,5 @@
--- A new player's whole first road: the tutorial, the lobby's hints, and the first race.
-local start, race = require "start", require "race"
+-- A new player's whole first road: the tutorial, the lobby's hints, the first race, and spending what there is.
+local start, race, home = require "start", require "race", require "home"
 
 local lines = 0
 local function read_on()
@@ -42,3 +42,14 @@ race.run()
 race.await_results()
 race.go_home()
 assert(game("return User.Current.analytics.games_played") == 1)
+
+start.clear_home()
+home.get_rich(1)
+home.browse("CharacterPage", "CLEO")
+home.press("CharacterPage/Button_Buy", "GearItemButton", "EquipButton")
+assert(home.gear() == 1)
+
+-- The backend hears of the new hero when the home screen hides.
+home.press("Button_Cards", "Cards/Button_Close")
+start.clear_home()
+print("belongings: " .. home.belongings())

@@ -1,0 +1,26 @@
+"""From the first start, by taps alone, to a bought hero in new gear; and what is left of it after a restart."""
+import re
+
+import scenario
+
+
+class NewPlayer(scenario.Scenario):
+    def belongings_after(self, script):
+        return re.search(r"belongings: (.*)", self.play(script, options=["--seed", 1]))[1]
+
+    def test_everything_survives_a_restart(self):
+        evening = self.belongings_after("first_evening")
+        self.assertIn("CLEO", evening)
+        self.assertEqual(self.belongings_after("next_morning"), evening)
+
+    def test_the_gifts_of_a_promo_code_are_kept_at_once(self):
+        redeemed = self.belongings_after("redeem_and_leave")
+        self.assertIn(" 350 10 ", redeemed)
+        self.assertEqual(self.belongings_after("next_morning"), redeemed)
+
+    def test_an_offer_greets_a_player_who_keeps_coming_back(self):
+        for script in "redeem_and_leave", "next_morning", "offer_on_return":
+            self.play(script)
+
+
+scenario.main()
