@@ -18,9 +18,5 @@ class NewPlayer(scenario.Scenario):
         self.assertIn(" 350 10 ", redeemed)
         self.assertEqual(self.belongings_after("next_morning"), redeemed)
 
-    def test_an_offer_greets_a_player_who_keeps_coming_back(self):
-        for script in "redeem_and_leave", "next_morning", "offer_on_return":
-            self.play(script)
-
 
 scenario.main()

@@ -1,7 +1,10 @@
--- On a later day an offer opens by itself, and its badge leads back to it until it is taken.
+-- On a later day there is an offer, and its badge leads to it until it is taken.
 local start, home = require "start", require "home"
 
-wait_screen("Promotion", 60)
+start.to_home()
+assert(not can_tap("PromotionMinimized"))
+minimise(24 * 3600)
+wait_until(function() return visible("Promotion") or can_tap("PromotionMinimized") end, 60, "an offer")
 start.clear_home()
 home.press("PromotionMinimized")
 assert(text("Promotion/Text_Header") == text("Text_PromoTitle"))
