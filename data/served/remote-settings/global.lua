@@ -4,6 +4,9 @@
 -- Without an id the game does not start the push service.
 ONE_SIGNAL_APP_ID = "trevalon-local"
 
+-- Only every fifth race asks for an interstitial. Each placement of AdsMap can have such a filter; -1 means never.
+FILTER_AD_POST_RACE_INTERSTITIAL = 5
+
 GameBoot = GameBoot or {}
 
 -- Called once the first screen is up.

@@ -30,7 +30,7 @@ const HeatmapData HeatmapData::Empty{"Empty"};
 
 std::string HeatmapData::ToJSON() const {
     JsonText::Json samples = JsonText::Json::array();
-    for (const Vec2 point : data) samples.push_back({{"x", point.x}, {"y", point.y}});
+    for (const Vec2& point : data) samples.push_back({{"x", point.x}, {"y", point.y}});
     return JsonText::Write({{"id", id}, {"data", samples}});
 }
 

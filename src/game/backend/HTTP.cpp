@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <deque>
 #include <limits>
 
@@ -16,6 +15,7 @@
 #include "game/backend/RestAPIEvent.h"
 #include "game/core/GameGuard.h"
 #include "game/core/Helpers.h"
+#include "game/core/WholeNumber.h"
 #include "game/core/localization/ErrorMap.h"
 #include "game/core/timing/Timer.h"
 #include "game/devtools/Developer.h"
@@ -214,9 +214,7 @@ ErrorCode HTTP::ErrorHandler(const std::string& payload) {
     if (!reply.contains("error")) return ErrorCode::SUCCESS;
 
     const std::string text = JsonText::Member(reply, "error");
-    int number = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (problem == std::errc() && end == text.data() + text.size()) return static_cast<ErrorCode>(number);
+    if (const auto number = ParseWholeNumber(text)) return static_cast<ErrorCode>(*number);
     Log::Info("The backend's error is no number: " + text);
     return ErrorCode::SERVER_ERROR;
 }

@@ -1,11 +1,11 @@
 #include "game/economy/Counts.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
+#include "game/core/WholeNumber.h"
 
 namespace Trevalon {
 
@@ -34,10 +34,8 @@ Counts Counts::FromJSON(const nlohmann::ordered_json& object) {
     if (!object.is_object()) return counts;
     for (const auto& [id, value] : object.items()) {
         const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-        const char* const end = text.data() + text.size();
-        int count = 0;
-        if (const auto read = std::from_chars(text.data(), end, count); read.ec == std::errc() && read.ptr == end) {
-            counts.Set(id, count);
+        if (const auto count = ParseWholeNumber(text)) {
+            counts.Set(id, *count);
         } else {
             engine::Log::Warning(fmt::format("The count of {} is no whole number: {}", id, text));
         }

@@ -1,6 +1,7 @@
 #include "game/economy/NotEnoughDiamondsView.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/ads_analytics/ads/AdsMap.h"
 #include "game/screens/store/Diamonds.h"
 #include "game/shell/ui/ViewManager.h"
 
@@ -15,7 +16,7 @@ void NotEnoughDiamondsView::OnShow(const Value&) {
 
 void NotEnoughDiamondsView::OnFree() {
     Close();
-    Diamonds::EarnByVideo("AD_DIAMOND_PACK_TAB");
+    Diamonds::EarnByVideo(AdsMap::AD_DIAMOND_PACK_TAB);
 }
 
 void NotEnoughDiamondsView::OnPurchase() {

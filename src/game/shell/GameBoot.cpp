@@ -7,6 +7,9 @@
 #include "engine/app/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "game/ads_analytics/AnalyticsService.h"
+#include "game/ads_analytics/Heatmap.h"
+#include "game/ads_analytics/ads/Ads.h"
+#include "game/ads_analytics/ads/AdsMap.h"
 #include "game/audio_fx/Audio.h"
 #include "game/audio_fx/ParticlesMap.h"
 #include "game/backend/Account.h"
@@ -44,6 +47,7 @@
 #include "game/shell/views/LogoView.h"
 #include "game/skills/SkillSystem.h"
 #include "game/social/Notifications.h"
+#include "platform/ads/HouseAd.h"
 
 namespace Trevalon {
 
@@ -125,7 +129,7 @@ void GameBoot::OnStart() {
 }
 
 void GameBoot::OnUpdate() {
-    if (Input::BackPressed()) UIEvent::Emit(UIEvent::BACK_BUTTON);
+    if (Input::BackPressed() && !platform::HouseAd::IsShowing()) UIEvent::Emit(UIEvent::BACK_BUTTON);
 }
 
 void GameBoot::OnApplicationPause(bool isPaused) {
@@ -243,6 +247,7 @@ void GameBoot::PerformLatestVersionCheck() {
 void GameBoot::ClientEvent_UserLoginSucess() {
     Timer::StopAll(login_loading);
     ReportProgress(1);
+    if (Developer::UseHeatmap()) Heatmap::Init();
     RestAPI::GetCurrentAccountData(OnAccountData, OfferReloadAfter);
 }
 
@@ -287,6 +292,8 @@ void GameBoot::StartAccountServices(const std::string& userData) {
     User::SyncLocal();
     AnalyticsService::InitCrashReport();
     PushNotificationsProvider::Init();
+    AdsMap::Init();
+    Ads::Init();
 }
 
 void GameBoot::OpenFirstScreen() {

@@ -57,7 +57,7 @@ void HouseAd::Close() {
 void HouseAd::OnCreate() {
     for (const Offer& offer : offers) {
         offer.button->onClick.Set(Bind([this, offer] {
-            offer.button->SetInteractable(false);
+            offer.button->interactable = false;
             Earn(offer.credits);
         }));
     }

@@ -2,7 +2,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/app/Log.h"
-#include "game/core/Helpers.h"
+#include "game/core/WholeNumber.h"
 #include "game/core/events/ClientEvent.h"
 #include "platform/ads/VideoAdClient.h"
 
@@ -18,8 +18,9 @@ AdVendor_IronSource& AdVendor_IronSource::Create() {
 AdVendor_IronSource::AdVendor_IronSource() {
     SetupEvents();
     InitializeAPIKey();
-    GameEvent::On<ClientEvent>(TypeOf<AdVendor_IronSource>(), {ClientEvent::APPLICATION_PAUSE, ClientEvent::APPLICATION_UNPAUSE},
-                               [](const ClientEvent& e) { Client::SetPaused(e.type == ClientEvent::APPLICATION_PAUSE); });
+    GameEvent::On<ClientEvent>(
+        TypeOf<AdVendor_IronSource>(), {ClientEvent::APPLICATION_PAUSE, ClientEvent::APPLICATION_UNPAUSE},
+        [](const ClientEvent& e) { Client::SetPaused(e.type == ClientEvent::APPLICATION_PAUSE); });
     Client::SetUserId(USER_ID);
     Client::Init(API_KEY, {Client::Unit::Interstitial, Client::Unit::OfferWall, Client::Unit::RewardedVideo});
 }
@@ -30,7 +31,8 @@ void AdVendor_IronSource::SetupEvents() {
         .videoRewarded = [this] { rewardGranted = true; },
         .videoClosed = [this] { CloseVideo(); },
         .offerWallOpened = [this] { awardCredits = 0; },
-        .offerWallCredited = [this](const auto& report) { awardCredits += Helpers::ParseInt(report.at("credits")).value_or(0); },
+        .offerWallCredited =
+            [this](const auto& report) { awardCredits += ParseWholeNumber(report.at("credits")).value_or(0); },
         .offerWallClosed = [this] { CloseOfferWall(); },
     });
 }

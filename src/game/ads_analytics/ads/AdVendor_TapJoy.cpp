@@ -6,7 +6,7 @@
 #include "engine/app/Log.h"
 #include "game/backend/JsonText.h"
 #include "game/backend/RestAPI.h"
-#include "game/core/Helpers.h"
+#include "game/core/WholeNumber.h"
 #include "game/core/lua/LuaMap.h"
 #include "game/core/timing/Timer.h"
 #include "platform/ads/OfferAdClient.h"
@@ -119,7 +119,7 @@ std::vector<AdPendingReward> AdVendor_TapJoy::ReadRewards(const std::string& rep
     std::vector<AdPendingReward> rewards;
     if (!list.is_array()) return rewards;
     for (const JsonText::Json& entry : list) {
-        const int amount = Helpers::ParseInt(JsonText::Member(entry, "amount")).value_or(0);
+        const int amount = ParseWholeNumber(JsonText::Member(entry, "amount")).value_or(0);
         if (amount != 0 && entry.contains("currency")) rewards.push_back({JsonText::Member(entry, "currency"), amount});
     }
     return rewards;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/ads_analytics/AdEvent.h"
+#include "game/ads_analytics/ads/AdsMap.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/timing/Timer.h"
 #include "game/economy/UserEconomy.h"
@@ -50,7 +51,7 @@ void CardsView::ShowShop() { ViewManager::Show("ShopOverlay", "Gear"); }
 
 void CardsView::OnButton_Free() {
     AdEvent::Emit(AdEvent::ADS_SHOW_INCENTIVIZED, this,
-                  {.placement = "AD_CARDS_VIEW_FREE_CARDS", .OnComplete = OpenFreePack});
+                  {.placement = AdsMap::AD_CARDS_VIEW_FREE_CARDS, .OnComplete = OpenFreePack});
 }
 
 } // namespace Trevalon

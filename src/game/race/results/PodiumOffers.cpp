@@ -4,8 +4,10 @@
 #include "engine/app/Random.h"
 #include "engine/reflect/Reflect.h"
 #include "game/ads_analytics/AdEvent.h"
-#include "game/backend/User.h"
 #include "game/ads_analytics/UserGameEventAnalytics.h"
+#include "game/ads_analytics/ads/Ads.h"
+#include "game/ads_analytics/ads/AdsMap.h"
+#include "game/backend/User.h"
 #include "game/characters/Character.h"
 #include "game/core/Helpers.h"
 #include "game/core/events/PlayerEvent.h"
@@ -26,8 +28,6 @@ constexpr auto kPromotionBadge = "PromotionMinimized";
 constexpr float kSecondsToShopButton = 1;
 constexpr float kSecondsToInterstitial = 1;
 constexpr float kSecondsToNextAdOffer = 0.03f;
-constexpr int POST_RACE_REWARD_BUTTON_LIMIT = 3;
-constexpr int WATCH_MORE_REWARDED_LIMIT = 3;
 
 int CoinsPerAd() {
     const auto reward = Store::GetRewardById(kAdReward);
@@ -97,19 +97,19 @@ void PodiumOffers::OnButton_Shop() { ViewManager::Show("ShopOverlay"); }
 void PodiumOffers::SetupAds() {
     if (User::Current->analytics->games_played > 1) {
         const auto request = [] {
-            AdEvent::Emit(AdEvent::ADS_SHOW_INTERSTITIAL, {}, {.placement = "AD_POST_RACE_INTERSTITIAL"});
+            AdEvent::Emit(AdEvent::ADS_SHOW_INTERSTITIAL, {}, {.placement = AdsMap::AD_POST_RACE_INTERSTITIAL});
         };
         Timer::Wait(kSecondsToInterstitial, request)->Owner(this)->Start();
     }
-    const bool isItsTurn = EarnCoinsButtonImpressions++ % std::max(1, POST_RACE_REWARD_BUTTON_LIMIT) == 0;
-    if (!isItsTurn || !Device::IsEditor()) return;
+    const bool isItsTurn = EarnCoinsButtonImpressions++ % std::max(1, Ads::POST_RACE_REWARD_BUTTON_LIMIT) == 0;
+    if (!isItsTurn || !(Ads::GetFirstReadyVendor() || Device::IsEditor())) return;
     SetChildActive("Button_Reward", true);
     Pop(FindChild("Button_Reward"));
 }
 
 void PodiumOffers::OnButton_Reward() {
     AdEvent::Emit(AdEvent::ADS_SHOW_INCENTIVIZED, {},
-                  {.placement = "AD_POST_RACE_REWARD", .OnComplete = Bind(&PodiumOffers::OnAdWatched)});
+                  {.placement = AdsMap::AD_POST_RACE_REWARD, .OnComplete = Bind(&PodiumOffers::OnAdWatched)});
 }
 
 void PodiumOffers::OnAdWatched() {
@@ -120,7 +120,7 @@ void PodiumOffers::OnAdWatched() {
 
 void PodiumOffers::ClaimAdReward() {
     Store::GiveReward(kAdReward);
-    if (++MoreAdsDisplayed > WATCH_MORE_REWARDED_LIMIT || User::Current->paid) return;
+    if (++MoreAdsDisplayed > Ads::WATCH_MORE_REWARDED_LIMIT || User::Current->paid) return;
     Timer::Wait(kSecondsToNextAdOffer, [] { ViewManager::Show("MoreFreeDiamonds"); })->Start();
 }
 

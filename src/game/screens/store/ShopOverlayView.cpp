@@ -5,6 +5,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ads_analytics/AdEvent.h"
+#include "game/ads_analytics/ads/Ads.h"
+#include "game/ads_analytics/ads/AdsMap.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Helpers.h"
 #include "game/core/pools/AssetPool.h"
@@ -80,9 +82,10 @@ void ShopOverlayView::HideAllTabs() {
 void ShopOverlayView::SetupSelect() {
     for (const std::string tab : {"Coins", "Diamonds", "Gear"})
         SetButtonAction(tab + "Select", [this, tab] { SelectTab(tab); });
+    SetChildActive("OfferWallSelect", Ads::OFFER_WALL_ENABLED);
     SetButtonAction("OfferWallSelect", [this] {
         AdEvent::Emit(AdEvent::ADS_SHOW_OFFERWALL, this,
-                      {.placement = "AD_OFFERWALL", .OnCompleteWithResult = &OnOfferWallComplete});
+                      {.placement = AdsMap::AD_OFFERWALL, .OnCompleteWithResult = &OnOfferWallComplete});
     });
 }
 

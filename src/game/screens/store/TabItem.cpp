@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/ads_analytics/AdEvent.h"
 #include "game/ads_analytics/Analytics.h"
+#include "game/ads_analytics/ads/AdsMap.h"
 #include "game/core/Helpers.h"
 #include "game/core/localization/L.h"
 #include "game/economy/LuaMarketCatalog.h"
@@ -109,7 +110,7 @@ void TabItem::SetAdPackInfo(std::shared_ptr<GearPack> item) {
     ShowVideoPrice();
     buyButton->onClick.Set([item] {
         AdEvent::Emit(AdEvent::ADS_SHOW_INCENTIVIZED, {},
-                      {.placement = "AD_GEAR_PACK_TAB", .OnComplete = [item] { item->Give(); }});
+                      {.placement = AdsMap::AD_GEAR_PACK_TAB, .OnComplete = [item] { item->Give(); }});
     });
 }
 
@@ -119,7 +120,7 @@ void TabItem::SetAdPackInfo(const Reward& item) {
                                  : ShopText::CurrencyIcon(item.Gifts[0].ItemID) + std::to_string(item.Gifts[0].Amount));
     SetDescription("");
     ShowVideoPrice();
-    buyButton->onClick.Set([id = item.ItemID] { Diamonds::EarnByVideo("AD_DIAMOND_PACK_NOT_ENOUGH", id); });
+    buyButton->onClick.Set([id = item.ItemID] { Diamonds::EarnByVideo(AdsMap::AD_DIAMOND_PACK_NOT_ENOUGH, id); });
 }
 
 void TabItem::SetPurchasableVirtualItemInfo(const MarketCurrencyPack& pack) {
