@@ -34,10 +34,10 @@ local SNAP = {
   },
 }
 
---- The hunting trap of a world. "RunTrap" snaps it shut.
+--- The hunting trap of a world. "RunTrap" snaps it shut. Only its middle is a trigger, so that it closes on the victim.
 function weapon.trap(id, world)
   local jaw = "trap_" .. world .. "_jaw"
-  return weapon.laid(id, 2, {
+  return weapon.laid(id, 0.5, {
     Animator {
       controller = {
         states = {

@@ -5,7 +5,7 @@
 
 SKILLS_VERSION = "1" -- The server replaces this with a digest of the whole script.
 
---- skill "skill_x" { ... }
+--- Defines a skill: write `skill`, its id in quotes, and its table.
 local function skill(id)
   return function(definition)
     definition.ID = id

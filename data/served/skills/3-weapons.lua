@@ -69,7 +69,7 @@ thrown("skill_homing_arrow", {
     OnTarget = { kill(WEAPON_ARROW), HIT_LANDED },
     OnCast = {
       PROJECTILE = {
-        Weapon = WEAPON_ARROW, Life = 5, OffsetX = 1, Move = flight, DestroyOnPlayerHit = true,
+        Weapon = WEAPON_ARROW, Life = 5, Move = flight, DestroyOnPlayerHit = true,
         OnCast = { emit_for_projectile(ON_USE_WEAPON_ARROW) },
         OnDeactivate = { emit_for_projectile(ON_WEAPON_ARROW_DEACTIVATE) },
       },

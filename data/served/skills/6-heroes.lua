@@ -1,6 +1,6 @@
 -- Each hero's own skill, cast at the start of the race. In an ordinary race each is worth a second or two.
 
-passive "skill_dutch" (steal_pets(20))
+passive "skill_dutch" (steal_pets(10))
 
 passive "skill_farah" {
   OnCast = { twin_throw "skill_glaive", twin_throw "skill_bolas", ON_REVIVE = { Skill = "skill_hunting_trap" } },
