@@ -6,7 +6,7 @@ local notifications = {
   ui.row "NotificationEffects" { left = 92, top = 20, w = 330, h = 52, spacing = 4, align = "left" },
   ui.column "NotificationPlayerEvents" { left = 22, top = 160, w = 420, h = 200, spacing = 2, align = "top-left" },
   ui.row "NotificationTopSpeed" {
-    h = 52, x = 0, bottom = 70, spacing = 6, alpha = 0, hud.pop(1.8),
+    h = 52, right = 30, top = 20, pivot = { 1, 0.5 }, spacing = 6, alpha = 0, hud.pop(1.8),
     ui.icon { sprite = "ui/icon_speed", size = 46 },
     ui.label { look = "gold", font = 34, wrap = false },
   },
@@ -22,7 +22,7 @@ local countdown = ui.node "Countdown" {
 }
 
 local timeout = ui.node "Timeout" {
-  size = 110, right = 30, top = 14,
+  size = 110, right = 30, top = 70,
   UI_Timeout { timeoutText = "Text_Timeout" },
   ui.label "Text_Timeout" {
     look = "heading", color = "#ff6a4d", font = 96, shrink = false,
@@ -48,7 +48,7 @@ local offers = ui.node "Offers" {
 }
 
 local settings = ui.panel "SettingsPanel" {
-  look = "wood", layout = "row", w = 560, h = 156, top = 10, blocks = true,
+  look = "wood", layout = "column", w = 300, h = 244, left = 8, top = 8, blocks = true,
   ui.button "Button_Close" { look = "danger", icon = "ui/icon_exit", label = "Label_CloseBtn" },
   ui.button "Button_HideSettings" { icon = "ui/icon_arrow_up", label = "Label_HideSettings" },
 }

@@ -69,7 +69,7 @@ function stages.finish(world)
     podium,
     s.torches(PODIUM_X - 11, PODIUM_X + 7.5),
     children = {
-      spots("FinalPositions", { { PODIUM_X, 3 }, { PODIUM_X - 3.5, 2.25 }, { PODIUM_X + 3.5, 1.5 }, { PODIUM_X - 7.5, 0 } }),
+      spots("FinalPositions", { { PODIUM_X, 3 }, { PODIUM_X - 3.5, 2.25 }, { PODIUM_X + 3.5, 1.5 }, { PODIUM_X - 6.4, 0 } }),
     },
   }
 end

@@ -115,7 +115,9 @@ void RaceView::SubscribeEvents() {
         Log::Info("Photon Network Error: " + e.errorMessage);
         ShowConnectionError("lobby_photon_disconnect");
     });
-    On<UIEvent>(UIEvent::BACK_BUTTON, &RaceView::OnButton_ShowSettings);
+    On<UIEvent>(UIEvent::BACK_BUTTON, [this] {
+        if (!ViewManager::IsAnyModalVisible()) OnButton_ShowSettings();
+    });
 }
 
 void RaceView::InitGUI() {
@@ -282,8 +284,6 @@ int RaceView::ResolveFinalPositionFromX(std::vector<Vec3>& positions, size_t ind
 }
 
 void RaceView::ShowConnectionError(const char* term) {
-    // The cover would take all input away from the dialog.
-    ViewManager::EnableUIEvents(true);
     ViewManager::ShowErrorDialog(L::T(term), L::T("button_ok"), Bind([this] { Quit(kHomeScreen); }));
 }
 

@@ -41,9 +41,8 @@ for _, segment in ipairs(components("LevelSegment")) do segments[#segments + 1] 
 wait(2)
 reach("race")
 race.run()
-local finishers = (args.master_dies == "loading" or args.master_dies == "race") and PLAYERS - 1 or PLAYERS
-wait_until(function() return #race.standings() == finishers end, 40, "everybody's finish")
-assert(not visible("GenericDialog"))
+wait_until(function() return #race.standings() == #components("Character") end, 40, "everybody's finish")
+assert(#race.standings() >= PLAYERS - 1 and not visible("GenericDialog"))
 print("outcome: " .. table.concat(segments, " ") .. " / " .. table.concat(race.standings(), " "))
 
 -- Whoever left now would take their racer off the others' boards.

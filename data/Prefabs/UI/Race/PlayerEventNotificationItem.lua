@@ -1,6 +1,6 @@
 local ui = require "kit.ui"
 
 return ui.node "PlayerEventNotificationItem" {
-  w = 420, h = 32, alpha = 0,
-  ui.label { font = 25, align = "left", wrap = false },
+  w = 420, h = 38, alpha = 0,
+  ui.label { font = 28, outline = 0.13, align = "left", wrap = false },
 }

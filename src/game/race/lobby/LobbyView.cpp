@@ -119,7 +119,8 @@ void LobbyView::OnViewDestroy() {
 
 void LobbyView::SubscribeEvents() {
     On<UIEvent>(UIEvent::BACK_BUTTON, [this] {
-        if (!RoomService::IsConnecting()) OnButton_Close();
+        const bool closesPopup = ViewManager::IsAnyModalVisible() && !ViewManager::IsViewVisible("ActorDialog");
+        if (!closesPopup && !RoomService::IsConnecting()) OnButton_Close();
     });
     On(RaceEvent::GOT_START_RACE_RPC, &LobbyView::GotStartRace);
 
@@ -447,8 +448,7 @@ void LobbyView::GotStartRace(const RaceEvent& e) {
     Log::Info("Starting Race (RPC) " + EnumName(e.theme));
     Globals::NETWORK_MASTER_CLIENT_TIMEOUT = kMasterTimeoutWhileLoading;
     After(kSecondsToRace, tagTransitionToRace, [] {
-        // Without a connection there is a dialog to answer, and the cover takes all input away.
-        if (!RoomService::IsConnected()) return LoadingScreen::Hide();
+        if (!RoomService::IsConnected()) return;
         Log::Info("Transition to Race");
         ViewManager::TransitionTo("Race");
     });

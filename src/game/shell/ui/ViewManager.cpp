@@ -184,6 +184,12 @@ void ViewManager::HideAllModal() {
     for (const std::string& name : popups | std::views::reverse) Hide(name);
 }
 
+bool ViewManager::IsAnyModalVisible() {
+    return s_instance && std::ranges::any_of(s_instance->m_viewList, [](const Entry& entry) {
+               return entry.view && entry.view->IsModal() && entry.view->IsVisible;
+           });
+}
+
 void ViewManager::EnableUIEvents(bool enabled) { UiInput::SetEnabled(enabled); }
 
 void ViewManager::ShowErrorDialog(const std::string& errorMessage, const std::string& buttonLabel, Action action) {

@@ -33,6 +33,8 @@ public:
                              bool fadeLoadingScreen = false);
     static void DestroyView(const std::string& viewName);
     static void HideAllModal();
+    /// One that is still fading out counts.
+    static bool IsAnyModalVisible();
     /// One switch for everybody: the last call wins.
     static void EnableUIEvents(bool enabled);
 
