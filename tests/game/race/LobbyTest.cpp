@@ -1,5 +1,7 @@
-#include "engine/scene/Template.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/RichText.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "game/core/events/LobbyEvent.h"
 #include "game/economy/cards/SkillCards.h"
@@ -27,7 +29,8 @@ TEST(WorldVote, GoesToTheWorldThatFirstReachedTheMostVotes) {
     for (const auto& c : cases) {
         const TestRace race({.flat = true});
         for (const int departed : {901, 902, 903}) LevelSelect::CastUpVote(departed, jungle);
-        for (size_t i = 0; i < c.votes.size(); ++i) LevelSelect::CastUpVote(race.racers[i]->View()->ViewId(), c.votes[i]);
+        for (size_t i = 0; i < c.votes.size(); ++i)
+            LevelSelect::CastUpVote(race.racers[i]->View()->ViewId(), c.votes[i]);
         EXPECT_EQ(LevelSelect::GetVoteWinner(), c.winner) << testing::PrintToString(c.votes);
     }
 }

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/render/RichText.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
