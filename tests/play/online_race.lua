@@ -3,6 +3,7 @@ local start, race = require "start", require "race"
 
 start.to_home()
 start.as_veteran()
+game("User.Current.xp = 180") -- five short of level 3
 tap("Shop/Button_Race")
 wait_until(function() return can_tap("Vote_snow") end, 10, "the vote")
 wait(0.5)
@@ -30,7 +31,9 @@ race.await_results()
 race.shot("online_results")
 assert(logged("Post race stats updated") == 1)
 local xp = game("return User.Current.xp")
-assert(xp == 100 + tonumber(text("Reward_XP/Value")))
+assert(xp == 180 + tonumber(text("Reward_XP/Value")))
+
+assert(text("Text_Level") == "3" and seen("PROGRESS_NOTIF_HIDDEN") > 0, "the new level has its popup")
 
 tap("Button_Share")
 tap("Results/Button_Race")

@@ -16,6 +16,11 @@ class Race(scenario.Scenario):
         self.assertEqual(kept["league_points"], shown["won LeaguePoints"])
         self.assertGreaterEqual(kept["economy"]["items"]["coins"], shown["had coins"] + shown["won coins"])
 
+    def test_a_closed_room_is_tried_three_more_times_and_then_given_up(self):
+        server = self.start_server()
+        for player in [self.start("late_friend", player=name, server=server) for name in ("guest", "host")]:
+            player.finish()
+
     def race_of_four(self, **settings):
         server = self.start_server()
         players = [self.start("race_with_others", player=f"p{i}", server=server, **settings) for i in range(1, 5)]

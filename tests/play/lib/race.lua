@@ -52,7 +52,12 @@ function race.await_results()
   wait(4)
   while not can_tap("Results/Button_Home") do
     assert(now() < deadline, "the results never ended: " .. table.concat(buttons(), ", "))
-    if #buttons() > 0 and not can_tap("Button_Share") then key("Escape") end
+    if #buttons() == 0 then
+      race.shot("results_popup")
+      tap_at(0.2, 0.3)
+    elseif not can_tap("Button_Share") then
+      key("Escape")
+    end
     wait(1)
   end
 end
