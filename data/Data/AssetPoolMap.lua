@@ -78,6 +78,10 @@ return { data = {
   { id = "SmallCard", resourcePath = "Prefabs/UI/Cards/SmallCard", category = "UI" },
 
   -- Quests and leagues
+  { id = "AchievementCard", resourcePath = "Prefabs/UI/Quests/AchievementCard", category = "UI" },
+  { id = "DailyQuestCard", resourcePath = "Prefabs/UI/Quests/DailyQuestCard", category = "UI" },
+  { id = "ProgressReward_xp", resourcePath = "Prefabs/UI/Progress/ProgressReward_xp", category = "UI" },
+  { id = "RanksTableViewItem", resourcePath = "Prefabs/UI/Leaderboards/RanksTableViewItem", category = "UI" },
 
   -- Friends, chat and news
 

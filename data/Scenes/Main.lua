@@ -2,6 +2,7 @@ return object "Main" {
   object "Boot" {
     GameBoot {
       m_gameBalanceData = "Data/GameBalance",
+      m_achievements = "Data/Achievements",
       assets = "Data/LevelAssets",
       levelBackgrounds = "Data/Backgrounds",
       levelSegmentList = "Data/LevelSegmentList",

@@ -9,6 +9,7 @@
 #include "game/backend/User.h"
 #include "game/backend/services/SocialHub.h"
 #include "game/core/events/ClientEvent.h"
+#include "game/quests/achievements/Achievements.h"
 #include "game/shell/DeviceInfo.h"
 #include "game/shell/Globals.h"
 
@@ -72,6 +73,7 @@ nlohmann::ordered_json NewPlayerFields() {
     body["inventory"] = Globals::DEFAULT_CHARACTER_INVENTORY;
     body["pet_id"] = Globals::DEFAULT_CHARACTER_PET;
     body["country"] = SystemLanguage();
+    Achievements::AddRemoteData(body);
     return body;
 }
 

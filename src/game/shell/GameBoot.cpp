@@ -37,6 +37,8 @@
 #include "game/level/scenery/Backgrounds.h"
 #include "game/level/scenery/LevelAssets.h"
 #include "game/level/scenery/Themes.h"
+#include "game/quests/achievements/Achievements.h"
+#include "game/quests/daily/DailyQuestMap.h"
 #include "game/race/network/NetworkManager.h"
 #include "game/shell/ConnectionIntegrity.h"
 #include "game/shell/DeviceInfo.h"
@@ -100,6 +102,7 @@ double SecondsInBackground() { return Time::Utc() - Globals::TIME_ENTERED_BACKGR
 
 REFLECT(GameBoot, Component)
     .Field("m_gameBalanceData", &GameBoot::m_gameBalanceData)
+    .Field("m_achievements", &GameBoot::m_achievements)
     .Field("assets", &GameBoot::assets)
     .Field("levelBackgrounds", &GameBoot::levelBackgrounds)
     .Field("levelSegmentList", &GameBoot::levelSegmentList);
@@ -198,6 +201,8 @@ void GameBoot::InitPlayerServices() const {
     PromotionView::Init();
     UserEconomy::Init();
     User::Init();
+    DailyQuestMap::Init();
+    Achievements::Init(m_achievements);
     GameBalance::Init(m_gameBalanceData);
     AnalyticsService::Init();
 }
@@ -262,6 +267,7 @@ void GameBoot::OnAccountData(const std::string& userData) {
     const User::Ptr account = User::Create(userData);
     if (!account || account->username.empty()) return OfferReloadAfter(ErrorCode::INVALID_JSON_DATA);
 
+    Achievements::FromRemoteUserData(userData);
     User::Current->CopyUserdata(*account);
     if (!account->fbId.empty() && !User::Current->fbIsLinked) {
         User::Current->fbIsLinked = true;
@@ -284,6 +290,7 @@ void GameBoot::OnAccountData(const std::string& userData) {
 }
 
 void GameBoot::StartAccountServices(const std::string& userData) {
+    DailyQuestMap::Ready();
     User::InitServices();
     UserEconomy::BalanceFromJSON(userData);
     UserEconomy::CheckDueRewards();

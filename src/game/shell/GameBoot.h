@@ -7,6 +7,7 @@
 
 namespace Trevalon {
 
+class Achievements;
 struct GameBalanceData;
 class LevelAssets;
 class Backgrounds;
@@ -20,6 +21,7 @@ public:
     static inline bool IGNORE_BACKGROUND_CHECK = false;
 
     std::shared_ptr<GameBalanceData> m_gameBalanceData;
+    std::shared_ptr<Achievements> m_achievements;
     std::shared_ptr<LevelAssets> assets;
     std::shared_ptr<Backgrounds> levelBackgrounds;
     std::shared_ptr<LevelSegmentList> levelSegmentList;

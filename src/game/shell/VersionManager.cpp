@@ -11,6 +11,7 @@
 #include "game/devtools/Developer.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/gear/Gear.h"
+#include "game/quests/daily/DailyQuestMap.h"
 #include "game/skills/SkillSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -41,7 +42,7 @@ Json InstalledVersions(const PlatformManifest& local) {
         {"version", local.version()},
         {"rs_version", RemoteSettings::version},
         {"economy_version", UserEconomy::version},
-        {"daily_quests_version", ""},
+        {"daily_quests_version", DailyQuestMap::version},
         {"localization", languages},
         {"skills", SkillSystem::version},
         {"gear", Gear::version},
@@ -140,6 +141,11 @@ void VersionManager::UpdateFromRemoteData(const Json& payload) {
         UserEconomy::FromRemoteSource(*economy);
     } else {
         UserEconomy::CompileLocal();
+    }
+    if (const auto quests = TextAt(payload, "daily_quests")) {
+        DailyQuestMap::SetSource(*quests);
+    } else {
+        DailyQuestMap::UseLocalSource();
     }
     if (payload.contains("localization")) L::LanguagesFromJSON(payload["localization"]);
     if (const auto skills = TextAt(payload, "skills"); skills && !Developer::UseDevSkillData())

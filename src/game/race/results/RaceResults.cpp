@@ -33,6 +33,9 @@
 #include "game/economy/ledger/Reward.h"
 #include "game/economy/ledger/Store.h"
 #include "game/level/RaceWorld.h"
+#include "game/quests/achievements/Achievements.h"
+#include "game/quests/daily/DailyQuest.h"
+#include "game/quests/daily/DailyQuestEvent.h"
 #include "game/race/network/NetworkManager.h"
 #include "game/shell/Globals.h"
 #include "game/shell/ui/UI_Button.h"
@@ -111,10 +114,9 @@ void SetUpAddFriendButton(Ref<Button> button, const Character& racer) {
     });
 }
 
-/// By the exact class, since a daily quest is an achievement level too.
 const char* PopupFor(const Value& entry) {
     if (entry.IsText()) return "Progress";
-    return entry.GetRecord()->type->Name() == "DailyQuest" ? "ProgressQuest" : "AchievementUnlocked";
+    return entry.AsRecord<DailyQuest>() ? "ProgressQuest" : "AchievementUnlocked";
 }
 
 } // namespace
@@ -159,6 +161,7 @@ void RaceResults::SubscribeEvents() {
                   [this](const RaceEvent& e) { OnReachedPodium(e.finishIndex); });
 
     const auto enqueue = [this](const GameEvent& e) { progressNotifications.push(e.sender); };
+    On<DailyQuestEvent>(DailyQuestEvent::DAILY_QUEST_COMPLETED, enqueue);
     On<UserEvent>(UserEvent::COMPLETED_ACHIEVEMENT, enqueue);
 }
 
@@ -222,6 +225,7 @@ void RaceResults::UpdateServerStats(int place) {
     RaceWorld::LocalCharacter()->Weapon->BurnSkillCards();
     if (HasGoldenFleece()) SettleGoldenFleece(place);
     nlohmann::ordered_json fields = GameBalance::UpdatePostRaceStats(place);
+    Achievements::AddRemoteData(fields);
     RestAPI::UserUpdate(
         fields, [](const std::string&) { Log::Info("Post race stats updated"); }, ReportUpdateError);
 }
@@ -247,7 +251,8 @@ std::string RaceResults::GetPlaceString(int place) {
 
 void RaceResults::AddReward(const std::string& reward, int value, int place) {
     if (reward == kCoins && HasGoldenFleece()) value += GoldenFleeceCoins(place);
-    const Ref<SceneObject> row = value != 0 ? AssetPool::GetInto("Reward_" + reward, rewardsGrid->GetObject()) : nullptr;
+    const Ref<SceneObject> row =
+        value != 0 ? AssetPool::GetInto("Reward_" + reward, rewardsGrid->GetObject()) : nullptr;
     if (!row) return;
     L::SetText(Part<Label>(row, "Value"), std::to_string(value));
     rewards.push_back(row->GetComponent<CanvasGroup>());
@@ -285,6 +290,8 @@ void RaceResults::GiveRewards(int place) {
 
     if (place == 0) UserEvent::Emit(UserEvent::ON_FIRST_PLACE);
     UserEvent::Emit(UserEvent::ON_FINISHED_RACE);
+    // The update at the finish line left before those two were counted.
+    Achievements::SyncRemote();
 }
 
 void RaceResults::OnRewardsShown() {

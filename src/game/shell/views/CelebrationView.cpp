@@ -51,10 +51,10 @@ void CelebrationView::AllowClosing() {
     SetChildActive("Text_Tap", true);
 }
 
-void CelebrationView::ShowReward(const std::string& itemID, int amount) {
+void CelebrationView::ShowReward(const std::string& itemID, const std::string& amount) {
     const Ref<SceneObject> reward = AssetPool::Get("ProgressReward_" + itemID);
     if (!reward) return;
-    reward->Find("Value")->GetComponent<Label>()->SetText(std::to_string(amount));
+    reward->Find("Value")->GetComponent<Label>()->SetText(amount);
     reward->SetParent(rewardsContainer, Keep::LocalPlacement);
     reward->SetActive(true);
     rewardsPanel->SetActive(true);

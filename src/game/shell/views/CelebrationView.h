@@ -20,7 +20,7 @@ protected:
     /// The label of that name drops in; taps count from then on.
     void Announce(std::string_view labelID, std::string text);
     void AllowClosing();
-    void ShowReward(const std::string& itemID, int amount);
+    void ShowReward(const std::string& itemID, const std::string& amount);
     static void PlayLevelUpTweens();
 
 private:

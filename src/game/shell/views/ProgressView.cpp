@@ -51,7 +51,7 @@ void ProgressView::FillReward(const std::string& id) {
     const auto gift = reward->GetGiftForLevel(levelKey);
     if (!gift) return;
     Store::GiveRewardForLevel(id, levelKey);
-    ShowReward(gift->ItemID, gift->Amount);
+    ShowReward(gift->ItemID, std::to_string(gift->Amount));
 }
 
 } // namespace Trevalon

@@ -1,0 +1,1 @@
+return require("kit.progress").reward "xp"
