@@ -124,7 +124,7 @@ TEST_F(PlayerProgress, TheShippedQuestsUseEveryKindAndHaveTheirTexts) {
 }
 
 TEST_F(PlayerProgress, ClaimingALevelPaysTheLowerOnesTooAndEachOnce) {
-    support::EventLog<UserEvent> heard({UserEvent::COMPLETED_ACHIEVEMENT});
+    support::EventLog<UserEvent> heard(UserEvent::COMPLETED_ACHIEVEMENT);
     Achievements::FromRemoteUserData(R"({"achievements": [{"id": "gone"}, 7,
         {"id": "jumps", "progress": 6000, "last_claimed_level": 1}]})");
     EXPECT_EQ(heard.Count(UserEvent::COMPLETED_ACHIEVEMENT), 2);

@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
+#include "game/core/WholeNumber.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Reward.h"
 #include "game/economy/ledger/Store.h"
@@ -14,7 +15,7 @@ namespace {
 
 using Kind = AchievementRewardType;
 
-int Amount(const std::string& digits) { return digits.empty() ? 0 : std::stoi(digits); }
+int Amount(const std::string& digits) { return ParseWholeNumber(digits).value_or(0); }
 
 void GiveCurrency(const std::string& currency, const std::string& amount) {
     Store::Give(currency, Amount(amount));

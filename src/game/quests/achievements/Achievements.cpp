@@ -11,6 +11,7 @@
 #include "game/backend/services/SocialHub.h"
 #include "game/characters/Character.h"
 #include "game/core/DeploymentSettings.h"
+#include "game/core/WholeNumber.h"
 #include "game/core/events/PlayerEvent.h"
 #include "game/core/events/UserEvent.h"
 #include "game/economy/JsonMember.h"
@@ -111,7 +112,7 @@ void Achievements::SetupSubscribers() {
 
 void Achievements::Emit(AchievementEvent e, const std::optional<std::string>& amount) {
     if (!eventPool.contains(e)) return;
-    const int step = amount ? std::stoi(*amount) : 1;
+    const int step = amount ? ParseWholeNumber(*amount).value_or(0) : 1;
     // A copy, since whoever hears of a completed level may count further events.
     for (const auto& achievement : std::vector(eventPool[e])) achievement->SetProgress(achievement->progress + step);
     std::erase_if(eventPool[e], std::mem_fn(&Achievement::completed));

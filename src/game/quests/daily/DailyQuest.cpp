@@ -1,7 +1,6 @@
 #include "game/quests/daily/DailyQuest.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/app/Preferences.h"
 #include "engine/reflect/Reflect.h"
@@ -9,6 +8,7 @@
 #include "game/backend/User.h"
 #include "game/core/GameGuard.h"
 #include "game/core/Helpers.h"
+#include "game/core/WholeNumber.h"
 #include "game/core/localization/L.h"
 #include "game/economy/JsonMember.h"
 #include "game/quests/daily/DailyQuestEvent.h"
@@ -20,9 +20,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 int WholeNumber(const Json& record, const char* key, int fallback) {
-    const std::string digits = JsonText::Member(record, key);
-    std::from_chars(digits.data(), digits.data() + digits.size(), fallback);
-    return fallback;
+    return ParseWholeNumber(JsonText::Member(record, key)).value_or(fallback);
 }
 
 std::map<std::string, Value> ReadParameters(const Json& parameters) {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/ads_analytics/AdEvent.h"
+#include "game/ads_analytics/ads/AdsMap.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Helpers.h"
 #include "game/core/localization/L.h"
@@ -72,7 +73,8 @@ void DailyQuestsCardView::SkipQuest(const DailyQuest::Ptr& quest) {
         DailyQuestController::Skip(type);
         TableView::NeedsUpdate<DailyQuestsTableView>();
     };
-    AdEvent::Emit(AdEvent::ADS_SHOW_INCENTIVIZED, {}, {.placement = "AD_SKIP_DAILY_QUEST", .OnComplete = replace});
+    AdEvent::Emit(AdEvent::ADS_SHOW_INCENTIVIZED, {},
+                  {.placement = AdsMap::AD_SKIP_DAILY_QUEST, .OnComplete = replace});
 }
 
 } // namespace Trevalon

@@ -18,7 +18,6 @@
 #include "game/shell/Globals.h"
 #include "game/shell/ui/UISprites.h"
 #include "game/shell/ui/ViewManager.h"
-#include "game/social/NotificationPopup.h"
 
 namespace Trevalon {
 namespace {
@@ -70,7 +69,6 @@ void LeaderboardsView::OnShow(const Value&) {
         FindChild<Image>("Button_Social/Icon")->sprite =
             UISprites::Get("Social", "icon_service_" + service->ServiceName());
 
-    NotificationPopup::Reset(NotificationPopupType::LEAGUE);
     TableView::NeedsUpdate<RanksTableView>();
     UpdateGUI();
 }
