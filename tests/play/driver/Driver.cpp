@@ -17,6 +17,8 @@
 #include "engine/ui/UiInput.h"
 #include "game/core/events/GameEvent.h"
 #include "game/core/lua/LuaMap.h"
+#include "game/shell/ui/ViewManager.h"
+#include "play/driver/FrameMeter.h"
 
 using namespace engine;
 
@@ -44,6 +46,8 @@ REFLECT(Driver)
     .Method("components", &Driver::Components)
     .Method("class", &Driver::Class)
     .Method("now", &Driver::Now)
+    .Method("measure", &Driver::Measure)
+    .Method("memory", &Driver::Memory)
     .Method("screenshot", &Driver::Screenshot)
     .Method("resize", &Driver::Resize)
     .Method("minimise", &Driver::Minimise)
@@ -192,10 +196,7 @@ void Driver::WaitEvent(const std::string& name, std::optional<float> seconds) {
     Await([&, before = Seen(name)] { return Seen(name) > before; }, seconds, "the event " + name);
 }
 
-bool Driver::Visible(const std::string& screen) const {
-    const Value name = screen;
-    return Instance::In(Class("ViewManager"))->Call("IsViewVisible", {&name, 1}).value().IsTruthy();
-}
+bool Driver::Visible(const std::string& screen) const { return Trevalon::ViewManager::IsViewVisible(screen); }
 
 int Driver::Seen(const std::string& event) const { return m_events->counts[event]; }
 
@@ -299,6 +300,15 @@ Value Driver::Class(const std::string& name) const {
 }
 
 double Driver::Now() const { return Time::Now(); }
+
+Table Driver::Measure(const Value& isDone) {
+    FrameMeter meter;
+    do meter.Measure([this] { Frame(); });
+    while (!isDone.Call().IsTruthy());
+    return meter.Figures();
+}
+
+Table Driver::Memory() const { return FrameMeter::MemoryMegabytes(); }
 
 void Driver::Screenshot(const std::string& file) const { Window::SaveScreenshot(file); }
 

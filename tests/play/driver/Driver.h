@@ -53,6 +53,10 @@ public:
     engine::Value Class(const std::string& name) const;
     double Now() const;
 
+    /// Runs frames until `isDone`, and gives what they cost.
+    engine::Table Measure(const engine::Value& isDone);
+    engine::Table Memory() const;
+
     void Screenshot(const std::string& file) const;
     void Resize(int width, int height);
     void Minimise(float seconds);
