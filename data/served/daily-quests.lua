@@ -28,8 +28,8 @@ quest("each_world", DAILY_QUEST_PLAY_RACE_IN_EACH_WORLD, 7, { 1, 2, 3 })
 quest("whistle_stars", DAILY_QUEST_COLLECT_STARS, 6, { 50, 100, 200 })
 quest("stars", DAILY_QUEST_COLLECT_STARS_IN_A_GAME, 1,
   { about(stars, 2, 40, 120), about(stars, 4, 90, 260), about(stars, 8, 180, 500) })
-quest("summon_pet", DAILY_QUEST_SUMMON_PET, 1, { 2, 5, 10 })
-quest("rides_in_a_race", DAILY_QUEST_RIDE_PET_IN_ONE_GAME, 5, { 2, 2, 3 })
+quest("summon_pet", DAILY_QUEST_SUMMON_PET, 1, { 2, 4, 7 })
+quest("rides_in_a_race", DAILY_QUEST_RIDE_PET_IN_ONE_GAME, 5, { 1, 2, 2 })
 quest("use_cards", DAILY_QUEST_USE_CARDS, 3, { 2, 5, 9 })
 
 -- Fighting
@@ -51,5 +51,5 @@ quest("win_with_dying", DAILY_QUEST_WIN_WITH_DYING, 3, { 1, 2, 3 })
 quest("win_without_dying", DAILY_QUEST_WIN_WITHOUT_DYING, 4, { 1, 2, 3 })
 quest("win_without_kills", DAILY_QUEST_WIN_WITHOUT_KILLS, 2, { 1, 2, 4 })
 quest("win_without_pet", DAILY_QUEST_WIN_WITHOUT_PET, 3, { 1, 2, 3 })
-quest("fast_win", DAILY_QUEST_WIN_WITH_SECONDS, 5, { 60, 52, 46 })
+quest("fast_win", DAILY_QUEST_WIN_WITH_SECONDS, 5, { 48, 44, 41 })
 quest("clear_win", DAILY_QUEST_WIN_WITH_SECONDS_ADVANTAGE, 2, { 3, 6, 9 })
