@@ -98,9 +98,14 @@ void Character::ListenForPickUps() {
     On<PlayerEvent>(PlayerEvent::TARGET_COLLECTABLE_ORB, [this, isOwn](const PlayerEvent& e) {
         if (isOwn(e)) Weapon->EquipWeapon(e.CurrentWeapon);
     });
-    if (!IsMine()) return;
-    SkillSystem::Cast("skill_collect_star", GetObject());
-    SkillSystem::Cast("skill_collect_orb", GetObject());
+    const auto startCollecting = [this] {
+        for (const char* skill : {"skill_collect_star", "skill_collect_orb"}) {
+            if (IsMine() && SkillSystem::CastCount(skill, GetObject()) == 0) SkillSystem::Cast(skill, GetObject());
+        }
+    };
+    startCollecting();
+    // These skills stay on the client that cast them, so a new master casts them again for the bots that it inherits.
+    if (IsBot) On<NetworkEvent>(NetworkEvent::PHOTON_MASTERCLIENT_ROLE, startCollecting);
 }
 
 void Character::OnStart() {

@@ -168,13 +168,13 @@ void CharacterNetwork::TeleportToFinishLine(int place, Vec3 position, const Mess
     Log::Info(fmt::format("{}: Got Teleport To Finish Line at Place: {}", m_character->Username, place));
     if (m_character->IsCrossedFinishLine()) return;
 
+    m_character->SetIsCrossedFinishLine(true);
     m_character->ResetToRunningState();
     if (const Ref<LevelCamera> camera = LevelCamera::Get(); camera && m_character->IsPlayer) {
         camera->SetSize(Globals::CAMERA_SIZE_FINISH);
         camera->SetTargetSize(Globals::CAMERA_SIZE_FINISH);
         camera->TeleportToEnd(position);
     }
-    m_character->SetIsCrossedFinishLine(true);
     m_transform->SetPosition(RaceWorld::FindGroundFromPosition(position, m_character->LastGoodRespawnPosition));
     RecordFinish(RoomService::NetworkTime(), place);
 }
@@ -194,6 +194,8 @@ void CharacterNetwork::RecordFinish(double time, int place) {
     RaceEvent::Emit(RaceEvent::PLAYER_FINISHED_TIME, {},
                     {.finishIndex = place, .time = raceTime, .character = m_character});
 
+    // The master's copy can cross the line just as the racer dies here, and the revival that ends now never shows it.
+    if (m_character->IsDead()) m_character->ResetToRunningState();
     SkillSystem::ResetAllBehaviours(GetObject());
     m_character->IsFinished = true;
     if (m_character->IsPlayer) {

@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "game/ads_analytics/UserGameEventAnalytics.h"
 #include "game/backend/User.h"
 #include "game/characters/CharacterClone.h"
 #include "game/characters/CharacterFX.h"
@@ -15,15 +16,21 @@
 #include "game/core/events/UIEvent.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
+#include "game/level/LevelGenerator.h"
 #include "game/level/RaceWorld.h"
+#include "game/level/triggers/ActionTriggerEvent.h"
+#include "game/race/network/NetworkManager.h"
 #include "game/race/network/NetworkPlayerData.h"
 #include "game/shell/Globals.h"
 #include "game/skills/SkillConstants.h"
 #include "game/skills/SkillSystem.h"
+#include "game/skills/kinds/BEHAVIOUR_DAMAGE.h"
+#include "game/skills/kinds/BEHAVIOUR_INVINCIBLE.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RoomService.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/UiTest.h"
+#include "support/game/Arena.h"
 #include "support/game/EventLog.h"
 #include "support/game/TestRace.h"
 
@@ -278,6 +285,73 @@ TEST(Finish, AllHaveFinishedWhenEveryoneStillThereHas) {
     EXPECT_EQ(heard.events.size(), 1u);
 }
 
+TEST(Finish, TheTimeOutBringsInARacerWhoStandsInSpikes) {
+    Arena arena;
+    const auto invincibility = SkillBehaviour::Create<BEHAVIOUR_INVINCIBLE>();
+    invincibility->Time = 1;
+    invincibility->Caster(arena.me->GetObject())->Cast();
+    AddSpikes(Arena::X(arena.me));
+    const EventLog<PlayerEvent> deaths(PlayerEvent::PLAYER_DIED);
+    arena.me->Network->SendRPCToAll("TeleportToFinishLine", {0, Vec3(305, 1, 0)});
+    EXPECT_TRUE(RunUntil([&] { return !arena.me->IsEnabled(); }, 5)) << arena.Standings();
+    EXPECT_TRUE(deaths.events.empty());
+}
+
+TEST(Finish, ARacerThatIsConfirmedAsItDiesRunsOnInItsBody) {
+    Arena arena;
+    Arena::Hurt(arena.me);
+    arena.me->Network->SendRPC_ReachedFinal();
+    EXPECT_FALSE(arena.me->IsDead());
+    EXPECT_TRUE(arena.me->Animator->GetObject()->IsActiveInHierarchy());
+}
+
+TEST(Career, CountsThePlayersKillsAndDeathsOutsidePractice) {
+    const struct {
+        RaceType type;
+        bool playerDies;
+        const char* weapon;
+        /// Kills, deaths, deaths by weapon, deaths by obstacle.
+        std::array<int, 4> counts;
+    } cases[] = {{RaceType::RACE, false, "WEAPON_ARROW", {1, 0, 0, 0}},
+                 {RaceType::RACE, false, "WEAPON_ULTIMATE", {1, 0, 0, 0}},
+                 {RaceType::RACE, false, "WEAPON_OBSTACLE", {0, 0, 0, 0}},
+                 {RaceType::RACE, true, "WEAPON_ARROW", {0, 1, 1, 0}},
+                 {RaceType::RACE, true, "WEAPON_OBSTACLE", {0, 1, 0, 1}},
+                 {RaceType::OFFLINE_PRACTICE, false, "WEAPON_ARROW", {0, 0, 0, 0}},
+                 {RaceType::OFFLINE_PRACTICE, true, "WEAPON_ARROW", {0, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        User::Current = std::make_shared<User>();
+        Arena arena;
+        NetworkManager::raceType = c.type;
+        const auto [victim, killer] =
+            c.playerDies ? std::pair(arena.me, arena.rival) : std::pair(arena.rival, arena.me);
+        const auto damage = SkillBehaviour::Create<BEHAVIOUR_DAMAGE>();
+        damage->Weapon = c.weapon;
+        damage->RespawnTime = 1;
+        damage->Caster(killer->GetObject())->SetTarget(victim->GetObject())->SetLocal()->Cast();
+        RunSeconds(1.5f);
+        const UserGameEventAnalytics& career = *User::Current->analytics;
+        EXPECT_EQ((std::array{career.kills, career.deaths, career.death_by_weapon, career.death_by_obstacle}), c.counts)
+            << "case " << &c - cases;
+    }
+}
+
+TEST(Volumes, ActionsAndDialogsAreNotForBots) {
+    Arena arena;
+    const auto add = [](float x, const char* trigger) {
+        Spawn(fmt::format(R"(return object "Volume" {{ tag = "Triggers", position = {{ {}, 0 }},
+            BoxCollider {{ isTrigger = true }}, {} }})",
+                          x, trigger));
+    };
+    add(15, R"(ActionTrigger { type = "ACTION", Method = "LESSON", Data = "jump" })");
+    add(25, R"(ActorDialogTrigger { type = "ACTOR_DIALOG", EventID = "LESSON" })");
+    const EventLog<ActionTriggerEvent> heard("LESSON");
+    ASSERT_TRUE(RunUntil([&] { return Arena::X(arena.me) > 20; }));
+    EXPECT_GT(Arena::X(arena.rival), 29);
+    ASSERT_EQ(heard.events.size(), 1u);
+    EXPECT_EQ(heard.Last().data, "jump");
+}
+
 TEST(Bots, JumpSpikesAndClimbWalls) {
     TestRace race({.flat = true});
     EventLog<PlayerEvent> deaths(PlayerEvent::PLAYER_DIED);
@@ -313,11 +387,19 @@ TEST(Bots, UseEachWeaponByItsRule) {
     }
 }
 
-TEST(Bots, FightTheirWayToThePodiumInEveryWorld) {
-    for (const LevelTheme theme : {LevelTheme::JUNGLE, LevelTheme::EGYPT, LevelTheme::SNOW}) {
-        TestRace race({.theme = theme, .seed = 11, .level = 50});
+/// The parameter is a racer's level, one for each checkpoint that adds segments.
+class BotRaces : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Level, BotRaces, testing::Values(1, 4, 7, 10, 13, 16), testing::PrintToStringParamName());
+
+TEST_P(BotRaces, EndOnThePodiumInEveryOpenWorld) {
+    TestRace::StartServices();
+    TestRace::LoadLevelCatalogues();
+    for (const LevelTheme theme : LevelGenerator::GetSupportedThemes(GetParam())) {
+        // With --gtest_shuffle, every run races other levels.
+        const int seed = GetParam() + (GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0);
+        TestRace race({.theme = theme, .seed = seed, .level = GetParam()});
         race.Start();
-        EXPECT_TRUE(race.RunUntilOnPodium()) << race.Standings();
+        EXPECT_TRUE(race.RunUntilOnPodium()) << "seed " << seed << "\n" << race.Standings();
     }
     EXPECT_EQ(TimesLogged("stuck in a final loop"), 0);
 }

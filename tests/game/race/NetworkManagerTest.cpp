@@ -14,10 +14,12 @@
 #include "game/characters/CharacterNetwork.h"
 #include "game/core/events/PlayerEvent.h"
 #include "game/core/events/RaceEvent.h"
+#include "game/core/timing/Timer.h"
 #include "game/level/RaceWorld.h"
 #include "game/race/network/BotProfile.h"
 #include "game/race/network/NetworkEvent.h"
 #include "game/shell/Globals.h"
+#include "game/skills/SkillSystem.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RoomService.h"
 #include "support/engine/EngineTest.h"
@@ -70,28 +72,60 @@ void RaceOnceFull(const std::string& name) {
     TestRace::AddRacer(name, false);
 }
 
-/// The other process: it makes the room, starts the race, runs at half speed and jumps now and then until it is killed.
-[[noreturn]] void BeTheMaster(int urlPipe, int roomPipe) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    char url[64] = {};
-    if (read(urlPipe, url, sizeof url - 1) <= 0) _exit(1);
-    RoomService::SetServerUrl(url);
-    Join(RaceType::FRIEND_RACE, "eu=together");
-    close(roomPipe);
-    RaceOnceFull("Master");
-    TestRace::AddRacer("Bot", true);
-    PlayUntil([] { return RaceWorld::NumPlayers() == 3; });
-    // The guest's copies register on their first frame.
-    PlayUntil([] { return Named("Guest")->IsReadyForRacing; });
-    NetworkManager::SortPlayersInLobby();
-    NetworkManager::Get()->View()->Call("StartCountdown", CallTarget::All, {RoomService::NetworkTime()});
-    Named("Master")->SpeedMultiplier = 0.5f;
-    for (int jump = 0; jump < 30; ++jump) {
-        PlayUntil([] { return false; }, 1.5f);
-        Named("Master")->Network->SendRPC_Jump(false);
+constexpr auto kSharedRoom = "eu=together";
+
+/// A room whose master is another process. This one is its guest.
+class TwoClients : public testing::Test {
+protected:
+    /// Comes back in the room, with the guest's racer ready. The master plays its part once it has started the race.
+    void RaceAgainst(bool (*mastersPart)()) {
+        // Forked before the server has threads.
+        int urlPipe[2], roomPipe[2];
+        ASSERT_TRUE(pipe(urlPipe) == 0 && pipe(roomPipe) == 0);
+        master = fork();
+        if (master == 0) _exit(HostRace(urlPipe[0], roomPipe[1]) && mastersPart() ? 0 : 1);
+        close(roomPipe[1]);
+
+        server.emplace(folder.Options());
+        RoomService::SetServerUrl(server->Url());
+        ASSERT_GT(write(urlPipe[1], server->Url().data(), server->Url().size()), 0);
+        char nothing;
+        ASSERT_EQ(read(roomPipe[0], &nothing, 1), 0); // The other process closes it once it has made the room.
+        ASSERT_TRUE(Join(RaceType::FRIEND_RACE, kSharedRoom));
+        RaceOnceFull("Guest");
+        ASSERT_TRUE(PlayUntil([] { return RaceWorld::NumPlayers() == 3; }));
+        Named("Guest")->Network->SendRPCToAll("SetReadyForRacing");
     }
-    _exit(1);
-}
+
+    /// Waits for the other process to end.
+    bool MasterSucceeded() const {
+        int status = -1;
+        waitpid(master, &status, 0);
+        return status == 0;
+    }
+
+    pid_t master = 0;
+
+private:
+    static bool HostRace(int urlPipe, int roomPipe) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        char url[64] = {};
+        if (read(urlPipe, url, sizeof url - 1) <= 0) return false;
+        RoomService::SetServerUrl(url);
+        Join(RaceType::FRIEND_RACE, kSharedRoom);
+        close(roomPipe);
+        RaceOnceFull("Master");
+        TestRace::AddRacer("Bot", true);
+        // The guest's copies register on their first frame.
+        if (!PlayUntil([] { return Named("Guest") && Named("Guest")->IsReadyForRacing; })) return false;
+        NetworkManager::SortPlayersInLobby();
+        NetworkManager::Get()->View()->Call("StartCountdown", CallTarget::All, {RoomService::NetworkTime()});
+        return true;
+    }
+
+    ServerFolder folder;
+    std::optional<server::Server> server;
+};
 
 class Matchmaking : public testing::Test {
 protected:
@@ -182,24 +216,15 @@ TEST(FullService, TheRaceGoesOnOffline) {
     EXPECT_EQ(RoomService::RoomMaxPlayers(), 1);
 }
 
-TEST(TwoClients, RacersFollowTheirOwnersAndTheGuestTakesOverFromAKilledMaster) {
-    // Forked before the server has threads.
-    int urlPipe[2], roomPipe[2];
-    ASSERT_TRUE(pipe(urlPipe) == 0 && pipe(roomPipe) == 0);
-    const pid_t master = fork();
-    if (master == 0) BeTheMaster(urlPipe[0], roomPipe[1]);
-    close(roomPipe[1]);
-
-    const ServerFolder folder;
-    const server::Server server(folder.Options());
-    RoomService::SetServerUrl(server.Url());
-    ASSERT_GT(write(urlPipe[1], server.Url().data(), server.Url().size()), 0);
-    char nothing;
-    ASSERT_EQ(read(roomPipe[0], &nothing, 1), 0); // The other process closes it once it has made the room.
-    ASSERT_TRUE(Join(RaceType::FRIEND_RACE, "eu=together"));
-    RaceOnceFull("Guest");
-    ASSERT_TRUE(PlayUntil([] { return RaceWorld::NumPlayers() == 3; }));
-    Named("Guest")->Network->SendRPCToAll("SetReadyForRacing");
+TEST_F(TwoClients, RacersFollowTheirOwnersAndTheGuestTakesOverFromAKilledMaster) {
+    ASSERT_NO_FATAL_FAILURE(RaceAgainst([] {
+        Named("Master")->SpeedMultiplier = 0.5f;
+        for (int jump = 0; jump < 30; ++jump) {
+            PlayUntil([] { return false; }, 1.5f);
+            Named("Master")->Network->SendRPC_Jump(false);
+        }
+        return false;
+    }));
 
     // Left to itself, the copy would keep up with this client's racer, and never leave the ground.
     ASSERT_TRUE(PlayUntil([] { return Named("Master")->GetTransform()->Position().y > 3; }));
@@ -210,5 +235,26 @@ TEST(TwoClients, RacersFollowTheirOwnersAndTheGuestTakesOverFromAKilledMaster) {
     kill(master, SIGKILL);
     waitpid(master, nullptr, 0);
     ASSERT_TRUE(PlayUntil(RoomService::IsMaster));
+    EXPECT_EQ(SkillSystem::CastCount("skill_collect_orb", Named("Bot")->GetObject()), 1);
     EXPECT_TRUE(PlayUntil([] { return Named("Bot")->IsFinished; }, 40)) << XOf("Bot");
+}
+
+TEST_F(TwoClients, AGuestFinishesWithoutTheMasterAndIsDroppedOnceItFallsSilent) {
+    Globals::NETWORK_CLIENT_TIMEOUT = 4;
+    ASSERT_NO_FATAL_FAILURE(RaceAgainst([] {
+        RaceWorld::FinishLine = nullptr; // So it confirms no finish.
+        return PlayUntil([] { return Named("Guest") && Named("Guest")->IsFinished; }) &&
+               PlayUntil([] { return !Named("Guest"); }) && TimesLogged("Client timed out") == 1 &&
+               RoomService::Players().size() == 1 && RaceWorld::NumPlayers() == 2;
+    }));
+    ASSERT_TRUE(PlayUntil([] { return Named("Guest")->IsRaceRunning; }));
+    Named("Guest")->GetTransform()->SetPosition({295, 0.05f, 0});
+    ASSERT_TRUE(PlayUntil([] { return Named("Guest")->IsCrossedFinishLine(); }));
+    EXPECT_FALSE(Named("Guest")->IsFinished);
+    ASSERT_TRUE(PlayUntil([] { return Named("Guest")->IsFinished; }, 2));
+
+    const EventLog<NetworkEvent> heard(NetworkEvent::PHOTON_ON_DISCONNECT);
+    Timer::Stop("ReportClientActivity");
+    EXPECT_TRUE(PlayUntil([&] { return !heard.events.empty(); }));
+    EXPECT_TRUE(MasterSucceeded());
 }

@@ -16,7 +16,7 @@ void PVPCollider::OnTriggerEnter(Ref<Collider> other) {
 void PVPCollider::OnTriggerExit(Ref<Collider> other) {
     const Ref<Character> rival = RivalOf(other);
     if (!rival) return;
-    const bool isAhead = rival->GetTransform()->Position().x < Player->GetTransform()->Position().x;
+    const bool isAhead = rival->Center->Position().x < Player->Center->Position().x;
     Report(isAhead ? PlayerEvent::ON_PVP_OVERTAKE : PlayerEvent::ON_PVP_OVERTAKEN, rival);
 }
 

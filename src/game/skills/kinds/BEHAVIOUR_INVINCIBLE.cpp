@@ -26,7 +26,8 @@ void BEHAVIOUR_INVINCIBLE::OnDeactivate() {
     casterCharacter->Effects->StopBlink();
     SkillSystem::RemoveModifier(caster, SkillConstants::MODIFIER_INVINCIBLE);
     // A racer that is dying, or whose race is over, must not be killed by what it stands in.
-    if (caster->Tag() != Globals::TAG_WISP && CasterRacer()) casterCharacter->Collision->CheckForOverObstacle();
+    const bool isRacing = CasterRacer() && !casterCharacter->IsCrossedFinishLine();
+    if (isRacing && caster->Tag() != Globals::TAG_WISP) casterCharacter->Collision->CheckForOverObstacle();
 }
 
 } // namespace Trevalon
