@@ -84,5 +84,12 @@ return { data = {
   { id = "RanksTableViewItem", resourcePath = "Prefabs/UI/Leaderboards/RanksTableViewItem", category = "UI" },
 
   -- Friends, chat and news
+  { id = "ChatMessage", resourcePath = "Prefabs/UI/Social/ChatMessage", category = "UI" },
+  { id = "ChatUserItem", resourcePath = "Prefabs/UI/Social/ChatUserItem", category = "UI" },
+  { id = "NewsMessage", resourcePath = "Prefabs/UI/Social/NewsMessage", category = "UI" },
+  { id = "FriendsTableViewItem", resourcePath = "Prefabs/UI/Social/FriendsTableViewItem", category = "UI" },
+  { id = "FriendsSearchTableViewItem", resourcePath = "Prefabs/UI/Social/FriendsSearchTableViewItem", category = "UI" },
+  { id = "GameInviteTableViewItem", resourcePath = "Prefabs/UI/Social/GameInviteTableViewItem", category = "UI" },
+  { id = "FriendInviteTableViewItem", resourcePath = "Prefabs/UI/Social/FriendInviteTableViewItem", category = "UI" },
 
 } }

@@ -26,7 +26,7 @@ local BUTTON_COLOURS = { go = "green", buy = "gold", danger = "red", info = "blu
 local SCREEN_ORDER, POPUP_ORDER = 0, 100
 local SPACING = 16
 local LAYOUT_OPTIONS = "pad spacing align reversed stretch "
-local SCROLL_OPTIONS = LAYOUT_OPTIONS .. "content horizontal cell columns rows bar movement inertia"
+local SCROLL_OPTIONS = LAYOUT_OPTIONS .. "content horizontal cell columns rows bar movement inertia fromBottom"
 
 local function with(base, changes)
   for key, value in pairs(changes) do base[key] = value end
@@ -165,6 +165,7 @@ ui.scroll = node.define("Scroll", SCROLL_OPTIONS, function(name, p)
     align = p.align or (p.horizontal and "left" or "top"),
   })
   inner[p.horizontal and "bottom" or "right"] = 0
+  if p.fromBottom then inner.top, inner.bottom = nil, 0 end
   local contentName = p.content or "Content"
   local content
   if p.cell then

@@ -1,4 +1,5 @@
 local ui = require "kit.ui"
+local social = require "kit.social"
 
 local CARDS_HEIGHT = 190
 local FOOTER = CARDS_HEIGHT + 30
@@ -50,7 +51,7 @@ local invites = ui.panel "InviteFriends" {
   UI_InviteFriends {},
   slide("show", 0), slide("hide", DRAWER),
   ui.label "Text_InviteFriends" { bold = true, font = 28, wrap = false, left = 40, right = 40, top = 34, h = 40 },
-  ui.node "InviteList" { fill = { 32, 80, 32, 38 } },
+  social.list("InviteList", FriendInviteTableView {}, "ui/icon_friends", { fill = { 32, 80, 32, 38 } }),
   ui.button "Button_Refresh" { round = true, look = "info", icon = "ui/icon_refresh", size = 56, right = -10, bottom = -6 },
   ui.button "Button_Hide" { look = "info", icon = "ui/icon_friends", w = 72, h = 64, left = -72, top = 16 },
 }

@@ -10,6 +10,7 @@
 #include "game/core/events/UserEvent.h"
 #include "game/race/network/NetworkEvent.h"
 #include "game/shell/Globals.h"
+#include "game/social/chat/ChatEvent.h"
 #include "platform/analytics/CustomEventClient.h"
 
 namespace Trevalon {
@@ -49,6 +50,14 @@ void AnalyticsService::InitEvents() {
     ReportAsAction<RaceEvent>(RaceEvent::LOCAL_PLAYER_FINISHED, AnalyticsGlobals::RaceFinished);
     ReportAsAction<RaceEvent>(RaceEvent::PLAYER_QUIT_RACE, AnalyticsGlobals::RaceQuit);
     ReportAsAction<NetworkEvent>(NetworkEvent::PHOTON_ON_CONNECT_ERROR, AnalyticsGlobals::RaceConnectError);
+
+    constexpr std::pair<const char*, const char*> chatActions[] = {
+        {ChatEvent::SEND_MESSAGE, "SendMessage"}, {ChatEvent::REMOVE_CONTACT, "RemoveContact"},
+        {ChatEvent::BLOCK_CONTACT, "BlockContact"}, {ChatEvent::UNBLOCK_CONTACT, "UnblockContact"},
+        {ChatEvent::ADD_CONTACT, "AddContact"}, {ChatEvent::FRIEND_REQUEST, "FriendRequest"},
+    };
+    for (const auto& [event, action] : chatActions)
+        GameEvent::On<ChatEvent>(kObserver, event, [action = action] { SendActionEvent("CHAT", action); });
 }
 
 } // namespace Trevalon

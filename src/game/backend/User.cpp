@@ -22,6 +22,7 @@
 #include "game/economy/cards/UserCards.h"
 #include "game/shell/DeviceInfo.h"
 #include "game/shell/Globals.h"
+#include "game/social/friends/UserRequests.h"
 
 namespace Trevalon {
 namespace {
@@ -189,7 +190,10 @@ void User::Init() {
     UserGameEventAnalytics::Init();
 }
 
-void User::InitServices() { UserStatusService::Init(); }
+void User::InitServices() {
+    UserStatusService::Init();
+    UserRequests::Init();
+}
 
 std::filesystem::path User::LocalFile() {
     return LOCAL_USER_FILE_STORAGE.empty() ? DeviceInfo::PersistentDataPath() / "user.json" : LOCAL_USER_FILE_STORAGE;

@@ -13,6 +13,8 @@
 #include "game/shell/GameBoot.h"
 #include "game/shell/Globals.h"
 #include "game/shell/ui/ViewManager.h"
+#include "game/social/friends/UserFriends.h"
+#include "game/social/friends/UserRequests.h"
 
 namespace Trevalon {
 namespace {
@@ -22,6 +24,9 @@ constexpr auto kName = "UserStatusService";
 void OnStatus(const std::string& text) {
     const auto reply = JsonText::Read(text);
     if (reply.is_discarded()) return Log::Info("Status returned invalid json data");
+    const auto requests = reply.find("requests");
+    if (requests == reply.end() || !requests->is_array() || requests->empty()) return;
+    UserFriends::UpdateFriends([reply] { UserRequests::ParseRequestsFromData(reply); });
 }
 
 void OnPollFailed(ErrorCode code) {

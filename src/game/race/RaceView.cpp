@@ -38,6 +38,7 @@
 #include "game/shell/ui/ViewManager.h"
 #include "game/shell/views/LoadingScreen.h"
 #include "game/social/Notifications.h"
+#include "game/social/friends/UserRequests.h"
 #include "platform/room/NetworkView.h"
 #include "platform/room/RoomService.h"
 
@@ -329,6 +330,7 @@ void RaceView::Rematch() {
     const std::string oldName = NetworkManager::FriendRacePassword;
     const std::string seed = std::to_string(RaceWorld::LevelSeed);
     const std::string newName = oldName.substr(0, oldName.size() - std::min(oldName.size(), seed.size())) + seed;
+    UserRequests::UpdateGameID(oldName, newName);
     ViewManager::TransitionTo("Lobby", newName);
 }
 

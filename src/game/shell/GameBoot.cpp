@@ -49,6 +49,9 @@
 #include "game/shell/views/LogoView.h"
 #include "game/skills/SkillSystem.h"
 #include "game/social/Notifications.h"
+#include "game/social/NotificationPopup.h"
+#include "game/social/chat/ChatSystem.h"
+#include "game/social/news/NewsSystem.h"
 #include "platform/ads/HouseAd.h"
 
 namespace Trevalon {
@@ -204,6 +207,7 @@ void GameBoot::InitPlayerServices() const {
     DailyQuestMap::Init();
     Achievements::Init(m_achievements);
     GameBalance::Init(m_gameBalanceData);
+    NotificationPopup::Init();
     AnalyticsService::Init();
 }
 
@@ -253,6 +257,7 @@ void GameBoot::ClientEvent_UserLoginSucess() {
     Timer::StopAll(login_loading);
     ReportProgress(1);
     if (Developer::UseHeatmap()) Heatmap::Init();
+    ChatSystem::Init();
     RestAPI::GetCurrentAccountData(OnAccountData, OfferReloadAfter);
 }
 
@@ -292,6 +297,7 @@ void GameBoot::OnAccountData(const std::string& userData) {
 void GameBoot::StartAccountServices(const std::string& userData) {
     DailyQuestMap::Ready();
     User::InitServices();
+    NewsSystem::Init();
     UserEconomy::BalanceFromJSON(userData);
     UserEconomy::CheckDueRewards();
     UserCards::FromRemoteJSON(userData);

@@ -2,11 +2,11 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/core/events/LobbyEvent.h"
-#include "game/core/events/UIEvent.h"
 #include "game/core/timing/Timer.h"
 #include "game/race/network/NetworkEvent.h"
 #include "game/race/network/NetworkManager.h"
 #include "game/shell/Globals.h"
+#include "game/social/friends/FriendInviteTableView.h"
 
 namespace Trevalon {
 
@@ -51,7 +51,7 @@ void UI_InviteFriends::OnButton_Hide() {
 }
 
 void UI_InviteFriends::OnButton_Refresh() {
-    UIEvent::Emit(UIEvent::TABLEVIEW_NEED_UPDATE, {}, {.viewName = "FriendInviteTableView"});
+    TableView::NeedsUpdate<FriendInviteTableView>();
 }
 
 } // namespace Trevalon

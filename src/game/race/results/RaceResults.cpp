@@ -42,6 +42,7 @@
 #include "game/shell/ui/ViewManager.h"
 #include "game/skills/SkillSystem.h"
 #include "game/social/Notifications.h"
+#include "game/social/friends/UserFriends.h"
 #include "platform/share/ShareSheet.h"
 
 namespace Trevalon {
@@ -106,9 +107,10 @@ void SetUpProfileButton(Ref<Button> button, Ref<Character> racer) {
 }
 
 void SetUpAddFriendButton(Ref<Button> button, const Character& racer) {
-    button->interactable = IsOnlineRace() && !racer.IsPlayer;
-    button->onClick.Set([button, name = racer.Username] {
+    button->interactable = IsOnlineRace() && !racer.IsPlayer && !UserFriends::IsFriendByUsername(racer.Username);
+    button->onClick.Set([button, name = racer.Username, isBot = racer.IsBot] {
         Analytics::SendActionEvent(AnalyticsGlobals::AddFriendFromRace);
+        if (!isBot) UserFriends::RequestFriendFromUsername(name);
         button->interactable = false;
         Notifications::Show(Helpers::Format(L::T("race_add_friend_notification"), {RichText::Escape(name)}));
     });

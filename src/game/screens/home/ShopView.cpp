@@ -34,6 +34,9 @@
 #include "game/shell/ui/ViewManager.h"
 #include "game/shell/views/LoadingScreen.h"
 #include "game/shell/views/RatePopupView.h"
+#include "game/social/NotificationPopup.h"
+#include "game/social/friends/UserFriends.h"
+#include "game/social/friends/UserRequests.h"
 
 namespace Trevalon {
 namespace {
@@ -74,6 +77,8 @@ REFLECT(ShopView, BaseView)
 void ShopView::SubscribeEvents() {
     // A show of the visible screen would otherwise pay for every sale twice.
     UnsubscribeAll();
+    SubscribeChatBadges();
+    SubscribeNewsBadge();
     promotionBadge->SetupPromotionsEvents();
     On<ClientEvent>(ClientEvent::LANGUAGE_CHANGE, &ShopView::InitGUI);
     On<UIEvent>(UIEvent::USERNAME_UPDATED, [this] { SetLabel("Username", User::Current->username); });
@@ -104,6 +109,7 @@ void ShopView::InitGUI() {
 }
 
 void ShopView::OnShow(const Value&) {
+    if (Globals::IsOnline && UserFriends::CanNotify()) UserFriends::UpdateFriends(UserFriends::NotifyForOnlineFriends);
     Audio::ResetListener();
     characterPreview = characterPage->GetComponentInChildren<Inventory>(Search::IncludeInactive);
     petPreview = petPage->GetComponentInChildren<Inventory>(Search::IncludeInactive);
@@ -117,10 +123,14 @@ void ShopView::OnShow(const Value&) {
     ShowCharacterPage();
     LoadingScreen::Hide();
     GreetPlayer();
+    UserRequests::PollForRequests();
     AnimateCharacter();
+    SetupChatButton();
 }
 
 void ShopView::GreetPlayer() {
+    if (NotificationPopup::HasNewEvent(NotificationPopupType::CLOSE_TO_LEVEL, false))
+        NotificationPopup::SendNotification(NotificationPopupType::CLOSE_TO_LEVEL, false);
     RatePopupView::InitRateUs();
     if (Device::Platform() == PhonePlatform::Ios && User::Current->level > 1) {
         Timer::Wait(kPushQuestionDelay, [] { ClientEvent::Emit(ClientEvent::ASK_FOR_PUSH_PERMISSIONS); })->Start();

@@ -21,8 +21,8 @@ struct GearItem;
 struct ShopEvent;
 
 /// The home screen: the player's hero, pet and gear, and the way into every race and most other screens. Each showing
-/// has an instance of its own. Choosing and showing are in ShopView.cpp, the buttons in ShopViewButtons.cpp and the
-/// gear in ShopViewGear.cpp.
+/// has an instance of its own. Choosing and showing are in ShopView.cpp, the buttons in ShopViewButtons.cpp, their
+/// badges in ShopViewBadges.cpp and the gear in ShopViewGear.cpp.
 class ShopView : public BaseView {
 public:
     /// The id of the hero on show, without "character_". The player need not own that hero.
@@ -82,6 +82,11 @@ private:
     void AnimateCharacter();
     void PlayFlourish();
     void ReturnToIdle();
+
+    void SubscribeChatBadges();
+    void SubscribeNewsBadge();
+    /// The button appears once the contacts have come.
+    void SetupChatButton();
 
     void BindButtons();
     /// Whether an online race may start. Offline it starts a practice race instead.

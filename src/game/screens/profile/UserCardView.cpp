@@ -22,6 +22,8 @@
 #include "game/shell/ui/UISprites.h"
 #include "game/shell/ui/UI_Button.h"
 #include "game/shell/ui/ViewManager.h"
+#include "game/social/chat/ChatSystem.h"
+#include "game/social/friends/UserFriends.h"
 
 namespace Trevalon {
 namespace {
@@ -95,7 +97,7 @@ void UserCardView::UpdateUserCardGUI(const std::string& userData) {
     currentUsername = user->username;
 
     const bool isSelf = user->id == User::Current->id;
-    SetChildActive("Button_AddFriend", !isSelf);
+    SetChildActive("Button_AddFriend", !isSelf && !UserFriends::IsFriend(user->id));
     SetChildActive("Button_Message", !isSelf);
     ShowProfile(user->level, user->league_id, user->pet_id, *user->analytics);
 }
@@ -125,11 +127,21 @@ void UserCardView::UpdateRankPanel(const UserGameEventAnalytics& analytics) {
 }
 
 void UserCardView::OnButton_Message() {
+    // First, since the chat opens only with a contact.
+    ChatSystem::AddContact(ChatContact::Active(currentUserId, currentUsername, currentInventory));
     ViewManager::Show("Chat", currentUserId);
     Dismiss();
 }
 
-void UserCardView::OnButton_AddFriend() { GetButton("Button_AddFriend")->interactable = false; }
+void UserCardView::OnButton_AddFriend() {
+    GetButton("Button_AddFriend")->interactable = false;
+    const auto onSent = Bind([this, show = m_showCount] {
+        if (show == m_showCount) SetChildActive("Button_AddFriend", false);
+    });
+    const auto onFailed = Bind([this] { GetButton("Button_AddFriend")->interactable = true; });
+    if (isFake) return UserFriends::FakeRequestFriendShip(currentUserId, onSent);
+    UserFriends::RequestFriendship(currentUserId, onSent, onFailed);
+}
 
 void UserCardView::OnButton_Challenge() {
     GetButton("Button_AddFriend")->interactable = false;

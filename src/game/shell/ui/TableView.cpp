@@ -12,6 +12,7 @@ REFLECT(TableView, View)
     .Field("grid", &TableView::grid)
     .Field("scrollView", &TableView::scrollView)
     .Field("statusText", &TableView::statusText)
+    .Field("emptyPicture", &TableView::emptyPicture)
     .Field("skipLoadingText", &TableView::skipLoadingText);
 
 void TableView::EmitNeedsUpdate(const Type& table, Value data) {
@@ -66,12 +67,18 @@ Ref<SceneObject> TableView::NewItem() {
     return item;
 }
 
+void TableView::AddItem(Ref<SceneObject> item) {
+    items.push_back(item);
+    if (emptyPicture) emptyPicture->SetActive(false);
+}
+
 void TableView::DestroyItem(Ref<SceneObject> item) { AssetPool::Recycle(item); }
 
 void TableView::DestroyItems() {
     for (const Ref<SceneObject> item : std::exchange(items, {})) {
         if (item) DestroyItem(item);
     }
+    if (emptyPicture) emptyPicture->SetActive(true);
 }
 
 } // namespace Trevalon

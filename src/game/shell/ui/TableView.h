@@ -18,6 +18,8 @@ public:
     Ref<ScrollView> scrollView;
     /// Tells of loading and of an empty list. Optional.
     Ref<Label> statusText;
+    /// Shows while there are no rows. Optional.
+    Ref<SceneObject> emptyPicture;
     /// Reloads do not write the loading text.
     bool skipLoadingText = false;
     std::vector<Ref<SceneObject>> items;
@@ -38,7 +40,7 @@ public:
 
     /// An active row under the grid, which still needs `AddItem`. None when the pool has no such rows.
     virtual Ref<SceneObject> NewItem();
-    void AddItem(Ref<SceneObject> item) { items.push_back(item); }
+    void AddItem(Ref<SceneObject> item);
     virtual void DestroyItem(Ref<SceneObject> item);
     void DestroyItems();
 

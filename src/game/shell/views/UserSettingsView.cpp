@@ -17,6 +17,9 @@
 #include "game/shell/ui/UISprites.h"
 #include "game/shell/ui/ViewManager.h"
 #include "game/shell/views/RatePopupView.h"
+#include "game/social/NotificationPopup.h"
+#include "game/social/chat/ChatEvent.h"
+#include "game/social/chat/ChatSystem.h"
 
 namespace Trevalon {
 
@@ -92,6 +95,16 @@ REFLECT(UserSettingsView, ModalView)
 void UserSettingsView::SubscribeEvents() {
     On<UIEvent>(UIEvent::USERNAME_UPDATED, &UserSettingsView::OnUsernameUpdate);
     On<ClientEvent>(ClientEvent::LANGUAGE_CHANGE, &UserSettingsView::InitGUI);
+    SubscribeSupportBadge();
+}
+
+void UserSettingsView::SubscribeSupportBadge() {
+    const auto mark = [this](const std::string& userId, bool isUnread) {
+        if (userId == ChatContact::kSupport) SetChildActive("Button_Feedback/Notification", isUnread);
+    };
+    On<ChatEvent>(ChatEvent::UNREAD_MESSAGE_NOTIFICATION, [mark](const ChatEvent& e) { mark(e.model->from, true); });
+    On<ChatEvent>(ChatEvent::CLEAR_MESSAGE_NOTIFICATIONS, [mark](const ChatEvent& e) { mark(e.userID, false); });
+    if (ChatSystem::HasUnreadMessages()) mark(ChatSystem::GetFirstUnreadNotification()->from, true);
 }
 
 void UserSettingsView::InitGUI() {
@@ -119,7 +132,10 @@ void UserSettingsView::SetupLanguageButton() {
         UISprites::Get("Icons", NameOf(L::CurrentLanguage) + "-flag");
 }
 
-void UserSettingsView::UpdateGUI() { SetLabel("Text_Username", User::Current->username); }
+void UserSettingsView::UpdateGUI() {
+    SetLabel("Text_Username", User::Current->username);
+    SetNewEventButton(NotificationPopup::HasNewEvent(NotificationPopupType::ACHIEVEMENT, false), "Button_Achievements");
+}
 
 void UserSettingsView::OnUsernameUpdate() {
     Log::Info("Username Updated");
@@ -132,12 +148,13 @@ void UserSettingsView::SetNewEventButton(bool isNew, const std::string& id) { Se
 void UserSettingsView::OnButton_Achievements() {
     if (!ConnectionIntegrity::IsOnlineWithDialog()) return;
     SetNewEventButton(false, "Button_Achievements");
+    NotificationPopup::Reset(NotificationPopupType::ACHIEVEMENT);
     ViewManager::Show("Achievements");
 }
 
 void UserSettingsView::OnButton_UserProfile() { ViewManager::Show("UserStats"); }
 
-void UserSettingsView::OnButton_Feedback() { ShowWhenOnline("Chat", "support_agent"); }
+void UserSettingsView::OnButton_Feedback() { ShowWhenOnline("Chat", ChatContact::kSupport); }
 
 void UserSettingsView::OnButton_ChangeUserName() { ShowWhenOnline("ChangeUsername"); }
 

@@ -28,6 +28,7 @@ private:
     void OnShow(const Value&) override { UpdateGUI(); }
     void OnHide() override { buttons.clear(); }
 
+    void SubscribeSupportBadge();
     void BuildRows(const Template& settingsButtonPrefab);
     void SetupLanguageButton();
     void UpdateGUI();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "game/backend/HTTP.h"
@@ -86,7 +87,7 @@ private:
 
     static inline Message firstUnreadMessage;
     static inline std::map<std::string, const Sprite*> avatarCache;
-    static inline bool s_contactsAreDue = false;
+    static inline std::int64_t s_contactsAskedInFrame = -1;
 };
 
 } // namespace Trevalon

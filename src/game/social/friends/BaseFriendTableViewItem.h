@@ -7,6 +7,8 @@
 
 namespace Trevalon {
 
+enum class UserStatus;
+
 /// A pooled row that shows a player. Any redraw may give it another one, so whatever happens later than a tap must
 /// take along what it needs.
 class BaseFriendTableViewItem : public Component {
@@ -25,6 +27,8 @@ public:
     void SetUserId(const std::string& id) { userId = id; }
 
 protected:
+    static void ShowStatus(Label& label, UserStatus status);
+
     /// For a friend or a search result.
     template <class Player>
     void SetPlayer(const Player& player) {

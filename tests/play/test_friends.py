@@ -1,0 +1,16 @@
+"""Two players on one server."""
+import re
+
+import scenario
+
+
+class Friends(scenario.Scenario):
+    def test_two_players_befriend_chat_and_race(self):
+        server = self.start_server()
+        players = [self.start("two_friends", player=name, server=server) for name in ("host", "guest")]
+        standings = {re.search(r"standings: (.*)", player.finish())[1] for player in players}
+        self.assertEqual(len(standings), 1, standings)
+
+
+if __name__ == "__main__":
+    scenario.main()
