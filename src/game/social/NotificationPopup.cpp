@@ -4,6 +4,7 @@
 #include "game/backend/User.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/economy/GameBalance.h"
+#include "game/quests/achievements/Achievements.h"
 #include "game/social/NotificationMap.h"
 #include "game/social/Notifications.h"
 
@@ -20,6 +21,7 @@ std::optional<int> Progress(NotificationPopupType type) {
     switch (type) {
         case LEVEL: return User::Current->level;
         case LEAGUE: return User::Current->league_id;
+        case ACHIEVEMENT: return Achievements::CompletedLevelCount();
         default: return {};
     }
 }
