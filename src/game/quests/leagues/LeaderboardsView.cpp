@@ -18,6 +18,7 @@
 #include "game/shell/Globals.h"
 #include "game/shell/ui/UISprites.h"
 #include "game/shell/ui/ViewManager.h"
+#include "game/social/NotificationPopup.h"
 
 namespace Trevalon {
 namespace {
@@ -63,6 +64,7 @@ void LeaderboardsView::SubscribeEvents() {
 }
 
 void LeaderboardsView::OnShow(const Value&) {
+    NotificationPopup::Reset(NotificationPopupType::LEAGUE);
     const ISocialService* service = ActiveGamesService();
     SetChildActive("Button_Social", service != nullptr);
     if (service)
