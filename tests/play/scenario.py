@@ -10,6 +10,7 @@ from pathlib import Path
 
 BUILD = Path(os.environ["TREVALON_BUILD"])
 SCRIPTS = Path(__file__).parent / "scripts"
+LONG_SECONDS = 7000
 
 
 def free_port():
@@ -37,11 +38,12 @@ class Process:
             raise AssertionError(f"{self.log.stem} ended with {code}:\n{self.output()[-4000:]}")
         return self.output()
 
-    def wait_for_line(self, pattern, seconds=120):
+    def wait_for_line(self, pattern, seconds=120, since=0):
+        """`since` is a length that the output had before."""
         deadline = time.monotonic() + seconds
         while True:
             has_ended = self.process.poll() is not None
-            if found := re.search(pattern, self.output()):
+            if found := re.search(pattern, self.output()[since:]):
                 return found
             if has_ended or time.monotonic() > deadline:
                 raise AssertionError(f"{self.log.stem} never printed {pattern}:\n{self.output()[-4000:]}")
@@ -50,6 +52,11 @@ class Process:
     def kill(self):
         self.process.kill()
         self.process.wait()
+
+    def kill_while_alive(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"{self.log.stem} ended by itself:\n{self.output()[-4000:]}")
+        self.kill()
 
 
 class Scenario(unittest.TestCase):
@@ -64,6 +71,11 @@ class Scenario(unittest.TestCase):
         process = Process(command, self.folder / f"{name}-{self.started}.log")
         self.addCleanup(process.kill)
         return process
+
+    def announce(self, mark):
+        """Makes the scripts' `announced(mark)` true."""
+        (self.folder / "meeting").mkdir(exist_ok=True)
+        (self.folder / "meeting" / mark).touch()
 
     def start_server(self, port=None):
         """A server on its own. Started again with its earlier `port`, it is the same server come back."""

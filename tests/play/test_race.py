@@ -4,6 +4,7 @@ import re
 import sqlite3
 
 import scenario
+from lossy_link import LossyLink
 
 
 class Race(scenario.Scenario):
@@ -21,10 +22,10 @@ class Race(scenario.Scenario):
         for player in [self.start("late_friend", player=name, server=server) for name in ("guest", "host")]:
             player.finish()
 
-    def race_of_four(self, **settings):
-        server = self.start_server()
+    def race_of_four(self, server=None, **settings):
+        server = server or self.start_server()
         players = [self.start("race_with_others", player=f"p{i}", server=server, **settings) for i in range(1, 5)]
-        if settings:
+        if "master_dies" in settings:
             master = players.pop(0)
             master.wait_for_line("the moment has come", 300)
             master.kill()
@@ -33,6 +34,20 @@ class Race(scenario.Scenario):
 
     def test_four_players_see_the_same_level_and_standings(self):
         self.race_of_four()
+
+    def race_on_a_bad_network(self, seed, **settings):
+        with LossyLink(self.start_server().port, delay=0.15, loss=0.05, seed=seed) as link:
+            self.race_of_four(link, **settings)
+        self.assertGreater(link.lost, 0)
+
+    def test_four_players_agree_on_a_bad_network(self):
+        self.race_on_a_bad_network(seed=1)
+
+    def test_long_four_players_agree_after_whole_races_on_a_bad_network(self):
+        for seed in range(3):
+            with self.subTest(seed=seed):
+                self.setUp()
+                self.race_on_a_bad_network(seed, whole=True)
 
     def test_long_three_finish_when_the_master_dies_in_the_lobby(self):
         self.race_of_four(master_dies="lobby")

@@ -38,6 +38,31 @@ function start.to_home()
   start.clear_home()
 end
 
+local WAYS_OUT = {
+  "GenericDialog/Button_Action", "SkipButton", "Results/Button_Home", "Button_CloseAd", "Button_Close", "Button_Done",
+  "LanguageSwitch/Button_Continue", "HeroSelect/Button_Play", "LanguageSwitch/LanguageButton", "HeroSelect/Button",
+}
+
+--- From anywhere to the home screen, by trying what looks like a way out. `improvise` is one more thing to try.
+function start.grope_home(improvise)
+  local moves = { function() key("Escape") end, function() tap_at(0.5, 0.5) end, improvise }
+  local function try_something()
+    for _, control in ipairs(WAYS_OUT) do
+      if can_tap(control) and math.random(4) > 1 then return tap(control) end
+    end
+    moves[math.random(#moves)]()
+  end
+
+  local deadline = now() + 300
+  while not can_tap("Shop/Button_OfflinePractice") do
+    if now() > deadline then
+      error(("no way home from %s: %s"):format(class("ViewManager").CurrentViewName, table.concat(buttons(), ", ")))
+    end
+    try_something()
+    wait(0.7)
+  end
+end
+
 --- Makes the player one who meets others in a race and has a vote on its world.
 function start.as_veteran()
   game("User.Current.analytics.games_played = 10; User.Current.level = 2; User.Current.xp = 100")

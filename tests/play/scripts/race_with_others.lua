@@ -1,5 +1,6 @@
 -- One of four players of a public race. The first opens the room, and so is its master.
 -- With `master_dies` (lobby, loading or race) it says when that moment has come, and the test kills it.
+-- The level has one segment, unless `whole` is set.
 local start, race = require "start", require "race"
 
 local PLAYERS = 4
@@ -18,7 +19,7 @@ end
 
 start.to_home()
 start.as_veteran()
-race.shorten()
+if not args.whole then race.shorten() end
 game("Globals.TIME_TO_WAIT_IN_LOBBY_MIN = 8; Globals.TIME_TO_WAIT_IN_LOBBY_MAX = 8")
 game("Globals.LOBBY_ROLL_TIME = 1; Globals.RACE_TIMEOUT_AFTER_FINISH = 5")
 announce(args.player, "")
