@@ -67,10 +67,10 @@ function hud.message(name, icon, color, urgent)
   }
 end
 
-function hud.reward(name, icon)
+function hud.reward(name, icon, currency)
   return ui.node(name) {
     w = 100, h = 84, alpha = 0,
-    ui.icon { sprite = icon, size = 54, top = 0 },
+    ui.icon { sprite = icon, size = 54, top = 0, currency and UIEvents_Reveal { additionalData = currency } or false },
     ui.label "Value" { look = "gold", font = 28, wrap = false, left = 0, right = 0, bottom = 0, h = 32 },
   }
 end

@@ -40,7 +40,7 @@ end
 function progress.reward(currency)
   return ui.node("ProgressReward_" .. currency) {
     size = { 220, 64 },
-    ui.icon { sprite = "icons/icons/icon_currency_" .. currency, size = 64, left = 20 },
+    ui.icon { sprite = "icons/icons/icon_currency_" .. currency, size = 64, left = 20, UIEvents_Reveal { additionalData = currency } },
     ui.label "Value" { look = "gold", font = 46, wrap = false, align = "left", fill = { 96, 0, 0, 0 } },
   }
 end

@@ -12,6 +12,10 @@ void ParticlesMap::Init() {
     if (map) return;
     map = std::make_unique<ParticlesMap>();
     map->SubscribeStopRequests();
+    map->SubscribeRacerEffects();
+    map->SubscribeSkillEffects();
+    map->SubscribeLevelEffects();
+    map->SubscribeScreenEffects();
 }
 
 void ParticlesMap::SubscribeStopRequests() {

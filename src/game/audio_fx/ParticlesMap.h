@@ -16,6 +16,10 @@ private:
     static std::unique_ptr<ParticlesMap> map;
 
     void SubscribeStopRequests();
+    void SubscribeRacerEffects();
+    void SubscribeSkillEffects();
+    void SubscribeLevelEffects();
+    void SubscribeScreenEffects();
 };
 
 } // namespace Trevalon

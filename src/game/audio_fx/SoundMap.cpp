@@ -6,6 +6,7 @@
 #include "game/audio_fx/Audio.h"
 #include "game/audio_fx/SoundEvent.h"
 #include "game/characters/Character.h"
+#include "game/core/events/ClientEvent.h"
 #include "game/core/events/RaceEvent.h"
 #include "game/core/events/UIEvent.h"
 #include "game/level/RaceWorld.h"
@@ -69,6 +70,11 @@ void SoundMap::Init() {
     if (Preferences::GetInt(kEffectsSwitch, 1) == 0) Audio::MuteGroup("SFX");
     if (Preferences::GetInt(kMusicSwitch, 1) == 0) Audio::MuteGroup("Music");
     map->SubscribeMusic();
+    map->SubscribeScreenSounds();
+    map->SubscribeRaceSounds();
+    map->SubscribeSkillSounds();
+    map->SubscribeLevelSounds();
+    map->Once<ClientEvent>(ClientEvent::GAME_BOOT_COMPLETE, &SoundMap::SetupVoiceovers);
 }
 
 void SoundMap::SubscribeMusic() {

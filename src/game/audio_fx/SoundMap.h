@@ -25,6 +25,12 @@ private:
     static std::unique_ptr<SoundMap> map;
 
     void SubscribeMusic();
+    void SubscribeScreenSounds();
+    void SubscribeRaceSounds();
+    void SubscribeSkillSounds();
+    void SubscribeLevelSounds();
+    /// Waits for the end of the boot, so that a line follows the effect that answers the same event.
+    void SetupVoiceovers();
 };
 
 } // namespace Trevalon

@@ -1,1 +1,1 @@
-return require("kit.hud").reward("Reward_coins", "ui/icon_coin")
+return require("kit.hud").reward("Reward_coins", "ui/icon_coin", "coins")

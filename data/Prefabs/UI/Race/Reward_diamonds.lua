@@ -1,1 +1,1 @@
-return require("kit.hud").reward("Reward_diamonds", "ui/icon_diamond")
+return require("kit.hud").reward("Reward_diamonds", "ui/icon_diamond", "diamonds")

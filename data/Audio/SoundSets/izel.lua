@@ -1,0 +1,1 @@
+return require("kit.sound").hero_set("izel")

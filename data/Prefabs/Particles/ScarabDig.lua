@@ -1,0 +1,12 @@
+local fx = require "kit.fx"
+
+return fx.effect "ScarabDig" {
+  fx.puffs {
+    at = { 0, 0.4 }, rate = 9, area = { 1.6, 0 }, spread = 90, speed = { 3, 6 }, size = { 0.7, 1.2 },
+    color = "#e0b068", behind = true,
+  },
+  fx.debris {
+    at = { 0, 0.4 }, sprites = { "sand", "sand", "rock" }, rate = 22, area = { 1.2, 0 }, spread = 60,
+    speed = { 8, 12 }, lifetime = 0.55, size = { 0.35, 0.7 }, behind = true,
+  },
+}
