@@ -4,10 +4,15 @@ return fx.effect "Fireworks" {
   over = "Overlay",
   fx.glow { size = 7, color = "#fff2a8c0", lifetime = 0.25 },
   fx.sparks {
-    burst = 36, speed = { 13, 15 }, drag = 3.5, gravity = { 0, -4 }, lifetime = { 0.6, 0.85 }, colors = fx.PARTY,
+    burst = 40, speed = { 15, 18 }, size = { 1.6, 2.2 }, drag = 3.5, gravity = { 0, -4 }, lifetime = { 0.6, 0.85 },
+    colors = fx.PARTY,
+  },
+  fx.sparkles {
+    sprite = "star", burst = 22, speed = { 11, 15 }, drag = 3.5, gravity = { 0, -5 }, lifetime = { 0.7, 1 },
+    colors = fx.PARTY,
   },
   fx.sparks {
-    burst = 18, speed = { 6, 8 }, drag = 3.5, gravity = { 0, -4 }, lifetime = { 0.5, 0.7 }, size = 0.8,
+    burst = 18, speed = { 6, 8 }, drag = 3.5, gravity = { 0, -4 }, lifetime = { 0.5, 0.7 }, size = 1.3,
     color = "#fff6d0",
   },
   fx.sparkles {

@@ -4,7 +4,7 @@ local fx = require "kit.fx"
 return fx.effect "GeiserTriggerParticles" {
   at = { 0, 0.9 },
   fx.puffs {
-    rate = 7, area = { 1, 0 }, spread = 30, speed = { 4, 8 }, size = { 0.7, 1.2 }, color = "#c4ecff", behind = true,
+    rate = 9, area = { 1.2, 0 }, spread = 40, speed = { 5, 10 }, size = { 1, 1.6 }, color = "#c4ecff", behind = true,
   },
   fx.debris {
     sprite = "drop", rate = 18, area = { 1, 0 }, spread = 50, speed = { 7, 11 }, lifetime = 0.5, size = { 0.3, 0.5 },

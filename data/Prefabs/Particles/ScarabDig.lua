@@ -2,8 +2,8 @@ local fx = require "kit.fx"
 
 return fx.effect "ScarabDig" {
   fx.puffs {
-    at = { 0, 0.4 }, rate = 9, area = { 1.6, 0 }, spread = 90, speed = { 3, 6 }, size = { 0.7, 1.2 },
-    color = "#e0b068", behind = true,
+    at = { 0, 0.4 }, rate = 9, area = { 1.6, 0 }, spread = 110, speed = { 4, 8 }, size = { 1, 1.6 },
+    color = "#c98a45", behind = true,
   },
   fx.debris {
     at = { 0, 0.4 }, sprites = { "sand", "sand", "rock" }, rate = 22, area = { 1.2, 0 }, spread = 60,

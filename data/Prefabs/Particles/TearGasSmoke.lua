@@ -7,7 +7,7 @@ return fx.effect "TearGasSmoke" {
     color = "#b4e04ad0", behind = true,
   },
   fx.puffs {
-    rate = 13, duration = 2.3, radius = { 0.5, 3.6 }, speed = 1, size = { 2.6, 3.8 }, lifetime = { 1, 1.3 },
+    rate = 15, duration = 2.6, radius = { 0.5, 3.6 }, speed = 1, size = { 2.6, 3.8 }, lifetime = { 1, 1.3 },
     gravity = { 0, 0.5 }, colors = { "#b4e04ad0", "#7fbf3ad0", "#d8ec6ad0" }, behind = true,
   },
   fx.puffs {

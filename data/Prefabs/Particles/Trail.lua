@@ -3,9 +3,9 @@ local fx = require "kit.fx"
 -- It is shown 100 virtual layers back, which `order` makes up for.
 return fx.effect "Trail" {
   order = 100 * 500, worldSpace = true,
-  fx.glow { rate = 50, size = 2.8, lifetime = 0.3, sizeOverLife = fx.SHRINK, color = "#ffb43ea0", behind = true },
+  fx.glow { rate = 40, size = 3, lifetime = 0.4, sizeOverLife = fx.SHRINK, color = "#ffb43ea0", behind = true },
   fx.sparks {
-    rate = 42, area = { 0.6, 2.6 }, direction = 0, spread = 0, speed = { 4, 9 }, drag = 0, size = { 2, 3.6 },
+    rate = 42, area = { 0.6, 2.6 }, direction = 0, spread = 0, speed = { 1, 5 }, drag = 0, size = { 2, 3.6 },
     colors = { "#ffffff", fx.GOLD }, behind = true,
   },
   fx.emblem {

@@ -169,6 +169,7 @@ void TutorialView::OnHide() {
     GameEvent::UnsubscribeAll(kShotObserver);
     Timer::StopOwnedBy(this);
     finishTeleportFlow.Break();
+    Audio::StopAll(); // Or its torches and waterfalls would be heard on the home screen.
 
     NetworkManager::Get()->Disconnect();
     Timer::Wait(kSecondsToSettleTweens, Tween::CompleteAll)->Start();
