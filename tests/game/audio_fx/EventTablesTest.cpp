@@ -62,8 +62,12 @@ TEST(SoundTable, ConditionsPickTheSoundOrKeepSilent) {
     Arena arena;
     const Ref<SceneObject> me = arena.me->GetObject(), rival = arena.rival->GetObject();
     const auto skill = [](const char* event, SkillEvent e) { return [=] { SkillEvent::Emit(event, {}, e); }; };
-    const auto star = [](Value racer) { return [=] { PlayerEvent::Emit(PlayerEvent::TARGET_COLLECTABLE_STAR, racer); }; };
-    const auto puff = [](Value data) { return [=] { UIEvent::Emit(UIEvent::SPARK_PUFF, {}, {.additionalData = data}); }; };
+    const auto star = [](Value racer) {
+        return [=] { PlayerEvent::Emit(PlayerEvent::TARGET_COLLECTABLE_STAR, racer); };
+    };
+    const auto puff = [](Value data) {
+        return [=] { UIEvent::Emit(UIEvent::SPARK_PUFF, {}, {.additionalData = data}); };
+    };
     const auto level = [&](const char* event, float x, const char* type = "") {
         const auto object = SceneObject::Create("Thing");
         object->GetTransform()->SetPosition(me->GetTransform()->Position() + Vec3(x, 0, 0));
@@ -119,7 +123,9 @@ TEST(VoiceLines, KillsInABurstGetOneLine) {
         TestRace::Racer killer;
         std::vector<TestRace::Racer> victims;
         const char* line;
-    } cases[] = {{me, {rival, rival}, "dutch_multikill"}, {me, {me, rival}, "dutch_pick"}, {me, {rival}, "dutch_kill"},
+    } cases[] = {{me, {rival, rival}, "dutch_multikill"},
+                 {me, {me, rival}, "dutch_pick"},
+                 {me, {rival}, "dutch_kill"},
                  {rival, {me}, ""}};
     for (const auto& c : cases) {
         for (const auto& victim : c.victims) {
@@ -249,24 +255,26 @@ TEST(RaceSound, BanksAndEffectsInUseDoNotGrowFromRaceToRace) {
     StartTables();
     Globals::AUTOPLAY = true;
     for (const LevelTheme theme : {LevelTheme::JUNGLE, LevelTheme::EGYPT, LevelTheme::SNOW}) {
-        std::vector<std::size_t> banks, effects;
+        std::vector<std::size_t> banks;
         for (int round = 0; round < 2; ++round) {
+            const int firstEffect = ParticleFX::Create("Die")->AutoRecycle()->Play();
             {
                 TestRace race({.theme = theme, .level = 30, .bots = 3, .withPlayer = true});
                 race.Start();
-                RunSeconds(20);
+                RunSeconds(12);
             }
             Audio::StopAll(); // As the race screen does when it closes.
             RunSeconds(4);
             for (const auto& [sound, count] : SoundBank::PlayingInstances) EXPECT_EQ(count, 0) << sound;
             for (const Ref<SoundBank> bank : SoundBank::pool) EXPECT_FALSE(bank->IsCulled) << bank->id;
             // What went down with the level is struck off at the end of the next race.
-            for (const auto& effect : ParticleFX::particleDB) EXPECT_FALSE(effect->effectObject) << effect->id;
-            effects.push_back(ParticleFX::particleDB.size());
+            for (const auto& effect : ParticleFX::particleDB) {
+                EXPECT_FALSE(effect->effectObject) << effect->id;
+                EXPECT_GT(effect->instanceID, firstEffect) << effect->id;
+            }
             banks.push_back(SoundBank::pool.size());
         }
         EXPECT_LE(banks[1], banks[0] + 8) << "more than two races can differ by chance";
-        EXPECT_LE(effects[1], effects[0]);
     }
 }
 

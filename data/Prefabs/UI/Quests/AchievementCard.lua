@@ -22,7 +22,7 @@ return ui.panel "AchievementCard" {
     },
     ui.label "Text_Reward" { look = "gold", font = 32, wrap = false, fill = { 58, 34, 8, 8 } },
   },
-  ui.button "Button_Claim" { label = "Claim_Label", w = 160, h = 72, right = 18, y = 2 },
+  ui.button "Button_Claim" { label = "Claim_Label", event = "CLICK_CLAIM", w = 160, h = 72, right = 18, y = 2 },
   ui.label "Text_Completed" {
     look = "good", font = 36, wrap = false, align = "left", right = 24, w = 230, h = 60, y = 2,
     ui.icon { sprite = "ui/icon_check", size = 56, left = -66 },
