@@ -15,6 +15,10 @@ assert(#components("SmallCardView", find("Cards/CardsList")) == 24 and not text(
 tap_at(0.1, 0.5)
 wait(1)
 assert(not visible("CardInfo"))
+home.press("SmallCard/Face")
+key("Escape")
+wait(1)
+assert(not visible("CardInfo") and visible("Cards"), "the back key closes the popup alone")
 
 screens.Show("CardPack", { "card_glaive", "card_bolas", "card_shield", "card_whistle" })
 wait(0.6)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/Settings.h"
+#include "server/store/Database.h"
 #include "support/server/TestServer.h"
 
 using namespace support;
@@ -63,7 +64,8 @@ TEST_F(Backend, AnAccountKeepsWhatItSavesAcrossARenameAndARestart) {
     EXPECT_EQ(data["analytics"]["days_since_registration"], 2);
     EXPECT_EQ(data["gear"], R"({"availableSlots": {}, "inventory": []})"_json);
     EXPECT_EQ(data["fbId"], "");
-    for (const char* key : {"id", "email", "league_id", "league_points", "level", "pet_id", "registered", "paid", "OneSignalID"})
+    for (const char* key :
+         {"id", "email", "league_id", "league_points", "level", "pet_id", "registered", "paid", "OneSignalID"})
         EXPECT_TRUE(data.contains(key)) << key;
 }
 
@@ -127,7 +129,8 @@ TEST_F(Backend, ALoginServiceLeadsASecondDeviceToTheAccount) {
     TestAccount second = first;
     second.record = ann.Ask("POST /socialhub/authorizeclient/googleplay", player);
     Json grant = second.Credentials();
-    grant.update({{"grant_type", "socialhub"}, {"service", "googleplay"}, {"service_userid", "g1"}, {"password", nullptr}});
+    grant.update(
+        {{"grant_type", "socialhub"}, {"service", "googleplay"}, {"service_userid", "g1"}, {"password", nullptr}});
     second.token = second.Ask("POST /oauth/token", grant).at("access_token");
     EXPECT_EQ(second.Ask("GET /user/data")["id"], first.id);
     for (const auto& device : {first, second})
@@ -147,7 +150,8 @@ TEST_F(Backend, FriendsAskAnswerInviteAndGoOffline) {
     ann.Ask("POST /friends", ToBob());
     EXPECT_THAT(Column(friendsOf(ann), "state"), ElementsAre(1));
     EXPECT_THAT(Column(friendsOf(bob), "state"), ElementsAre(0));
-    EXPECT_EQ(takeRequests(bob), Json::array({{{"fromUserId", ann.id}, {"fromUsername", ann.name}, {"reqType", "friend"}}}));
+    EXPECT_EQ(takeRequests(bob),
+              Json::array({{{"fromUserId", ann.id}, {"fromUsername", ann.name}, {"reqType", "friend"}}}));
     EXPECT_EQ(takeRequests(bob), Json::array());
     EXPECT_EQ(ann.Ask("PUT /friends", ToBob()), Error(1010)) << "nobody approves their own request";
 
@@ -159,8 +163,14 @@ TEST_F(Backend, FriendsAskAnswerInviteAndGoOffline) {
     ann.Ask("POST /gameinvite", {{"friendUserId", bob.id}, {"racePassword", "eu=2"}});
     EXPECT_THAT(Column(takeRequests(ann), "reqType"), ElementsAre("frienddecline", "friendaccept", "gamedecline"));
     EXPECT_THAT(Column(takeRequests(bob), "racePassword"), ElementsAre("eu=2"));
-    EXPECT_EQ(friendsOf(ann)[0], Json({{"userId", bob.id}, {"username", bob.name}, {"state", 2}, {"status", 1},
-                                       {"online", true}, {"inventory", "dutch"}, {"last_client_version", "1.2.3"}, {"level", 1}}));
+    EXPECT_EQ(friendsOf(ann)[0], Json({{"userId", bob.id},
+                                       {"username", bob.name},
+                                       {"state", 2},
+                                       {"status", 1},
+                                       {"online", true},
+                                       {"inventory", "dutch"},
+                                       {"last_client_version", "1.2.3"},
+                                       {"level", 1}}));
 
     server->AdvanceClock(120);
     EXPECT_EQ(friendsOf(ann)[0]["online"], false);
@@ -171,14 +181,19 @@ TEST_F(Backend, FriendsAskAnswerInviteAndGoOffline) {
 TEST_F(Backend, ChatDeliversUnreadMessagesUnderTheirTrueSender) {
     std::string longest;
     for (int i = 0; i < 1502; ++i) longest += "я";
-    const Json first = ann.Ask("POST /message", {{"from", bob.id}, {"fromName", "Queen"}, {"to", bob.id}, {"message", "hi"}});
+    const Json first =
+        ann.Ask("POST /message", {{"from", bob.id}, {"fromName", "Queen"}, {"to", bob.id}, {"message", "hi"}});
     ann.Ask("POST /message", {{"to", bob.id}, {"message", longest}});
     EXPECT_TRUE(ann.Ask("POST /message", {{"to", "support_agent"}, {"message", "help"}}).contains("_id"));
     EXPECT_THAT(ann.Ask("GET /message?id=" + bob.id), IsEmpty());
 
     ann.Ask("PUT /message", {{"messages", {first["_id"]}}});
-    EXPECT_EQ(bob.Ask("GET /message")[0], Json({{"_id", first["_id"]}, {"message", "hi"}, {"from", ann.id},
-                                                {"fromName", ann.name}, {"read", false}, {"to", bob.id}}));
+    EXPECT_EQ(bob.Ask("GET /message")[0], Json({{"_id", first["_id"]},
+                                                {"message", "hi"},
+                                                {"from", ann.id},
+                                                {"fromName", ann.name},
+                                                {"read", false},
+                                                {"to", bob.id}}));
     bob.Ask("PUT /message", {{"messages", {first["_id"]}}});
     EXPECT_THAT(Column(bob.Ask("GET /message"), "message"), ElementsAre(longest));
 
@@ -194,7 +209,8 @@ TEST_F(Backend, ChatDeliversUnreadMessagesUnderTheirTrueSender) {
 TEST_F(Backend, GearBelongsToItsOwner) {
     EXPECT_EQ(ann.Ask("POST /gear/item", R"({"gear": []})"_json), R"({"gear": []})"_json);
     const Json added = ann.Ask("POST /gear/item", R"({"gear": [
-        {"id": "gear_ankh", "hash": null, "equiped": null, "bypassTierGate": true}, {"id": "gear_ankh"}]})"_json)["gear"];
+        {"id": "gear_ankh", "hash": null, "equiped": null, "bypassTierGate": true}, {"id": "gear_ankh"}]})"_json)
+                           ["gear"];
     const Json kept = added[0]["hash"], sold = added[1]["hash"];
     const auto one = [](const Json& item) { return Json{{"gear", Json::array({item})}}; };
 
@@ -220,8 +236,9 @@ TEST_F(Backend, LeaderboardsAndSearchRankPlayers) {
     const Json top = ann.Ask("POST /leaderboards/top10", {{"league_points_min", 0}, {"league_points_max", 100}});
     EXPECT_THAT(Column(top, "username"), ElementsAre("Ann", "Anna"));
     EXPECT_FALSE(top[0].contains("league_id"));
-    EXPECT_EQ(ann.Ask("POST /leaderboards/place", {{"league_points_min", "0"}, {"league_points_max", "100"}, {"id", bob.id}}),
-              Json({{"place", 2}}));
+    EXPECT_EQ(
+        ann.Ask("POST /leaderboards/place", {{"league_points_min", "0"}, {"league_points_max", "100"}, {"id", bob.id}}),
+        Json({{"place", 2}}));
 
     EXPECT_THAT(Column(ann.Ask("GET /leaderboards/friends"), "league_id"), ElementsAre(0)) << "not friends yet";
     bob.Ask("POST /friends", ToAnn());
@@ -263,10 +280,11 @@ TEST_F(Backend, TheManifestSendsWhatIsStaleInTheScrambledForm) {
     folder.WriteContent("Versions/IOS.txt", R"({"version": "1.4.0", "changes": "Snow"})");
     for (const char* language : {"English", "German"})
         folder.WriteContent(fmt::format("Localization/{}.json", language), R"({"version": 2, "terms": []})");
-    const int port = Restart();
+    int port = Restart();
     const auto table = protocol::Settings::Load(folder.Options().contentFolder).scrambleTable;
     const auto exchange = [&](const Json& held) {
-        const auto reply = AskHttp(port, "POST /platform-manifest", protocol::Scramble(held.dump(), table), "GG: 1.0\r\n");
+        const auto reply =
+            AskHttp(port, "POST /platform-manifest", protocol::Scramble(held.dump(), table), "GG: 1.0\r\n");
         EXPECT_THAT(reply.body, Not(HasSubstr("{")));
         return Json::parse(protocol::Unscramble(reply.body, table));
     };
@@ -278,14 +296,22 @@ TEST_F(Backend, TheManifestSendsWhatIsStaleInTheScrambledForm) {
     EXPECT_EQ(fresh["remote_settings"]["platform"], "ios()");
     EXPECT_THAT(Column(fresh["localization"], "language"), ElementsAre("English"));
 
-    const Json held = {{"platform", "IOS"}, {"skills", version}, {"localization", {{"English", 2}}},
+    const Json held = {{"platform", "IOS"},
+                       {"skills", version},
+                       {"localization", {{"English", fresh["localization"][0]["source"]["version"]}}},
                        {"rs_version", fresh["remote_settings"]["rs_version"]}};
     EXPECT_EQ(exchange(held), Json({{"version", "1.4.0"}, {"changes", "Snow"}, {"updateURL", ""}}));
+
+    // Nobody has to remember to raise a pack's version.
+    folder.WriteContent("Localization/English.json", R"({"version": 2, "terms": [{"id": "hi", "text": "Hi"}]})");
+    port = Restart();
+    EXPECT_EQ(exchange(held)["localization"][0]["source"]["terms"][0]["text"], "Hi");
 }
 
 TEST(ShippedContent, TheServerAnswersItsProbeNewsAndReports) {
     const ServerFolder folder;
-    const server::Server server({.dataFolder = folder.Options().dataFolder, .contentFolder = ServerFolder::GameContent()});
+    const server::Server server(
+        {.dataFolder = folder.Options().dataFolder, .contentFolder = ServerFolder::GameContent()});
     const TestAccount ann(server.Port());
 
     const HttpReply probe = AskHttp(server.Port(), "GET /", "", "GG: 1.0\r\n");
@@ -302,4 +328,9 @@ TEST(ShippedContent, TheServerAnswersItsProbeNewsAndReports) {
 
     for (const char* route : {"PUT /admin/heatmap", "POST /admin/issues", "POST /admin/comments"})
         EXPECT_EQ(AskHttp(server.Port(), route, R"({"heatdata": "{}", "issue_content": "Hello"})").body, "{}") << route;
+
+    ann.Ask("PUT /admin/heatmap", {{"heatdata", "{}"}, {"userid", "somebody else"}});
+    server::Database db(folder.Options().dataFolder / "server.db");
+    EXPECT_THAT(Column(db.Query("SELECT user_id FROM reports ORDER BY rowid"), "user_id"),
+                ElementsAre("", "", "", ann.id));
 }

@@ -64,6 +64,8 @@ return ui.popup "UserSettings" {
   ui.node "Footer" {
     h = 28,
     ui.label "Text_Version" { look = "faint", font = 20, align = "left", left = 6, w = 300 },
+    ui.label "Text_Report" { term = "settings_report", color = "#1f6fb5", font = 20, w = 240 },
+    ui.button "Button_Report" { look = "none", w = 240, h = 40 },
     ui.label "Text_Policy" { term = "settings_policy", color = "#1f6fb5", font = 20, align = "right", right = 6, w = 200 },
     ui.button "Button_Policy" { look = "none", right = 0, w = 200, h = 40 },
   },

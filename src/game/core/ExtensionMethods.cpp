@@ -12,6 +12,7 @@
 #include "game/core/localization/ErrorMap.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/level/Collectable.h"
+#include "game/level/RaceWorld.h"
 #include "game/level/triggers/BaseTrigger.h"
 #include "game/shell/Globals.h"
 #include "platform/room/NetworkView.h"
@@ -30,7 +31,9 @@ Ref<Character> ExtensionMethods::CharacterController(Ref<SceneObject> object) {
 }
 
 Ref<Character> ExtensionMethods::CharacterController(Ref<platform::NetworkView> view) {
-    return view ? view->GetComponent<Character>() : nullptr;
+    if (!view) return nullptr;
+    const auto racer = RaceWorld::Characters.find(view->ViewId());
+    return racer == RaceWorld::Characters.end() ? nullptr : racer->second;
 }
 
 TriggerType ExtensionMethods::GetTriggerType(Ref<SceneObject> object) {

@@ -74,6 +74,7 @@ std::shared_ptr<PlatformManifest> LocalManifestForScript() {
 
 REFLECT(VersionManager)
     .StaticField("IsInitialized", &VersionManager::IsInitialized)
+    .StaticProperty("VERSIONS_PATH", [] { return VersionManager::VersionsPath().string(); })
     .StaticField("platforms", &VersionManager::platforms)
     .StaticField("localPlatforms", &VersionManager::localPlatforms)
     .StaticMethod("Init", &VersionManager::Init)

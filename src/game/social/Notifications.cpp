@@ -19,13 +19,11 @@ void Notifications::OnCreate() {
 
 void Notifications::Show(const std::string& message, float fadeTime, float displayTime) {
     if (!s_instance) return;
-    const Ref<SceneObject> object = AssetPool::Get(R::NotificationMessage);
+    const Ref<SceneObject> object = AssetPool::GetInto(R::NotificationMessage, s_instance->grid);
     if (!object) return;
 
     s_instance->notificationList.push_back(object);
-    object->SetParent(s_instance->grid, Keep::LocalPlacement);
     object->SetAsFirstSibling();
-    object->SetActive(true);
 
     const Ref<NotificationMessage> toast = object->GetComponent<NotificationMessage>();
     L::SetText(toast->message, message);

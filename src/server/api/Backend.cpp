@@ -30,7 +30,8 @@ std::pair<const Route&, std::string> FindRoute(std::string_view verb, std::strin
 }
 
 Json ReadFields(const Backend::Question& question) {
-    if (question.verb == "GET" || question.body.empty()) return Json::object_t(question.query.begin(), question.query.end());
+    if (question.verb == "GET" || question.body.empty())
+        return Json::object_t(question.query.begin(), question.query.end());
 
     const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
         Require(depth <= kMaxNesting);
@@ -66,7 +67,8 @@ Backend::Answer Backend::Run(const Question& question) {
     std::string body;
     const std::lock_guard lock(m_mutex);
     m_db.InTransaction([&, &route = route] {
-        if (route.access == Access::Bearer) request.userId = Authenticate(question.bearerToken);
+        const bool namesItself = route.access == Access::Optional && !question.bearerToken.empty();
+        if (route.access == Access::Bearer || namesItself) request.userId = Authenticate(question.bearerToken);
         body = route.answer(request).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
     });
     return {request.status, std::move(body)};

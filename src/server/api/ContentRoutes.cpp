@@ -29,13 +29,12 @@ Json RemoteSettingsFor(const Request& request) {
     return bundle;
 }
 
-Json NewerLanguagePacks(const Request& request) {
+Json ChangedLanguagePacks(const Request& request) {
     Json packs = Json::array();
     if (!request.fields.Has("localization")) return packs;
     const Fields held(request.fields.Get("localization"));
     for (const auto& [language, pack] : request.content.languagePacks) {
-        const Fields served(pack);
-        if (held.Has(language) && served.Has("version") && held.Integer(language) < served.Integer("version"))
+        if (held.Has(language) && pack["version"] != held.Integer(language))
             packs.push_back({{"language", language}, {"source", pack}});
     }
     return packs;
@@ -47,7 +46,7 @@ Json ExchangeVersions(Request& request) {
         if (request.fields.Text(script.requestKey) != script.version) reply[script.replyKey] = script.source;
     if (Json settings = RemoteSettingsFor(request); settings["rs_version"] != request.fields.Text("rs_version"))
         reply["remote_settings"] = std::move(settings);
-    if (Json packs = NewerLanguagePacks(request); !packs.empty()) reply["localization"] = std::move(packs);
+    if (Json packs = ChangedLanguagePacks(request); !packs.empty()) reply["localization"] = std::move(packs);
     return reply;
 }
 

@@ -4,15 +4,14 @@
 namespace server {
 namespace {
 
-/// Reports come without a token, so only the newest of each kind are kept.
+/// Reports need no token, so only the newest of each kind are kept.
 constexpr int kReportsKept = 500;
 constexpr size_t kMaxTitleLength = 2000;
 constexpr size_t kMaxContentLength = 256 * 1024;
 
-Json Store(Request& request, const char* kind, const char* titleKey, const char* contentKey) {
-    request.db.Query("INSERT INTO reports VALUES (?1, ?2, ?3, ?4)", kind, request.clock.Date(),
-                     request.fields.Text(titleKey, kMaxTitleLength),
-                     request.fields.RequiredText(contentKey, kMaxContentLength));
+Json Store(Request& request, const char* kind, const std::string& title, const char* contentKey) {
+    request.db.Query("INSERT INTO reports VALUES (?1, ?2, ?3, ?4, ?5)", kind, request.clock.Date(), title,
+                     request.fields.RequiredText(contentKey, kMaxContentLength), request.userId);
     request.db.Query(
         "DELETE FROM reports WHERE rowid IN "
         "(SELECT rowid FROM reports WHERE kind = ?1 ORDER BY rowid DESC LIMIT -1 OFFSET ?2)",
@@ -20,14 +19,16 @@ Json Store(Request& request, const char* kind, const char* titleKey, const char*
     return Done();
 }
 
-Json StoreHeatmap(Request& request) { return Store(request, "heatmap", "userid", "heatdata"); }
-Json StoreIssue(Request& request) { return Store(request, "issues", "issue_title", "issue_content"); }
-Json StoreComment(Request& request) { return Store(request, "comments", "issue_title", "issue_content"); }
+std::string Title(const Request& request) { return request.fields.Text("issue_title", kMaxTitleLength); }
+
+Json StoreHeatmap(Request& request) { return Store(request, "heatmap", "", "heatdata"); }
+Json StoreIssue(Request& request) { return Store(request, "issues", Title(request), "issue_content"); }
+Json StoreComment(Request& request) { return Store(request, "comments", Title(request), "issue_content"); }
 
 constexpr Route kRoutes[] = {
-    {"PUT", "/admin/heatmap", Access::Open, StoreHeatmap},
-    {"POST", "/admin/issues", Access::Open, StoreIssue},
-    {"POST", "/admin/comments", Access::Open, StoreComment},
+    {"PUT", "/admin/heatmap", Access::Optional, StoreHeatmap},
+    {"POST", "/admin/issues", Access::Optional, StoreIssue},
+    {"POST", "/admin/comments", Access::Optional, StoreComment},
 };
 
 } // namespace

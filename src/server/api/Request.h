@@ -59,7 +59,7 @@ struct Request {
     Fields fields;
     /// What the route's "*" matched.
     std::string wildcard;
-    /// The account of the bearer token; empty on open routes. Ids and names in `fields` are only claims.
+    /// The account of the bearer token; empty without one. Ids and names in `fields` are only claims.
     std::string userId;
     int status = 200;
 };

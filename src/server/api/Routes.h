@@ -7,7 +7,8 @@
 
 namespace server {
 
-enum class Access { Open, Bearer };
+/// `Optional` takes a request without a token too, as from nobody.
+enum class Access { Open, Optional, Bearer };
 
 struct Route {
     std::string_view verb;

@@ -95,12 +95,15 @@ CREATE TABLE failed_codes (user_id TEXT NOT NULL REFERENCES users, tried_at REAL
 CREATE TABLE pending_rewards (user_id TEXT NOT NULL REFERENCES users, currency TEXT NOT NULL, amount INTEGER NOT NULL);
 CREATE INDEX rewards_by_user ON pending_rewards (user_id);
 
--- Feedback ('issues', 'comments') and touch heatmaps ('heatmap', titled with the user id that the sender claims).
+-- Feedback ('issues', 'comments') and touch heatmaps ('heatmap', without a title).
 CREATE TABLE reports (kind TEXT NOT NULL, received_at REAL NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL);
 CREATE INDEX reports_by_kind ON reports (kind);
 )sql";
 
-constexpr const char* kSteps[] = {kFirstTables};
+/// The account of the sender's token, whatever the report itself says; empty for a report without a token.
+constexpr const char* kReportSender = "ALTER TABLE reports ADD COLUMN user_id TEXT NOT NULL DEFAULT ''";
+
+constexpr const char* kSteps[] = {kFirstTables, kReportSender};
 
 } // namespace
 

@@ -66,6 +66,14 @@ std::string StampVersion(const std::string& source, const std::string& global, c
     return stamped;
 }
 
+/// The game holds a pack's version as a number, so it gets as much of the digest as fits one.
+Json ReadLanguagePack(const fs::path& file) {
+    constexpr size_t kDigestDigits = 7;
+    Json pack = ReadJson(file);
+    pack["version"] = std::stoi(protocol::Md5Hex(pack.dump()).substr(0, kDigestDigits), nullptr, 16);
+    return pack;
+}
+
 } // namespace
 
 ServedContent::ServedContent(const fs::path& contentFolder) {
@@ -83,7 +91,7 @@ ServedContent::ServedContent(const fs::path& contentFolder) {
     for (const auto& [name, file] : ListFiles(contentFolder / "Versions", ".txt"))
         if (name != "ReadMe") releases[name] = ReadJson(file);
     for (const auto& [name, file] : ListFiles(contentFolder / "Localization", ".json"))
-        if (name != "Localization") languagePacks[name] = ReadJson(file);
+        if (name != "Localization") languagePacks[name] = ReadLanguagePack(file);
     news = ReadJson(served / "news.json", Json::array());
     promoCodes = ReadJson(served / "promo-codes.json", Json::object());
 }

@@ -27,7 +27,7 @@ struct ServedContent {
     std::map<std::string, std::string> remoteSettings;
     /// The build that this server belongs to, by platform name.
     std::map<std::string, nlohmann::json> releases;
-    /// By language name.
+    /// By language name. The "version" of each is a digest, as for a script.
     std::map<std::string, nlohmann::json> languagePacks;
     /// Oldest first.
     nlohmann::json news;

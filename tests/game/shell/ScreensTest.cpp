@@ -145,6 +145,14 @@ TEST_F(Screens, TheBackKeyClosesThePopupThenAsksWhetherToQuit) {
     EXPECT_TRUE(Device::IsQuitting());
 }
 
+TEST_F(Screens, TheBackKeyClosesAPopupThatIsOlderThanTheHomeScreen) {
+    Show("Probe");
+    Show("Shop");
+    PressBack();
+    EXPECT_FALSE(ViewManager::IsViewVisible("Probe"));
+    EXPECT_TRUE(ViewManager::IsViewVisible("Shop"));
+}
+
 TEST_F(Screens, TheBackKeyLeavesADialogWhoseActionIsTheOnlyWayOn) {
     ViewManager::ShowErrorDialog("Reload?", "OK", [] {});
     SettleScreens();

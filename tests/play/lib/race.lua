@@ -37,6 +37,11 @@ end
 --- From the lobby or the loading screen to the start signal.
 function race.await_start() wait_event("RACE_STARTED", 90) end
 
+--- Bots that stand still leave the win to the player.
+function race.stop_the_others()
+  for _, racer in ipairs(components("Character")) do racer.enabled = racer.object.name == "LocalPlayer" end
+end
+
 --- From the start signal to the podium. The time-out brings a slow runner there too.
 function race.run()
   local podiums, deadline = seen("LOCAL_PLAYER_REACHED_PLATFORM"), now() + 240

@@ -6,8 +6,7 @@ race.shorten()
 print("had coins: " .. text("Shop/Coins"):gsub("%D", ""))
 tap("Shop/Button_Race")
 race.await_start()
--- Bots that stand still leave the win to the player.
-for _, racer in ipairs(components("Character")) do racer.enabled = racer.object.name == "LocalPlayer" end
+race.stop_the_others()
 race.run()
 race.await_results()
 assert(text("Text_Place") == "1st")

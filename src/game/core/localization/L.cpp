@@ -33,14 +33,10 @@ bool isInitialized = false;
 std::vector<Language> languagePacks;
 std::vector<NamedParser> tagParsers;
 
-fs::path SourceFolder() {
-    return Resources::ContentFolder() / kFolder;
-}
+fs::path SourceFolder() { return Resources::ContentFolder() / kFolder; }
 
 /// The editor reads and writes the shipped packs in place.
-fs::path DataFolder() {
-    return Device::IsEditor() ? SourceFolder() : DeviceInfo::PersistentDataPath() / kFolder;
-}
+fs::path DataFolder() { return Device::IsEditor() ? SourceFolder() : DeviceInfo::PersistentDataPath() / kFolder; }
 
 Language* FindPack(LanguageId language) {
     const auto found = std::ranges::find(languagePacks, language, &Language::ID);
@@ -110,9 +106,7 @@ void L::Init() {
     isInitialized = true;
 }
 
-bool L::IsInitialized() {
-    return isInitialized;
-}
+bool L::IsInitialized() { return isInitialized; }
 
 void L::LoadPacks() {
     for (Language& pack : languagePacks) {
@@ -157,9 +151,7 @@ void L::SetLanguage(std::string_view languageID) {
     if (language != LanguageId::Unknown) CurrentLanguage = *language;
 }
 
-const Language* L::GetLanguage() {
-    return FindPack(CurrentLanguage);
-}
+const Language* L::GetLanguage() { return FindPack(CurrentLanguage); }
 
 std::vector<std::pair<std::string, int>> L::GetVersions() {
     std::vector<std::pair<std::string, int>> versions;
@@ -168,7 +160,8 @@ std::vector<std::pair<std::string, int>> L::GetVersions() {
 }
 
 void L::AddTagParser(const std::string& context, TagParser lookup) {
-    if (std::ranges::count(tagParsers, context, &NamedParser::context) == 0) tagParsers.push_back({context, std::move(lookup)});
+    if (std::ranges::count(tagParsers, context, &NamedParser::context) == 0)
+        tagParsers.push_back({context, std::move(lookup)});
 }
 
 void L::RemoveTagParser(const std::string& context) {
@@ -193,7 +186,8 @@ void L::LanguagesFromJSON(const ordered_json& packs) {
         const auto language = ParseLanguageId(update["language"].get<std::string>());
         Language* pack = language ? FindPack(*language) : nullptr;
         const std::string json = update["source"].dump();
-        if (pack && TryLoad(*pack, json)) pack->Save(json);
+        // The editor's files are the source, which a backend's copy must not overwrite.
+        if (pack && TryLoad(*pack, json) && !Device::IsEditor()) pack->Save(json);
     }
 }
 
@@ -209,7 +203,8 @@ void L::RemoveTerm(const std::string& termID) {
     for (Language& pack : languagePacks) pack.RemoveTerm(termID);
 }
 
-void L::LoadLanguageData(LanguageId language, const std::vector<std::string>& termIDs, const std::vector<std::string>& texts) {
+void L::LoadLanguageData(LanguageId language, const std::vector<std::string>& termIDs,
+                         const std::vector<std::string>& texts) {
     if (termIDs.size() != texts.size()) Log::Info("Terms and Strings are out of sync for : " + NameOf(language));
     for (size_t i = 0; i < std::min(termIDs.size(), texts.size()); ++i) AddTerm(language, termIDs[i], texts[i]);
 }
@@ -218,9 +213,7 @@ void L::SyncLocal() {
     for (const Language& pack : languagePacks) SyncLocal(pack);
 }
 
-void L::SyncLocal(const Language& language) {
-    WritePack(language.ID, language.ToJSON());
-}
+void L::SyncLocal(const Language& language) { WritePack(language.ID, language.ToJSON()); }
 
 void L::DeleteLanguage(LanguageId language) {
     fs::path file = LanguagePath(NameOf(language));
@@ -229,13 +222,9 @@ void L::DeleteLanguage(LanguageId language) {
     WriteIndex();
 }
 
-fs::path L::LanguagePath(std::string_view name) {
-    return DataFolder() / fmt::format("{}.json", name);
-}
+fs::path L::LanguagePath(std::string_view name) { return DataFolder() / fmt::format("{}.json", name); }
 
-void L::WritePack(LanguageId language, const std::string& json) {
-    Files::Write(LanguagePath(NameOf(language)), json);
-}
+void L::WritePack(LanguageId language, const std::string& json) { Files::Write(LanguagePath(NameOf(language)), json); }
 
 void L::WriteIndex() {
     auto index = ordered_json::object();

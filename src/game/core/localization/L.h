@@ -24,7 +24,7 @@ class Language;
 /// Every text that the player reads is a term, looked up in the current language's pack.
 ///
 /// The packs in data/Localization are copied to the player's folder on the first run and read from there. From then on
-/// only the backend replaces them, so raise a pack's version with every release that changes it.
+/// only the backend replaces them, which it does at the first start after any change to a pack.
 class L {
 public:
     /// Gives the text for a placeholder's tag, or nothing when the tag is not its own.
@@ -69,7 +69,8 @@ public:
     static void AddTerm(const std::string& termID, std::string_view text = {});
     static void RemoveTerm(const std::string& termID);
     /// Pairs the lists by position; terms without a text are left out.
-    static void LoadLanguageData(LanguageId language, const std::vector<std::string>& termIDs, const std::vector<std::string>& texts);
+    static void LoadLanguageData(LanguageId language, const std::vector<std::string>& termIDs,
+                                 const std::vector<std::string>& texts);
     /// Writes packs to their files, but not the index.
     static void SyncLocal();
     static void SyncLocal(const Language& language);

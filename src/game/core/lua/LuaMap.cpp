@@ -93,11 +93,7 @@ bool LuaMap::Compile(std::string_view source) {
     }
 }
 
-Value LuaMap::Run(std::string_view source) {
-    Init();
-    return lua->Run(source);
-    return true;
-}
+Value LuaMap::Run(std::string_view source) { return State().Run(source); }
 
 void LuaMap::MonitorScript(const fs::path& path) {
     if (!fs::is_regular_file(path)) return;

@@ -33,7 +33,9 @@ REFLECT(CardsView, BaseView)
 
 void CardsView::SubscribeEvents() {
     SetButtonAction("Button_Shop", &CardsView::ShowShop);
-    On<UIEvent>(UIEvent::BACK_BUTTON, &CardsView::OnButton_Close);
+    On<UIEvent>(UIEvent::BACK_BUTTON, [this] {
+        if (!ViewManager::IsAnyModalVisible()) OnButton_Close();
+    });
     On<UIEvent>(UIEvent::GEAR_PACK_REWARD,
                 [](const UIEvent& e) { ViewManager::Show("ChestReward", e.additionalData); });
 }

@@ -60,7 +60,9 @@ void LeaderboardsView::InitGUI() {
 
 void LeaderboardsView::SubscribeEvents() {
     On(ClientEvent::SOCIAL_USER_LINKED, &LeaderboardsView::OnSocialUserLinked);
-    On<UIEvent>(UIEvent::BACK_BUTTON, GoHome);
+    On<UIEvent>(UIEvent::BACK_BUTTON, [] {
+        if (!ViewManager::IsAnyModalVisible()) GoHome();
+    });
 }
 
 void LeaderboardsView::OnShow(const Value&) {

@@ -326,7 +326,7 @@ void TutorialView::Complete() {
 void TutorialView::Skip() {
     hasSkipped = true;
     Audio::ResetListener();
-    Analytics::SendActionEvent("TutorialSkip");
+    Analytics::SendActionEvent("Onboarding", "TutorialSkip");
     m_skipButton->SetParent(uiRoot, Keep::LocalPlacement);
     ViewManager::TransitionTo(NextScreen(), {}, DeviceInfo::IsLowProfile(), true);
 }

@@ -7,26 +7,14 @@
 
 namespace Trevalon {
 
-namespace {
-
-Ref<SceneObject> AddInFront(std::string_view poolID, Ref<SceneObject> parent) {
-    const Ref<SceneObject> object = AssetPool::Get(poolID);
-    if (!object) return nullptr;
-    object->SetParent(parent, Keep::LocalPlacement);
-    object->SetActive(true);
-    return object;
-}
-
-} // namespace
-
 void FocusControl::SetFocus(Ref<SceneObject> control) {
     focusedControl = control;
     focusedRect = RectTransform::Of(control.Get());
     originalIdx = control->SiblingIndex();
 
-    overlay = AddInFront(R::TransparentOverlay, control->Parent());
+    overlay = AssetPool::GetInto(R::TransparentOverlay, control->Parent());
     control->SetAsLastSibling();
-    arrow = AddInFront(R::PointArrow, control->Parent());
+    arrow = AssetPool::GetInto(R::PointArrow, control->Parent());
     if (arrow) PlaceArrow();
 
     GameEvent::On<UIEvent>(focusedRect, UIEvent::UI_CONTROL_CLICKED, [](const UIEvent& e) {

@@ -59,13 +59,7 @@ void TableView::UpdateItemsGUI() {
     L::SetText(statusText, items.empty() ? StatusText_NoResults() : "");
 }
 
-Ref<SceneObject> TableView::NewItem() {
-    const Ref<SceneObject> item = AssetPool::Get(ItemName());
-    if (!item) return nullptr;
-    item->SetParent(grid->GetObject(), Keep::LocalPlacement);
-    item->SetActive(true);
-    return item;
-}
+Ref<SceneObject> TableView::NewItem() { return AssetPool::GetInto(ItemName(), grid->GetObject()); }
 
 void TableView::AddItem(Ref<SceneObject> item) {
     items.push_back(item);

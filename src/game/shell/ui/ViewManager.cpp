@@ -82,11 +82,14 @@ void ViewManager::OnBackButton() {
     std::erase_if(viewStack, [](const std::string& name) { return !IsViewVisible(name); });
     if (viewStack.empty()) return;
 
-    const std::string top = viewStack.back();
-    if (viewStack.size() == 1 && top == kHomeScreen) {
+    // Hiding the home screen would leave nothing to go on with, so a popup that is older than it goes first.
+    const auto top =
+        std::find_if(viewStack.rbegin(), viewStack.rend(), [](const auto& name) { return name != kHomeScreen; });
+    if (top == viewStack.rend()) {
         AskWhetherToQuit();
-    } else if (!Find(top)->OverrideOnBackButton) {
-        Hide(top);
+    } else if (!Find(*top)->OverrideOnBackButton) {
+        // Not yet, or a screen that hears the key next would find its popup gone and take the key for its own.
+        Timer::Wait(0, [name = *top] { Hide(name); })->Start();
     }
 }
 

@@ -52,11 +52,9 @@ void CelebrationView::AllowClosing() {
 }
 
 void CelebrationView::ShowReward(const std::string& itemID, const std::string& amount) {
-    const Ref<SceneObject> reward = AssetPool::Get("ProgressReward_" + itemID);
+    const Ref<SceneObject> reward = AssetPool::GetInto("ProgressReward_" + itemID, rewardsContainer);
     if (!reward) return;
     reward->Find("Value")->GetComponent<Label>()->SetText(amount);
-    reward->SetParent(rewardsContainer, Keep::LocalPlacement);
-    reward->SetActive(true);
     rewardsPanel->SetActive(true);
 
     const Ref<CanvasGroup> rewardCanvasGroup = rewardsContainer->GetComponent<CanvasGroup>();

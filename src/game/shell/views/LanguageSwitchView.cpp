@@ -33,10 +33,8 @@ void LanguageSwitchView::Addlanguage(const std::string& id) {
     const Sprite* flag = UISprites::Get("Icons", id + "-flag");
     if (!flag) return Log::Error("NO FLAG FOR LANGUAGE: " + id);
 
-    const Ref<SceneObject> button = AssetPool::Get(R::LanguageButton);
+    const Ref<SceneObject> button = AssetPool::GetInto(R::LanguageButton, grid);
     button->Find("Mask/Flag")->GetComponent<Image>()->sprite = flag;
-    button->SetParent(grid, Keep::LocalPlacement);
-    button->SetActive(true);
     button->GetComponent<Button>()->onClick.Set(Bind([this, id] { Select(id); }));
 }
 

@@ -111,6 +111,7 @@ void UserSettingsView::InitGUI() {
     SetLabel("Text_Version", L::T("version") + " " + VersionManager::GetLocalManifest().version());
     SetChildActive("Button_Facebook", !User::Current->fbIsLinked);
     SetChildActive("PromoButton", Globals::ENABLE_PROMO_CODES);
+    SetButtonAction("Button_Report", [] { ShowWhenOnline("ReportPanel"); });
     SetButtonAction("PromoButton", [] { ShowWhenOnline("PromoCodeDialog"); });
 
     const std::string rowPath = Globals::PATH_PREFABS_UI_SETTINGS + "/SettingsButton";
