@@ -39,6 +39,8 @@ PAGE_SIZE = 2048
 MARGIN = 4
 # A sprite of this many pixels would crowd the others off an atlas.
 OWN_PAGE_AREA = 640 * 640
+# The game leaves out the empty and the hidden parts of such a sprite in strips of about this width.
+STRIP_WIDTH = 32
 DEFAULT_PPU = 64
 # Their subfolders are never on screen together, so each has its own pages.
 SPLIT_FOLDERS = {"worlds"}
@@ -232,6 +234,25 @@ def paint(page):
     return full, half
 
 
+def strips(sprite):
+    """[bottom, solid bottom, solid top, top] of each upright strip, in fractions of the height from the bottom."""
+    alpha = Image.open(sprite.raster).getchannel("A").transpose(Image.FLIP_TOP_BOTTOM)
+    holes = alpha.point(lambda value: 0 if value == 255 else 255)
+    width, height = alpha.size
+    count = max(width // STRIP_WIDTH, 1)
+    found = []
+    for number in range(count):
+        # Filtering reaches a little beyond a strip, so its bounds keep a margin on the safe side.
+        box = max(width * number // count - MARGIN, 0), 0, min(width * (number + 1) // count + MARGIN, width), height
+        shown = alpha.crop(box).getbbox()
+        bottom, top = (max(shown[1] - MARGIN, 0), min(shown[3] + MARGIN, height)) if shown else (0, 0)
+        runs = [run.span() for run in re.finditer(b"\0+", bytes(holes.crop(box).getprojection()[1]))]
+        low, high = max(runs, key=lambda run: run[1] - run[0], default=(0, 0))
+        low, high = low + MARGIN if low > 0 else 0, high - MARGIN if high < height else height
+        found.append([row / height for row in ((bottom, low, high, top) if low < high else (bottom, top, top, top))])
+    return found
+
+
 def write_page(page, out):
     """Puts the page's two files in `out` and returns its entry of the index."""
     names = f"{page.name}.png", f"{page.name}.half.png"
@@ -250,6 +271,7 @@ def write_page(page, out):
         "height": page.height,
         "tile": first.tile,
         "opaque": page.alone and first.opaque,
+        "strips": strips(first) if page.alone else [],
     }
 
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Horizon.h"
 #include "engine/render/Polygon.h"
 
 namespace engine {
@@ -74,6 +75,14 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
     batch.indices.clear();
     batch.boxes.clear();
     return batch;
+}
+
+void DrawList::CropHidden(float screenWidth) {
+    Horizon horizon(screenWidth);
+    for (size_t i = m_batchCount; i-- > 0;) {
+        horizon.Crop(m_batches[i]);
+        if (m_batches[i].blend == Blend::Opaque) horizon.Raise(m_batches[i]);
+    }
 }
 
 int DrawList::TriangleCount() const {

@@ -43,6 +43,9 @@ public:
     void Clear() { m_batchCount = 0; }
     void Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices);
 
+    /// For a finished frame: leaves out much of what opaque shapes hide.
+    void CropHidden(float screenWidth);
+
     std::span<const Batch> Batches() const { return {m_batches.data(), m_batchCount}; }
     int TriangleCount() const;
     /// The area of all triangles inside their clip rectangles, in pixels.

@@ -88,7 +88,40 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
 void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
     Texture* page = sprite->PageFor(rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit());
+    const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
+    if (!sprite->page->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
+        return DrawInStrips(*sprite, page, rect, tint);
+    }
     DrawFromPage(page, rect, Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max())), tint, blend);
+}
+
+/// Leaves out the empty parts of a large picture, and paints its solid parts without blending.
+void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const {
+    using Strip = Texture::Strip;
+    tint = tint * m_tint;
+    if (tint.a <= 0) return;
+    const std::vector<Strip>& strips = sprite.page->strips;
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<int> indices;
+    const auto addParts = [&](float Strip::*from, float Strip::*to) {
+        for (size_t i = 0; i < strips.size(); ++i) {
+            const float left = static_cast<float>(i) / strips.size(), right = static_cast<float>(i + 1) / strips.size();
+            const float low = strips[i].*from, high = strips[i].*to;
+            if (high <= low) continue;
+            for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
+            for (const Vec2& uv : {Vec2(left, low), Vec2(right, low), Vec2(right, high), Vec2(left, high)}) {
+                vertices.push_back({m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
+            }
+        }
+    };
+    const auto paint = [&](Blend blend) {
+        if (!indices.empty()) m_list->Add({page, blend, m_clip}, std::exchange(vertices, {}), std::exchange(indices, {}));
+    };
+    addParts(&Strip::solidBottom, &Strip::solidTop);
+    paint(tint.a >= 1 ? Blend::Opaque : Blend::Alpha);
+    addParts(&Strip::bottom, &Strip::solidBottom);
+    addParts(&Strip::solidTop, &Strip::top);
+    paint(Blend::Alpha);
 }
 
 void Painter::DrawFromPage(Texture* page, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {

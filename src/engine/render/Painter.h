@@ -42,6 +42,7 @@ public:
 
 private:
     float PixelsPerSquareUnit() const;
+    void DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const;
 
     DrawList* m_list;
     Affine m_screenFromWorld;

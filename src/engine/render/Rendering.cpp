@@ -23,6 +23,7 @@ const DrawList& Rendering::BuildFrame(const Camera* camera) {
     frame.Clear();
     GlyphAtlas::Trim();
     Renderer::DrawInOrder(visible, Painter(frame, screenFromWorld, screen));
+    frame.CropHidden(screen.width);
     return frame;
 }
 

@@ -49,6 +49,9 @@ private:
         };
         m_pages.push_back(
             {texture("file"), texture("half"), {entry.at("width").get<float>(), entry.at("height").get<float>()}});
+        for (const auto& strip : entry.at("strips")) {
+            m_pages.back().full->strips.push_back({strip.at(0), strip.at(1), strip.at(2), strip.at(3)});
+        }
     }
 
     void AddSprite(const std::string& id, const nlohmann::json& entry) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/engine/EngineTest.h"
@@ -116,6 +117,28 @@ TEST(Mesh, RepeatingKeepsTheAreaAndWrapsTheUvs) {
         EXPECT_NEAR(glm::distance(uv, glm::fract(middle / 2.0f - Vec2(0.5f, 0))), 0, 1e-4f);
     }
     EXPECT_NEAR(area, 12, 1e-3f);
+}
+
+TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
+    const Rect screen{0, 0, 640, 360};
+    const std::pair<const char*, Rect> layers[] = {
+        {"sky", screen}, {"layer_far", {-30, 0, 900, 280}}, {"layer_near", {700, -20, -800, 230}},
+        {"ground_fill", {0, 0, 250, 120}}, {"ground_fill", {330, 0, 310, 60}}, {"ground_fill", {260, 200, 100, 100}}};
+    DrawList plain, thrifty;
+    for (const auto& [name, rect] : layers) {
+        const Sprite* sprite = Sprite::Get(std::string("worlds/jungle/") + name);
+        Painter(plain, {}, screen).DrawFromPage(sprite->PageFor(rect.width * rect.height), rect, sprite->onPage, {});
+        Painter(thrifty, {}, screen).Draw(sprite, rect, Painter::kWhole, {});
+    }
+    thrifty.CropHidden(screen.width);
+    EXPECT_LT(thrifty.PaintedArea(), plain.PaintedArea() * 0.7f);
+
+    const Bitmap expected = Rasterise(plain, 640, 360, {1, 0, 1}), actual = Rasterise(thrifty, 640, 360, {1, 0, 1});
+    int largestDifference = 0;
+    for (size_t i = 0; i < expected.pixels.size(); ++i) {
+        largestDifference = std::max(largestDifference, std::abs(expected.pixels[i].g - actual.pixels[i].g));
+    }
+    EXPECT_LE(largestDifference, 4);
 }
 
 } // namespace
