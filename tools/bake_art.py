@@ -40,7 +40,7 @@ MARGIN = 4
 # A sprite of this many pixels would crowd the others off an atlas.
 OWN_PAGE_AREA = 640 * 640
 # The game leaves out the empty and the hidden parts of such a sprite in strips of about this width.
-STRIP_WIDTH = 32
+STRIP_WIDTH = 12
 DEFAULT_PPU = 64
 # Their subfolders are never on screen together, so each has its own pages.
 SPLIT_FOLDERS = {"worlds"}

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kLineSpacing = 8;
 /// Stays this far below the line, which may dip between two places where it is known.
-constexpr float kMarginPixels = 8;
+constexpr float kMarginPixels = 4;
 constexpr float kSeamPixels = 0.01f;
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
