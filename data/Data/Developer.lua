@@ -1,7 +1,7 @@
 -- Switches for development, read only when the game runs with --editor. See src/game/devtools/Developer.cpp.
 return {
   deployment = "DEVELOPMENT",
-  RunAsPlatform = "NONE",
+  RunAsPlatform = "ANDROID", -- "NONE" fetches nothing from the backend, not even the economy.
   language = "English",
   useDevPhoton = false,
   useDevSkillData = true,

@@ -13,22 +13,25 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Template.h"
 #include "game/core/DeploymentSettings.h"
+#include "game/devtools/Developer.h"
 #include "platform/login/ServiceAccount.h"
 #include "platform/room/RoomService.h"
+#include "server/store/ServedContent.h"
 
 using namespace engine;
 
 namespace apps {
 namespace {
 
-/// One folder for each server, since an account belongs to one server.
-std::filesystem::path DefaultDataFolder(std::string server) {
+/// One folder for each server, since an account belongs to one server. Test scenes keep away from the player's save.
+std::filesystem::path DefaultDataFolder(std::string server, const std::string& scene) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     const auto base = dataHome && *dataHome ? dataHome : std::filesystem::path(home ? home : ".") / ".local/share";
     std::ranges::replace_if(
         server, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
-    return base / "trevalon" / (server.empty() ? "local" : server);
+    const auto folder = base / "trevalon" / (server.empty() ? "local" : server);
+    return scene == GameOptions().scene ? folder : folder / "scenes" / scene;
 }
 
 std::string CheckedServerUrl(std::string url) {
@@ -43,14 +46,21 @@ std::string ScenePath(const std::string& name) {
                                          fmt::join(Resources::List("Scenes", ".lua"), ", ")));
 }
 
+std::string ProjectScript(const std::string& name) {
+    const server::ServedContent content(Resources::ContentFolder());
+    const auto found = std::ranges::find(content.scripts, name, &server::ServedContent::Script::replyKey);
+    return found == content.scripts.end() ? "" : found->source;
+}
+
 } // namespace
 
 Launch::Launch(const GameOptions& options) {
     const std::string scene = ScenePath(options.scene);
     std::string url = CheckedServerUrl(options.server);
-    Files::SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder(url) : options.dataFolder);
+    Files::SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder(url, options.scene) : options.dataFolder);
     Device::SetPlatform(options.platform == "ios" ? PhonePlatform::Ios : PhonePlatform::Android);
     Device::SetEditor(options.editor);
+    Trevalon::Developer::ProjectScript = ProjectScript;
     Http::SetCaFile(options.caFile);
     if (options.seed) Random::Seed(*options.seed);
 

@@ -16,6 +16,7 @@ using Keys = std::set<std::string, std::less<>>;
 struct Changes {
     bool pointerPressed = false;
     bool pointerReleased = false;
+    bool rightButtonPressed = false;
     Vec2 wheel;
     Keys pressedKeys;
     Keys typedKeys;
@@ -31,6 +32,7 @@ bool isTyping = false;
 void MovePointer(int x, int y) { pointer = {x, Device::ScreenSize().y - static_cast<float>(y)}; }
 
 void HandleButton(const SDL_MouseButtonEvent& event) {
+    if (event.button == SDL_BUTTON_RIGHT && event.state == SDL_PRESSED) changes.rightButtonPressed = true;
     if (event.button != SDL_BUTTON_LEFT) return;
     MovePointer(event.x, event.y);
     isPointerHeld = event.state == SDL_PRESSED;
@@ -54,6 +56,7 @@ Vec2 Input::PointerPosition() { return pointer; }
 bool Input::PointerPressed() { return changes.pointerPressed; }
 bool Input::PointerHeld() { return isPointerHeld; }
 bool Input::PointerReleased() { return changes.pointerReleased; }
+bool Input::RightButtonPressed() { return changes.rightButtonPressed; }
 Vec2 Input::Wheel() { return changes.wheel; }
 bool Input::KeyPressed(std::string_view name) { return changes.pressedKeys.contains(name); }
 bool Input::KeyTyped(std::string_view name) { return changes.typedKeys.contains(name); }

@@ -19,6 +19,8 @@ public:
     static bool PointerPressed();
     static bool PointerHeld();
     static bool PointerReleased();
+    /// For tools alone, since a phone has nothing like it.
+    static bool RightButtonPressed();
     /// Notches turned this frame; y is positive away from the player.
     static Vec2 Wheel();
 

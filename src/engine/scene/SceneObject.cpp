@@ -14,6 +14,7 @@ REFLECT(SceneObject)
     .Property("tag", &SceneObject::Tag, &SceneObject::SetTag)
     .Property("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive)
     .Property("transform", &SceneObject::GetTransform)
+    .Property("childCount", &SceneObject::ChildCount)
     .Method("Find", &SceneObject::Find);
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     static std::string testSegmentTemplatePath;
     static std::vector<std::shared_ptr<SkillCard>> testSkillsList;
     static inline bool equipSkillsToBots = false;
+
+    /// Gives "skills", "economy" or "daily_quests" as the backend would build it from the project folder. The program
+    /// sets it, since the game knows nothing of the server.
+    static inline std::function<std::string(const std::string& name)> ProjectScript;
 
     /// In the editor, turns developer mode on and loads the asset.
     static void Init();

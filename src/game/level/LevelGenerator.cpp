@@ -43,7 +43,9 @@ ProgressCheckpoint OpeningOf(LevelTheme theme) {
     return earliest.value_or(ProgressCheckpoint::PROGRESS_START);
 }
 
-void Chain(const std::vector<Ref<LevelSegment>>& segments, Ref<SceneObject> level, LevelTheme theme) {
+} // namespace
+
+void LevelGenerator::Chain(const std::vector<Ref<LevelSegment>>& segments, Ref<SceneObject> level, LevelTheme theme) {
     RaceWorld::RaceSegmentsMap.clear();
     Ref<Transform> previousEnd;
     for (const auto& segment : segments) {
@@ -58,8 +60,6 @@ void Chain(const std::vector<Ref<LevelSegment>>& segments, Ref<SceneObject> leve
         segment->ApplyTheme(theme);
     }
 }
-
-} // namespace
 
 Ref<SceneObject> LevelGenerator::GenerateLevel(int seed, int minPlayerLevel, float levelLength, LevelTheme theme) {
     const double startedAt = Time::Realtime();

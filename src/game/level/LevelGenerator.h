@@ -26,6 +26,8 @@ public:
     static const LevelSegementsData* GetSpecialSegment(LevelTheme theme, SpecialSegmentType type);
     /// An inactive copy at the origin; none when the template cannot be loaded.
     static Ref<LevelSegment> InstantiateSegment(const LevelSegementsData& entry, bool isSpecial);
+    /// Joins inactive segments end to start below `level`, and makes them ready to race on. The first stays in place.
+    static void Chain(const std::vector<Ref<LevelSegment>>& segments, Ref<SceneObject> level, LevelTheme theme);
     static void DestroyCurrentLevel();
 
     /// The worlds that have a segment for racers of that level, in catalogue order.

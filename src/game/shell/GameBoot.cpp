@@ -216,6 +216,7 @@ void GameBoot::InitEffectServices() {
     ParticlesMap::Init();
     Audio::Init();
     SkillSystem::Init();
+    if (Developer::UseDevSkillData()) SkillSystem::LoadRemoteSource(Developer::ProjectScript("skills"));
 }
 
 void GameBoot::InitLevelServices() const {

@@ -36,6 +36,7 @@ REFLECT(Driver)
     .Method("can_tap", &Driver::CanTap)
     .Method("tap", &Driver::Tap)
     .Method("tap_at", &Driver::TapAt)
+    .Method("right_click", &Driver::RightClick)
     .Method("drag", &Driver::Drag)
     .Method("wheel", &Driver::Wheel)
     .Method("key", &Driver::Key)
@@ -251,6 +252,14 @@ void Driver::Wheel(float x, float y, int notches) {
     SDL_Event event{.wheel = {.type = SDL_MOUSEWHEEL, .y = notches}};
     SDL_PushEvent(&event);
     Frame();
+}
+
+void Driver::RightClick() {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_RIGHT, .state = type == SDL_MOUSEBUTTONDOWN}};
+        SDL_PushEvent(&event);
+        Frame();
+    }
 }
 
 void Driver::Key(const std::string& name) {

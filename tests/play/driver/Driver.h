@@ -42,6 +42,7 @@ public:
     void TapAt(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
     void Wheel(float x, float y, int notches);
+    void RightClick();
     void Key(const std::string& name);
     void TypeText(const std::string& text);
     std::string Text(const std::string& nameOrPath) const;

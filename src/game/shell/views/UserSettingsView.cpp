@@ -60,6 +60,10 @@ void StartAutoplay() {
     ViewManager::Hide(kScreen);
 }
 
+void OpenDevRace() {
+    ViewManager::Hide(kScreen, [] { ViewManager::Show("DevRace"); });
+}
+
 std::vector<UserSettingsButton::Definition> Rows() {
     const auto plain = [](const char* name, const std::string& label, Action action) {
         return UserSettingsButton::Definition{name, false, label, label, std::move(action)};
@@ -76,7 +80,10 @@ std::vector<UserSettingsButton::Definition> Rows() {
          [] { ClientEvent::Emit(ClientEvent::ASK_FOR_PUSH_PERMISSIONS); },
          [] { Analytics::SendActionEvent(AnalyticsGlobals::DisableNotifactions); }},
     };
-    if (Globals::ISDEVELOPER) rows.push_back(plain("Website", "Autoplay", StartAutoplay));
+    if (Globals::ISDEVELOPER) {
+        rows.push_back(plain("Website", "Autoplay", StartAutoplay));
+        rows.push_back(plain("Tutorial", "Dev Race", OpenDevRace));
+    }
     return rows;
 }
 

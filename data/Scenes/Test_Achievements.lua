@@ -1,0 +1,3 @@
+local bench = require "kit.bench"
+
+return bench.scene { Test_Achievements { data = "Data/Achievements" } }

@@ -1,0 +1,3 @@
+local bench = require "kit.bench"
+
+return bench.scene { Test_Cache { model = "Adventurer" }, bench.hero "Hero", camera = { size = 3 } }

@@ -1,0 +1,3 @@
+local bench = require "kit.bench"
+
+return bench.scene { Test_CharactrerStructure { model = "Valkyrie" }, bench.hero "CharacterProfile", camera = { size = 3 } }

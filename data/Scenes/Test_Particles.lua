@@ -1,0 +1,3 @@
+local bench = require "kit.bench"
+
+return bench.scene { Test_Particles {}, log = true, hint = "A timer fires at random." }

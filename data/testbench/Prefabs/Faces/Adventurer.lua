@@ -1,0 +1,3 @@
+local model = include "Prefabs/Faces/dutch"
+model.id = "Adventurer"
+return model

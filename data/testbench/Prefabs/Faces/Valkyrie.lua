@@ -1,0 +1,3 @@
+local model = include "Prefabs/Faces/bryn"
+model.id = "Valkyrie"
+return model

@@ -1,0 +1,3 @@
+local model = include "Prefabs/Inventory/dutch"
+model.id = "Adventurer"
+return model

@@ -1,0 +1,3 @@
+local model = include "Prefabs/Inventory/bryn"
+model.id = "Valkyrie"
+return model
