@@ -36,7 +36,7 @@ return ui.popup "DevRace" {
     ui.button "Button_ResetCloud" { look = "plain", text = "Reset Cloud", w = 368, font = 28 },
   },
   ui.panel "Picker" {
-    look = "dark", fill = { 30, 54, 30, 32 }, blocks = true, active = false,
-    ui.scroll { content = "Skills", fill = 20, cell = { 96, 96 }, columns = 9, spacing = 8 },
+    look = "parchment", fill = { 30, 54, 30, 32 }, blocks = true, active = false,
+    ui.scroll { content = "Skills", fill = 30, cell = { 96, 96 }, columns = 8, spacing = 8 },
   },
 }

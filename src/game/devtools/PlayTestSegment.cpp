@@ -276,7 +276,8 @@ void PlayTestSegment::SetPausedState(bool paused) {
 
 void PlayTestSegment::SteerCamera() {
     LevelCamera& camera = *LevelCamera::Get();
-    const Vec3 direction(Input::KeyHeld("Right") - Input::KeyHeld("Left"), Input::KeyHeld("Up") - Input::KeyHeld("Down"), 0);
+    const Vec3 direction(Input::KeyHeld("Right") - Input::KeyHeld("Left"),
+                         Input::KeyHeld("Up") - Input::KeyHeld("Down"), 0);
     camera.PanCamera(direction * (Input::KeyHeld("Left Shift") ? kFastPanStep : kPanStep));
     if (Input::KeyPressed("=")) Zoom(camera, 0.5f);
     if (Input::KeyPressed("-")) Zoom(camera, 2);

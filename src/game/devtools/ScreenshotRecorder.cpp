@@ -27,7 +27,8 @@ std::string LocalTimeStamp() {
 Pixel Unblend(Color overBlack, Color overWhite) {
     const float alpha = Clamp01(1 - (overWhite.r - overBlack.r));
     if (alpha == 0) return {};
-    return Pixel::From({Clamp01(overBlack.r / alpha), Clamp01(overBlack.g / alpha), Clamp01(overBlack.b / alpha), alpha});
+    return Pixel::From(
+        {Clamp01(overBlack.r / alpha), Clamp01(overBlack.g / alpha), Clamp01(overBlack.b / alpha), alpha});
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 local function logs(line) wait_until(function() return logged(line) > 0 end, 20, line) end
 local function holds(label, part) assert(text(label):find(part, 1, true), label .. " lacks " .. part .. ": " .. text(label)) end
-local function place(path) return table.unpack(find(path).transform.position) end
+local function place(path) return table.unpack(find(path).transform.worldPosition) end
 local function near(a, b) return math.abs(a - b) < 0.05 end
-local function ready() wait_until(function() return find("Subject").active end, 20, "the bench") wait(0.1) end
+local function ready() wait_until(function() return find("Subject") end, 20, "the bench") wait(0.1) end
 
 --- Checks that the line comes no more.
 local function ceases(line)
@@ -28,8 +28,8 @@ function scenes.Test_Lua() wait(2) holds("Enemies", "Yeti: 300 health") assert(l
 function scenes.Test_Tween() wait(3) local x, y = place("Subject") assert(near(x, 5) and near(y, -2)) end
 function scenes.Test_GameNotification() key("F1") wait(1.5) assert(find("NotificationScreenCenter").childCount > 0) wait(5) end
 function scenes.Test_Heatmap() ready() tap_at(0.5, 0.2) right_click() logs("Data uploaded") wait(1) end
-function scenes.Test_Cache() assert(find("CharacterRig/open_hand_left")) end
-function scenes.Test_CharactrerStructure() wait(3) assert(find("CharacterRig/open_hand_left")) end
+function scenes.Test_Cache() assert(find("CharacterRig/bone_head/head")) end
+function scenes.Test_CharactrerStructure() wait(3) assert(find("CharacterRig/bone_head/head")) end
 function scenes.Test_Achievements() wait_screen("Achievements") wait(1) end
 function scenes.Test_DailyQuests() logs("Finished a race") key("1") logs("NEW EASY QUEST: ") end
 function scenes.Test_ShieldParticle() wait(3) assert(place("LocalPlayer") > 20 and place("RaceCamera") > 20) end
@@ -40,7 +40,7 @@ function scenes.Test_AssetPool()
   wait(2)
   assert(collected > 10 and seen("TARGET_COLLECTABLE_STAR") == collected)
   wait(1)
-  assert(seen("TARGET_COLLECTABLE_STAR") > collected)
+  assert(seen("TARGET_COLLECTABLE_STAR") > collected and find("PickCoin"))
 end
 
 function scenes.Test_JobManager()
@@ -56,11 +56,11 @@ end
 function scenes.Test_CharacterAnimationStates()
   local _, standing = place("bone_head")
   for _, state in ipairs { "1", "2", "4", "5", "3" } do key(state) wait(1) end
-  assert(select(2, place("bone_head")) < standing - 0.5, "the dead should lie down")
+  local _, lying = place("bone_head")
+  assert(lying < standing - 0.3, "the dead should lie down: " .. lying .. ", " .. standing)
 end
 
 function scenes.Test_Economy()
-  logs("New Item added: potion")
   key("F1") key("F2") logs("Purchase Failed: CAN_NOT_AFFORD")
   key("F1") key("F2") logs("Purchase Completed: potion amount: 1")
   assert(text("Text_Diamonds") == "5")

@@ -102,7 +102,9 @@ class Test_StackTest : public Component {
         const auto breakOnResult = [](const Step& step) {
             if (!step.GetResult().IsNil()) step.Break("someReason");
         };
-        ReportingFlow().ContinueOnError().Add<std::string>(breakOnResult).Start([](ControlFlow flow) { flow.GetResult(0); });
+        ReportingFlow().ContinueOnError().Add<std::string>(breakOnResult).Start([](ControlFlow flow) {
+            flow.GetResult(0);
+        });
 
         Log::Info("Starting flow...");
         CheckPages(RestAPI::URL, "http://" + RestAPI::Domain() + ":8000");
@@ -219,7 +221,10 @@ struct Enemy {
     float attackPower = 0;
 };
 
-REFLECT(Enemy).Property("name", &Enemy::name).Property("health", &Enemy::health).Property("attackPower", &Enemy::attackPower);
+REFLECT(Enemy)
+    .Property("name", &Enemy::name)
+    .Property("health", &Enemy::health)
+    .Property("attackPower", &Enemy::attackPower);
 
 /// Runs a script in a state of its own whenever it is saved, and lists the enemies that it defines.
 class Test_Lua : public Component {
@@ -258,9 +263,9 @@ private:
         m_lua.Run(Helpers::OpenFileSync(file), kScript);
         std::string text;
         for (const auto& definition : enemyDefinitions) {
- const Value enemy = definition;
- text += m_lua.GetGlobal("LogEnemy").Call({&enemy, 1}).ToText() + "\n";
-}
+            const Value enemy = definition;
+            text += m_lua.GetGlobal("LogEnemy").Call({&enemy, 1}).ToText() + "\n";
+        }
         console->SetText(text);
     }
 

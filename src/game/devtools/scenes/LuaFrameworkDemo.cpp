@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/Label.h"
+#include "game/core/Helpers.h"
 #include "game/core/lua/LuaReader.h"
 #include "game/core/lua/LuaTypes.h"
 #include "game/core/lua/LuaWriter.h"
@@ -12,7 +13,8 @@ namespace Trevalon {
 namespace Tests {
 
 /// Keeps the order of writing.
-template <class T> using Dictionary = std::vector<std::pair<std::string, T>>;
+template <class T>
+using Dictionary = std::vector<std::pair<std::string, T>>;
 
 struct BuiltInTypesObject {
     bool myBool = false;
@@ -85,8 +87,10 @@ public:
 
     static std::string Debug(const EngineTypesObject& o) {
         std::string text = fmt::format(
-            "Engine types test object:\nmyColor: {}\nmyColor32: {}\nmyRect: {}\nmyVector2: {}\nmyVector3: {}\nmyVector4: {}\n",
-            Debug(o.myColor), Debug(o.myColor32), Debug(o.myRect), Debug(o.myVector2), Debug(o.myVector3), Debug(o.myVector4));
+            "Engine types test object:\nmyColor: {}\nmyColor32: {}\nmyRect: {}\nmyVector2: {}\nmyVector3: "
+            "{}\nmyVector4: {}\n",
+            Debug(o.myColor), Debug(o.myColor32), Debug(o.myRect), Debug(o.myVector2), Debug(o.myVector3),
+            Debug(o.myVector4));
         if (!o.myVector3Array.empty()) text += "myVector3Array:\n";
         for (const Vec3& vector : o.myVector3Array) text += "  " + Debug(vector) + "\n";
         if (!o.myColorList.empty()) text += "myColorList:\n";
@@ -103,7 +107,9 @@ private:
     static std::string Debug(Vec4 v) { return fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w); }
     static std::string Debug(Color c) { return "RGBA" + Debug(Vec4(c.r, c.g, c.b, c.a)); }
     static std::string Debug(Color32 c) { return "RGBA" + Debug(Vec4(c.r, c.g, c.b, c.a)); }
-    static std::string Debug(Rect r) { return fmt::format("(x:{}, y:{}, width:{}, height:{})", r.x, r.y, r.width, r.height); }
+    static std::string Debug(Rect r) {
+        return fmt::format("(x:{}, y:{}, width:{}, height:{})", r.x, r.y, r.width, r.height);
+    }
 };
 
 /// Reads the records of tests.lua into the left panel. The right one gets the enemies after a round trip through
@@ -118,7 +124,8 @@ public:
 
 private:
     void OnStart() override {
-        Define<BuiltInTypesObject>("defineBuiltInTypesObject", [this](auto read) { builtInTypesObjects.push_back(read); });
+        Define<BuiltInTypesObject>("defineBuiltInTypesObject",
+                                   [this](auto read) { builtInTypesObjects.push_back(read); });
         Define<EngineTypesObject>("defineEngineTypesObject", [this](auto read) { engineTypesObjects.push_back(read); });
         Define<Dictionary<Enemy>>("defineEnemies", [this](auto read) { enemies = read; });
         m_lua.Run(Resources::ReadText("tests.lua").value(), "tests.lua");
@@ -128,7 +135,8 @@ private:
         ShowCustomReader();
     }
 
-    template <class T> void Define(std::string_view name, std::function<void(const T&)> keep) {
+    template <class T>
+    void Define(std::string_view name, std::function<void(const T&)> keep) {
         m_lua.SetGlobal(name, Function([keep](std::span<const Value> arguments) {
                             keep(LuaReader::Read<T>(arguments.empty() ? Value() : arguments.front()));
                             return Value();
@@ -146,7 +154,8 @@ private:
         LuaWriter writer;
         writer.Write("defineEnemies");
         writer.WriteObject(enemies);
-        consoleRight->SetText("Lua source written from those enemies:\n\n" + writer.ToString());
+        consoleRight->SetText("Lua source written from those enemies:\n\n" +
+                              Helpers::Replace(writer.ToString(), "\t", "    "));
 
         enemies.clear();
         m_lua.Run(writer.ToString());
@@ -196,7 +205,10 @@ REFLECT(Attack).Property("cooldown", &Attack::cooldown).Property("power", &Attac
 
 // Another scene has the name "Enemy".
 using DemoEnemy = Enemy;
-REFLECT(DemoEnemy).Property("health", &Enemy::health).Property("flying", &Enemy::flying).Property("attacks", &Enemy::attacks);
+REFLECT(DemoEnemy)
+    .Property("health", &Enemy::health)
+    .Property("flying", &Enemy::flying)
+    .Property("attacks", &Enemy::attacks);
 
 REFLECT(LuaFrameworkDemo, Component)
     .Field("console", &LuaFrameworkDemo::console)

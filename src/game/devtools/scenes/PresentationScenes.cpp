@@ -14,6 +14,7 @@
 #include "game/audio_fx/ParticleFX.h"
 #include "game/audio_fx/ParticlesMap.h"
 #include "game/audio_fx/SoundMap.h"
+#include "game/characters/Character.h"
 #include "game/characters/rig/FaceExpression.h"
 #include "game/characters/rig/Inventory.h"
 #include "game/core/events/PlayerEvent.h"
@@ -48,8 +49,12 @@ private:
     void OnStart() override {
         StartEffects();
         Transform* place = GetTransform();
-        const int id =
-            ParticleFX::Create(R::ArrowFlame)->Owner(GetObject())->AttachTo(place)->Rotation(place)->Position(place)->Play();
+        const int id = ParticleFX::Create(R::ArrowFlame)
+                           ->Owner(GetObject())
+                           ->AttachTo(place)
+                           ->Rotation(place)
+                           ->Position(place)
+                           ->Play();
         Timer::Wait(3, [id] { ParticleFX::Find({.instanceID = id})->Recycle(); })->Start();
     }
 };
@@ -62,7 +67,9 @@ class Test_AssetPool : public Component {
 
     void OnStart() override {
         StartEffects();
-        const auto collect = [container = SceneObject::Create("Container")] {
+        // Only the stars of the local racer sparkle.
+        const Ref<SceneObject> container = Character::LocalPlayer = SceneObject::Create("Container");
+        const auto collect = [container] {
             PlayerEvent::Emit(PlayerEvent::TARGET_COLLECTABLE_STAR, container, {.target = container, .Multiplier = 1});
         };
         Timer::Create(1)->Tag(kSpawnTag)->Unique()->RandomizeTime(0.05f, 0.19f)->OnStep(collect)->Start();

@@ -82,13 +82,16 @@ private:
         Log::Info(fmt::format("Progress: {} {} / {}", quest->GetTitle(), quest->progress, quest->target));
         if (!quest->completed) return;
         const AchievementReward& first = quest->rewards.at(0);
-        Log::Info(fmt::format("COMPLETED QUEST: {} reward : {} {}", quest->GetTitle(), first.reward, EnumName(first.type)));
+        Log::Info(
+            fmt::format("COMPLETED QUEST: {} reward : {} {}", quest->GetTitle(), first.reward, EnumName(first.type)));
     }
 };
 
 REFLECT(Test_DailyQuests, Component);
 
-REFLECT_ENUM(StoreErrorCode, {"UNDEFINED", StoreErrorCode::UNDEFINED}, {"NONE", StoreErrorCode::NONE}, {"SUCCESS", StoreErrorCode::SUCCESS}, {"NO_SUCH_ITEM", StoreErrorCode::NO_SUCH_ITEM}, {"CAN_NOT_AFFORD", StoreErrorCode::CAN_NOT_AFFORD}, {"COUNT_LIMIT", StoreErrorCode::COUNT_LIMIT});
+REFLECT_ENUM(StoreErrorCode, {"UNDEFINED", StoreErrorCode::UNDEFINED}, {"NONE", StoreErrorCode::NONE},
+             {"SUCCESS", StoreErrorCode::SUCCESS}, {"NO_SUCH_ITEM", StoreErrorCode::NO_SUCH_ITEM},
+             {"CAN_NOT_AFFORD", StoreErrorCode::CAN_NOT_AFFORD}, {"COUNT_LIMIT", StoreErrorCode::COUNT_LIMIT});
 
 /// Logs what the ledger reports, over the small catalogue of store-data.lua.
 class Test_Economy : public Component, public IStoreEvents {

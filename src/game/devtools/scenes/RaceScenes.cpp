@@ -148,7 +148,8 @@ private:
     void OnJoinedRoom() override {
         Log::Info("Room joined");
         SkillNetwork::SetupNetworkConnector();
-        const auto racer = TestBench::AddRacer(TestRacer(), Scene::Find("Hero")->GetTransform()->Position() + kOffsetFromHero);
+        const auto racer =
+            TestBench::AddRacer(TestRacer(), Scene::Find("Hero")->GetTransform()->Position() + kOffsetFromHero);
         On<NetworkEvent>(NetworkEvent::PLAYER_GO_INITIALIZED, [](const NetworkEvent& e) {
             e.sender.AsObject<platform::NetworkView>()->Call("SetReadyForRacing", platform::CallTarget::All);
         });
@@ -157,7 +158,8 @@ private:
 
     static void MultiSkillTest(Ref<Character> caster) {
         const auto keepRunning = [caster] {
-            if (const auto remote = Scene::Find("RemotePlayer")) remote->GetComponent<Character>()->IsRaceRunning = true;
+            if (const auto remote = Scene::Find("RemotePlayer"))
+                remote->GetComponent<Character>()->IsRaceRunning = true;
             caster->IsRaceRunning = caster->IsReadyForRacing;
             if (caster->GetTransform()->Position().x > kLapEndX) caster->GetTransform()->SetPosition(kLapStart);
         };
@@ -166,7 +168,10 @@ private:
             SkillSystem::Cast("skill_pressure_mine", caster->GetObject());
         };
         Timer::Create(2)->OnStep(caster->Bind(keepRunning))->Start();
-        Timer::Create(0.1f)->Tag(std::to_string(caster->GetObject()->InstanceId()))->OnStep(caster->Bind(jumpAndCast))->Start();
+        Timer::Create(0.1f)
+            ->Tag(std::to_string(caster->GetObject()->InstanceId()))
+            ->OnStep(caster->Bind(jumpAndCast))
+            ->Start();
     }
 };
 

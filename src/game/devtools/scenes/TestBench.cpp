@@ -71,7 +71,8 @@ void TestBench::OnStart() {
 
 void TestBench::OnUpdate() {
     for (const auto& [key, method] : keys) {
-        if (Input::KeyPressed(key) && subject->IsActiveSelf()) Instance::Of(*subject->ComponentList().back()).Call(method);
+        if (Input::KeyPressed(key) && subject->IsActiveSelf())
+            Instance::Of(*subject->ComponentList().back()).Call(method);
     }
 }
 
