@@ -115,5 +115,27 @@ TEST(Localization, EveryShippedPackLoadsAndExplainsEveryError) {
     }
 }
 
+/// Every pack says all that the English one says, with the same placeholders and line breaks.
+TEST(Localization, EveryShippedPackHasEveryEnglishTermWithItsPlaceholders) {
+    L::Init();
+    const auto english = Language::FromJSON(Helpers::OpenFileSync(L::LanguagePath("English")));
+    const auto tokens = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
+            found.push_back(text.substr(open, text.find('}', open) - open + 1));
+        std::ranges::sort(found);
+        found.push_back(std::to_string(std::ranges::count(text, '\n')));
+        return found;
+    };
+    ASSERT_GE(L::GetVersions().size(), 2u);
+    for (const auto& [name, version] : L::GetVersions()) {
+        const auto pack = Language::FromJSON(Helpers::OpenFileSync(L::LanguagePath(name)));
+        EXPECT_EQ(pack.Terms().size(), english.Terms().size()) << name;
+        EXPECT_EQ(pack.TranslationProgress(), 100) << name;
+        for (const auto& term : english.Terms())
+            EXPECT_EQ(tokens(pack.FindText(term.id, "")), tokens(term.text)) << name << ": " << term.id;
+    }
+}
+
 } // namespace
 } // namespace Trevalon
