@@ -12,7 +12,7 @@
 #include "game/core/timing/Timer.h"
 #include "game/shell/GameBoot.h"
 #include "game/shell/Globals.h"
-#include "game/shell/ui/ViewManager.h"
+#include "game/shell/views/GenericDialogView.h"
 #include "game/social/friends/UserFriends.h"
 #include "game/social/friends/UserRequests.h"
 
@@ -31,7 +31,8 @@ void OnStatus(const std::string& text) {
 
 void OnPollFailed(ErrorCode code) {
     UserStatusService::StopPolling();
-    ViewManager::ShowErrorDialog(ErrorMap::Message(code), L::T("reload", "Reload"), GameBoot::ReloadApp);
+    // Polling has stopped, so only this offer leads back: it must not be lost behind another dialog.
+    GenericDialogView::OpenOrWait(ErrorMap::Message(code), GameBoot::ReloadApp, L::T("reload", "Reload"));
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 #include "game/shell/Globals.h"
 #include "game/shell/VersionManager.h"
 #include "game/shell/ui/ViewManager.h"
+#include "game/shell/views/GenericDialogView.h"
 #include "game/shell/views/LanguageSwitchView.h"
 #include "game/shell/views/LogoView.h"
 #include "game/skills/SkillSystem.h"
@@ -83,7 +84,8 @@ void StartCreepingProgress() {
     Timer::Create(kCreepInterval)->Tag(login_loading)->Unique()->OnStep(creep)->Start();
 }
 
-void OfferReload(const std::string& message) { ViewManager::ShowErrorDialog(message, "OK", GameBoot::ReloadApp); }
+/// The boot goes no further, so the offer waits for a dialog that is still closing in place of being lost.
+void OfferReload(const std::string& message) { GenericDialogView::OpenOrWait(message, GameBoot::ReloadApp, "OK"); }
 
 void OfferReloadAfter(ErrorCode code) { OfferReload(ErrorMap::Message(code)); }
 
@@ -164,6 +166,7 @@ void GameBoot::ReloadApp() {
     UserStatusService::StopPolling();
     Notifications::ClearAll();
     NetworkManager::ReloadApp();
+    GenericDialogView::DropWaiting();
     ViewManager::HideAllModal();
     ViewManager::TransitionTo("Loading");
     Init();

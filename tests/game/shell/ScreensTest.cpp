@@ -183,6 +183,37 @@ TEST_F(Screens, ADialogsActionRunsOnceAndMayOpenTheNext) {
     EXPECT_EQ(paid, 1);
 }
 
+TEST_F(Screens, AnOfferThatMustNotBeLostWaitsForEveryDialogBeforeIt) {
+    int reloads = 0;
+    ViewManager::ShowErrorDialog("first", "OK", [] { ViewManager::ShowErrorDialog("second"); });
+    SettleScreens();
+    GenericDialogView::OpenOrWait("reload", [&] { ++reloads; }, "OK");
+    GenericDialogView::OpenOrWait("reload again", [&] { ++reloads; }, "OK");
+    EXPECT_EQ(TimesLogged("Trying to open a second model dialog with message: reload again"), 1);
+
+    Click(kDialog, "Button_Action");
+    SettleScreens();
+    EXPECT_EQ(ShownText(kDialog, "Text_Message"), "second");
+    Click(kDialog, "Button_Action");
+    SettleScreens();
+    EXPECT_EQ(ShownText(kDialog, "Text_Message"), "reload");
+    EXPECT_TRUE(ViewManager::IsViewVisible(kDialog));
+    Click(kDialog, "Button_Action");
+    SettleScreens();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(ViewManager::IsViewVisible(kDialog));
+}
+
+TEST_F(Screens, AWaitingOfferIsDroppedByTheReloadItWouldHaveOffered) {
+    ViewManager::ShowErrorDialog("first");
+    SettleScreens();
+    GenericDialogView::OpenOrWait("reload", [] {}, "OK");
+    GenericDialogView::DropWaiting();
+    Click(kDialog, "Button_Action");
+    SettleScreens();
+    EXPECT_FALSE(ViewManager::IsViewVisible(kDialog));
+}
+
 TEST_F(Screens, ATableFollowsItsUpdatesOnlyWhileItsScreenShows) {
     AssetPool::Init();
     AssetPool::ProcessAssetPoolItem(AssetPoolItem::Create("Prefabs/UI/Settings/SettingsButton", "ProbeTableItem"));

@@ -32,6 +32,7 @@
 #include "game/shell/ui/UISprites.h"
 #include "game/shell/ui/UI_Button.h"
 #include "game/shell/ui/ViewManager.h"
+#include "game/shell/views/GenericDialogView.h"
 #include "game/shell/views/LoadingScreen.h"
 #include "game/shell/views/RatePopupView.h"
 #include "game/social/NotificationPopup.h"
@@ -188,8 +189,8 @@ void ShopView::OnPurchase(const ShopEvent& e) {
 }
 
 void ShopView::OnConnectionBack() {
-    ViewManager::ShowNotificationDialog(L::T("dialog_connection_is_back"), L::T("button_ok", "OK"),
-                                        &GameBoot::ReloadApp);
+    // The connection is polled no more, so this is the one way back online.
+    GenericDialogView::OpenOrWait(L::T("dialog_connection_is_back"), &GameBoot::ReloadApp, L::T("button_ok", "OK"));
 }
 
 void ShopView::InitCarrousels() {

@@ -3,6 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/events/UIEvent.h"
+#include "game/core/timing/Timer.h"
 #include "game/shell/ui/ViewManager.h"
 
 namespace Trevalon {
@@ -27,6 +28,22 @@ void GenericDialogView::Open(const std::string& message, Action a, const std::st
                                });
     // The first show is still pending here, and the next request must not get past it.
     IsOpen = static_cast<bool>(ViewManager::GetView<GenericDialogView>());
+}
+
+void GenericDialogView::OpenOrWait(const std::string& message, Action a, const std::string& actionLabel, bool canClose,
+                                   bool hideAfterAction) {
+    if (!IsOpen) return Open(message, a, actionLabel, {}, {}, false, canClose, hideAfterAction);
+    if (waiting) return Log::Info("Trying to open a second model dialog with message: " + message);
+    Log::Info("Waiting for the open dialog to close: " + message);
+    waiting = [=] { OpenOrWait(message, a, actionLabel, canClose, hideAfterAction); };
+}
+
+/// The waiting offer opens on the next step, once this hide has run to its end.
+void GenericDialogView::OnHide() {
+    IsOpen = false;
+    if (waiting) Timer::Wait(0, [] {
+            if (const auto offer = std::exchange(waiting, nullptr)) offer();
+        })->Start();
 }
 
 void GenericDialogView::OnShow(const Value& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/shell/ui/ModalView.h"
 
 namespace Trevalon {
@@ -16,14 +18,21 @@ public:
     static void Open(const std::string& message, Action a, const std::string& actionLabel, Action a2 = {},
                      const std::string& action2Label = {}, bool hasAction2 = false, bool canClose = false,
                      bool hideAfterAction = true);
+    /// Like `Open`, for an offer that the game cannot go on without (a reload). While a dialog is open the offer
+    /// waits, one at most, and opens once that dialog has closed, in place of being lost. A reload drops it.
+    static void OpenOrWait(const std::string& message, Action a, const std::string& actionLabel,
+                           bool canClose = false, bool hideAfterAction = true);
+    static void DropWaiting() { waiting = nullptr; }
 
     void OnButton_Action() { Press(actionCallback); }
     void OnButton_Action2() { Press(action2Callback); }
 
 private:
+    static inline std::function<void()> waiting;
+
     void OnShow(const Value& data) override;
     void OnBeforeHide() override { m_isClosing = true; }
-    void OnHide() override { IsOpen = false; }
+    void OnHide() override;
     void OnBackButton();
     void Press(Value action);
 
