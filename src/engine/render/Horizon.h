@@ -9,7 +9,8 @@ namespace engine {
 /// How high the screen is already covered by opaque shapes, going through a frame from front to back. A landscape is
 /// layers that hide each other's feet, so leaving out what lies below this line saves most of its painting.
 ///
-/// It is known only along upright lines a few pixels apart, and takes a gap narrower than that for covered.
+/// It is known for the middle of each column of pixels, as that is where a shape paints a pixel or not, so that even a
+/// gap of one pixel between shapes shows what lies behind.
 class Horizon {
 public:
     explicit Horizon(float screenWidth);

@@ -141,5 +141,23 @@ TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
     EXPECT_LE(largestDifference, 4);
 }
 
+TEST(Rendering, LeavingOutHiddenPartsKeepsANarrowGapBetweenSolidShapes) {
+    for (const float gap : {1.f, 3.f, 6.5f}) {
+        const Rect screen{0, 0, 40, 20};
+        DrawList frame;
+        const Painter painter(frame, {}, screen);
+        painter.DrawFromPage(nullptr, screen, {}, {0, 0, 1});
+        painter.DrawFromPage(nullptr, {0, 0, 10, 20}, {}, {1, 0, 0}, Blend::Opaque);
+        painter.DrawFromPage(nullptr, {10 + gap, 0, 30 - gap, 20}, {}, {1, 0, 0}, Blend::Opaque);
+        frame.CropHidden(screen.width);
+
+        const Bitmap picture = Rasterise(frame, 40, 20, {0, 0, 0});
+        for (int x = 10; x < 10 + static_cast<int>(gap); ++x) {
+            for (int y = 0; y < 20; ++y) EXPECT_EQ(picture.At(x, y), kBlue) << gap << ": " << x << ", " << y;
+        }
+        EXPECT_EQ(picture.At(9, 10), kRed);
+    }
+}
+
 } // namespace
 } // namespace engine
