@@ -31,12 +31,16 @@ class CommandLine(Scenario):
         scenes.mkdir(parents=True)
         (scenes / "Empty.lua").write_text('return object "Empty" {}')
         (scenes / "Faulty.lua").write_text('return object "Faulty" { SpriteRenderer { sprite = "no/such" } }')
+        (scenes / "Broken.lua").write_text('return object "Broken" {')
+        (scenes / "Endless.lua").write_text('while true do end')
         cases = [
             ("Empty", "wait(1)", None),
             ("Empty", "assert(false, 'not so')", "not so"),
             ("Empty", "wait_event('NEVER', 1)", "the event NEVER"),
             ("Empty", "tap('Button_Nothing')", "Cannot tap Button_Nothing"),
             ("Faulty", "wait(1)", "Scenes/Faulty.lua"),
+            ("Broken", "wait(1)", "Scenes/Broken.lua:1:"),
+            ("Endless", "wait(1)", "Scenes/Endless.lua: the script ran too long"),
         ]
         for scene, source, reason in cases:
             with self.subTest(source):
@@ -45,6 +49,8 @@ class CommandLine(Scenario):
                                           "--mount", scenes.parent, "--scene", scene)
                 self.assertEqual(result.returncode, 1 if reason else 0, result.stderr)
                 self.assertIn(reason or "", result.stderr)
+                if scene != "Empty":
+                    self.assertNotIn("traceback", result.stderr)
 
 
 main()

@@ -65,7 +65,9 @@ Value ReadOnce(std::string_view path, const std::function<Value(const Value&)>& 
     try {
         result = read(Assets::Evaluate(path));
     } catch (const std::exception& error) {
-        Log::Fault(fmt::format("{}: {}", FileOf(path), error.what()));
+        // One line that names the file: the message already holds the line within it.
+        const std::string_view message = error.what();
+        Log::Fault(fmt::format("{}: {}", FileOf(path), message.substr(0, message.find("\nstack traceback:"))));
     }
     return result;
 }

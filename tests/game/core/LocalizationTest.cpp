@@ -66,6 +66,15 @@ TEST(Localization, CopiesTheShippedPacksAgainWhenTheIndexIsEmpty) {
     EXPECT_NE(L::T("server_error"), "server_error");
 }
 
+TEST(Localization, ADamagedPackGivesWayToTheShippedOne) {
+    StoreEnglish();
+    Store("English", R"({"id": "English", "terms": [{"id": "hi")");
+    L::Init();
+    EXPECT_NE(L::T("server_error"), "server_error");
+    EXPECT_EQ(Stored("English"), ordered_json::parse(*Resources::ReadText("Localization/English.json")).dump());
+    EXPECT_EQ(support::TimesLogged("Bad language pack for English"), 1);
+}
+
 TEST(Localization, AMissingPackStopsLoadingAndLeavesTheIndex) {
     StoreEnglish(R"({"English": 1, "Bulgarian": 7})");
     L::Init();

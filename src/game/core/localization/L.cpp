@@ -82,6 +82,15 @@ bool TryLoad(Language& pack, const std::string& json) {
     }
 }
 
+/// A damaged copy would leave every text of its language lost for good, so the shipped pack takes its place.
+void RestoreShippedPack(Language& pack) {
+    const std::string file = NameOf(pack.ID) + ".json";
+    const std::string shipped = Helpers::OpenFileSync(SourceFolder() / file);
+    if (shipped.empty() || !TryLoad(pack, shipped)) return;
+    Log::Info("The shipped language pack replaces the damaged " + file);
+    Files::Write(DataFolder() / file, shipped);
+}
+
 /// The shortest runs of at least one character between braces, within a line.
 std::vector<std::string> TagsIn(std::string_view text) {
     std::vector<std::string> tags;
@@ -112,7 +121,7 @@ void L::LoadPacks() {
     for (Language& pack : languagePacks) {
         const std::string json = Helpers::OpenFileSync(LanguagePath(NameOf(pack.ID)));
         if (json.empty()) return Log::Error("No language file: " + NameOf(pack.ID));
-        TryLoad(pack, json);
+        if (!TryLoad(pack, json) && !Device::IsEditor()) RestoreShippedPack(pack);
     }
     WriteIndex();
 }
