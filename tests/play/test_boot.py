@@ -11,6 +11,10 @@ def player_in(output):
     return re.search(r"player: (\S+)", output)[1]
 
 
+def possessions_in(output):
+    return re.search(r"owns: (.*)", output)[1]
+
+
 class Boot(Scenario):
     def start_faulty_server(self, server, sound_requests, fault):
         """Passes that many requests on to `server`, and answers all later ones with `fault(handler)`."""
@@ -50,6 +54,8 @@ class Boot(Scenario):
         second = self.play("boot", ends="online")
         offline = self.play("boot", ends="offline", server=f"http://127.0.0.1:{free_port()}", fast=True)
         self.assertEqual({player_in(second), player_in(offline)}, {player_in(first)})
+        self.assertRegex(possessions_in(second), r'"coins":[1-9]')
+        self.assertEqual(possessions_in(offline), possessions_in(second))
 
     def test_a_new_player_reloads_until_the_server_is_there(self):
         port = free_port()

@@ -17,5 +17,7 @@ if outcome() == "dialog" then
     assert(visible("GenericDialog"), "the back key left nothing but the loading screen")
   end
 else
+  local record = game("return User.Current:ToJSON()")
   print("player: " .. class("User").Current.id)
+  print("owns: " .. record:match('"economy":(%b{})') .. " " .. record:match('"cards":(%b{})'))
 end
