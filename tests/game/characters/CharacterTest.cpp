@@ -394,12 +394,14 @@ INSTANTIATE_TEST_SUITE_P(Level, BotRaces, testing::Values(1, 4, 7, 10, 13, 16), 
 TEST_P(BotRaces, EndOnThePodiumInEveryOpenWorld) {
     TestRace::StartServices();
     TestRace::LoadLevelCatalogues();
-    for (const LevelTheme theme : LevelGenerator::GetSupportedThemes(GetParam())) {
-        // With --gtest_shuffle, every run races other levels.
-        const int seed = GetParam() + (GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0);
-        TestRace race({.theme = theme, .seed = seed, .level = GetParam()});
-        race.Start();
-        EXPECT_TRUE(race.RunUntilOnPodium()) << "seed " << seed << "\n" << race.Standings();
+    // With --gtest_shuffle, every run races other levels.
+    const int first = GetParam() + (GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0);
+    for (const int seed : {first, first + 1000, first + 2000}) {
+        for (const LevelTheme theme : LevelGenerator::GetSupportedThemes(GetParam())) {
+            TestRace race({.theme = theme, .seed = seed, .level = GetParam()});
+            race.Start();
+            EXPECT_TRUE(race.RunUntilOnPodium()) << "seed " << seed << "\n" << race.Standings();
+        }
     }
     EXPECT_EQ(TimesLogged("stuck in a final loop"), 0);
 }

@@ -283,6 +283,21 @@ TEST(ShippedSkills, EverySkillThatTheContentNamesOrPicturesExistsAndHasItsTexts)
         for (std::sregex_iterator match(source.begin(), source.end(), skillID), end; match != end; ++match)
             named.insert((*match)[1]);
     }
+    // The code casts some by name, and every hero and pet has its own: "skill_" or "skill_pet_" and its id.
+    const auto sources = std::filesystem::canonical(Resources::ContentFolder()).parent_path() / "src";
+    const std::set<std::string> notSkills = {"skill_empty", "skill_test", "skill_golden_fleece_reward",
+                                             "skill_golden_fleece_penalty"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string source = Files::Read(entry.path()).value();
+        for (std::sregex_iterator match(source.begin(), source.end(), skillID), end; match != end; ++match)
+            if (!notSkills.contains((*match)[1])) named.insert((*match)[1]);
+    }
+    const auto content = Resources::ContentFolder() / "Prefabs";
+    for (const auto& entry : std::filesystem::directory_iterator(content / "Inventory")) {
+        const std::string id = entry.path().stem().string();
+        named.insert(std::filesystem::exists(content / "Faces" / (id + ".lua")) ? "skill_" + id : "skill_pet_" + id);
+    }
     ASSERT_GT(named.size(), 55u);
     for (const std::string& id : named) {
         if (id.ends_with("_title") || id.ends_with("_info")) continue;
