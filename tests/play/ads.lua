@@ -70,6 +70,9 @@ race.await_start()
 race.run()
 race.await_results()
 watch("Button_Reward", offers_claim)
+home.press("GenericDialog/Button_Action", "MoreFreeDiamonds/Button_Free")
+wait(6)
+assert(offers_claim() and seen("INTERSTITIAL_ACTIVE") == seen("INTERSTITIAL_CLOSED"), "one more video, offered after the first")
 home.press("GenericDialog/Button_Action", "MoreFreeDiamonds/Button_No")
 
 -- Every fifth podium asks for an interstitial, and the first of those only loads one.
@@ -83,4 +86,4 @@ for podium = 2, 10 do
   race.await_results()
 end
 race.go_home()
-assert(home.coins() == coins + 50)
+assert(home.coins() == coins + 2 * 50)

@@ -110,8 +110,10 @@ IParticleFX::Ptr ParticleFX::Rotation(Ref<Transform> target) {
 }
 
 IParticleFX::Ptr ParticleFX::CameraCulling() {
+    // The race screen keeps its camera while it is hidden, and screens shown over the menus cull nothing.
     const Ref<LevelCamera> camera = LevelCamera::Get();
-    const bool isUnseen = effectObject && camera && !camera->InCameraBounds(effectObject->GetTransform()->Position());
+    const bool isRacing = camera && camera->GetObject()->IsActiveInHierarchy();
+    const bool isUnseen = effectObject && isRacing && !camera->InCameraBounds(effectObject->GetTransform()->Position());
     return isUnseen ? Recycle() : Self();
 }
 

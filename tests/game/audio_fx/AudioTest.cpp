@@ -12,6 +12,7 @@
 #include "game/audio_fx/SoundMap.h"
 #include "game/audio_fx/SoundSet.h"
 #include "game/audio_fx/SoundSetModel.h"
+#include "game/core/Cache.h"
 #include "game/core/events/RaceEvent.h"
 #include "game/core/events/UIEvent.h"
 #include "game/level/RaceWorld.h"
@@ -56,6 +57,22 @@ TEST(Audio, APileUpIsCutToItsLimitAndDoesNotClip) {
     EXPECT_EQ(Count(SoundID::MINE_EXPLOSION), 4);
     RunSeconds(3);
     EXPECT_EQ(Count(SoundID::MINE_EXPLOSION), 0);
+}
+
+TEST(Audio, ASoundWithoutItsTemplateOrSamplesIsLoggedAndStaysSilent) {
+    ASSERT_TRUE(AudioDevice::OpenLoopback());
+    Audio::Init();
+    Cache::Clear("Error");
+    EXPECT_EQ(Audio::Play(SoundID::ERROR)->Tag("lost"), SoundBank::EMPTY_SOUND_BANK);
+    EXPECT_EQ(TimesLogged("Missing SoundBank cache: Error"), 1);
+
+    Cache::Get<Ref<SoundBank>>("Button_Tap")->samples.clear();
+    ISoundBank* bank = Audio::Play(SoundID::BUTTON_TAP)->Tag("mute");
+    EXPECT_EQ(TimesLogged("No sound samples found for: Button_Tap"), 1);
+    EXPECT_TRUE(Listen(0.3f).IsSilent());
+    EXPECT_FALSE(bank->IsPlaying());
+    EXPECT_EQ(Count(SoundID::BUTTON_TAP), 0);
+    EXPECT_EQ(Audio::Play(SoundID::CARDDRAW), bank) << "the bank is free for the next sound";
 }
 
 TEST(Audio, ALoopOutOfEarshotRestsAndItsBankIsReusedOnceStopped) {

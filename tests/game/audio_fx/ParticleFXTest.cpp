@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion/ParticleEmitter.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "game/audio_fx/ParticleFXEvent.h"
 #include "game/audio_fx/ParticlesMap.h"
 #include "game/core/pools/AssetPoolItem.h"
 #include "game/core/timing/Timer.h"
+#include "game/level/LevelCamera.h"
 #include "support/engine/EngineTest.h"
 
 namespace Trevalon {
@@ -97,6 +99,21 @@ TEST_F(ParticleFXTest, CompleteAllEndsWhatWaitsAndWhatLostItsObject) {
     rival->DestroyImmediate();
     ParticleFX::CompleteAll();
     EXPECT_EQ(ParticleFX::particleDB, std::vector{held});
+}
+
+TEST_F(ParticleFXTest, OnlyARaceUnderWayCullsWhatItsCameraDoesNotSee) {
+    const auto race = SceneObject::Create("Race");
+    const auto camera = SceneObject::Create("RaceCamera", race);
+    camera->AddComponent<Camera>();
+    camera->AddComponent<LevelCamera>();
+    camera->GetTransform()->SetPosition({900, 5, -20});
+    const auto isShownAt = [](float x) {
+        return ParticleFX::Create("Puff")->Position({x, 0, 0})->CameraCulling()->Play() >= 0;
+    };
+    EXPECT_TRUE(isShownAt(900));
+    EXPECT_FALSE(isShownAt(0));
+    race->SetActive(false); // back on the home screen
+    EXPECT_TRUE(isShownAt(0));
 }
 
 } // namespace
