@@ -4,6 +4,7 @@
 
 #include "engine/app/Time.h"
 #include "game/backend/User.h"
+#include "game/backend/RestAPI.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/social/NotificationPopup.h"
 #include "game/social/Notifications.h"
@@ -11,6 +12,7 @@
 #include "game/social/friends/FriendsTableView.h"
 #include "game/social/friends/GameInviteTableView.h"
 #include "game/social/friends/UserRequests.h"
+#include "support/game/CannedServer.h"
 #include "support/game/Screens.h"
 #include "support/game/TestBackend.h"
 #include "support/server/TestServer.h"
@@ -64,6 +66,17 @@ TEST_F(Friends, RequestsComeFirstThenFriendsByPresence) {
     List("asking", 0, 0);
     TableView::Updated<FriendsTableView>();
     EXPECT_EQ(Rows("Friends", "FriendList"), (Names{"asking", "online", "racing", "offline"}));
+}
+
+TEST_F(Friends, AFriendListThatIsNotAListAddsNobody) {
+    support::CannedServer canned;
+    RestAPI::URL = canned.Url();
+    canned.AnswerWith(canned.Response(R"({"friends": {"ann": {"userId": "ann", "state": "2"}}})"));
+    bool listed = false;
+    UserFriends::UpdateFriends([&] { listed = true; });
+    backend.Settle();
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(UserFriends::Friends.empty());
 }
 
 TEST_F(Friends, TheConfirmationDeletesWhoWasTappedAlthoughTheRowHasChanged) {

@@ -67,7 +67,7 @@ void UserFriends::UpdateFriends(Action OnComplete, ErrorCallback OnError) {
         const JsonText::Json reply = JsonText::Read(text);
         if (reply.is_discarded()) return fail();
         if (!reply.contains("friends")) return;
-        for (const JsonText::Json& element : reply["friends"]) {
+        for (const JsonText::Json& element : reply["friends"].is_array() ? reply["friends"] : JsonText::Json::array()) {
             if (const UserFriend::Ptr entry = UserFriend::FromData(element)) Friends.push_back(entry);
         }
         TableView::Updated<FriendsTableView>();
