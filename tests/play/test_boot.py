@@ -1,4 +1,5 @@
 """However a start goes, it ends in a screen or in a dialog."""
+# processes: 2
 import http.client
 import http.server
 import re

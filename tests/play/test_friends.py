@@ -1,4 +1,5 @@
 """Two players on one server."""
+# processes: 3
 import re
 
 import scenario

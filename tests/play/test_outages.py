@@ -1,4 +1,5 @@
 """The game or the server dies without warning, and is started again."""
+# processes: 2
 import random
 import re
 import time

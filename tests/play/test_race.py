@@ -1,4 +1,5 @@
 """Races that need several players, or a look at the server afterwards."""
+# processes: 5
 import json
 import re
 import sqlite3

@@ -1,4 +1,5 @@
 """The test scenes and the tools of docs/tools.md."""
+# processes: 3
 import os
 from pathlib import Path
 

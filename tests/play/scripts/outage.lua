@@ -14,6 +14,24 @@ local function dismiss(message)
   home.press("GenericDialog/Button_Action")
 end
 
+-- What a loss brings, in whatever order the failures are noticed: in a race the link to the room may be found dead
+-- before the status poll fails. Each is answered until the game has reloaded into offline mode, which only the poll's
+-- reload offer leads to, so that offer must not have been lost behind another.
+local LOSSES = { "Our server stumbled", "The connection to the race was lost" }
+
+local function dismiss_until_offline()
+  wait_until(function() return can_tap("GenericDialog/Button_Action") or seen("OFFLINE_MODE") > 0 end, 90, "a dialog")
+  while seen("OFFLINE_MODE") == 0 do
+    local message = text("GenericDialog/Text_Message")
+    local known = false
+    for _, loss in ipairs(LOSSES) do known = known or message:find(loss) ~= nil end
+    assert(known, message)
+    home.press("GenericDialog/Button_Action")
+    wait_until(function() return can_tap("GenericDialog/Button_Action") or seen("OFFLINE_MODE") > 0 end, 90,
+      "the next dialog or offline mode")
+  end
+end
+
 local function belongings()
   wait_until(backstage.IsBackendIdle)
   return home.belongings()
@@ -27,7 +45,7 @@ local before = belongings()
 local function lose_server_and(deed)
   ask("kill the server")
   deed()
-  dismiss("Our server stumbled")
+  dismiss_until_offline()
   start.clear_home()
   assert(seen("OFFLINE_MODE") == 1 and #components("Character") == 0)
 
