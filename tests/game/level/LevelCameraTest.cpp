@@ -56,6 +56,23 @@ TEST(LevelCamera, LeadsItsRacerAndMovesUpOrDownOnlyNearTheEdges) {
     }
 }
 
+TEST(LevelCamera, EasesAsAPointThatStopsOnlyWhenItWouldPassItsAim) {
+    const struct {
+        Vec3 from, to, velocity;
+        bool stops;
+    } cases[] = {{{0, 0, 0}, {1, 0, 0}, {100, 0, 0}, true},
+                 // Past the aim's x, but not past the aim as a whole.
+                 {{0, 0, 0}, {1, 1, 0}, {100, 0, 0}, false},
+                 {{0, 0, 0}, {1, 1, 0}, {0, 0, 0}, false}};
+    for (const auto& c : cases) {
+        Vec3 velocity = c.velocity;
+        const Vec3 next = engine::SmoothDamp(c.from, c.to, velocity, 0.3f, 0.02f);
+        EXPECT_EQ(Near(next, c.to) && velocity == Vec3(0), c.stops) << &c - cases;
+    }
+    Vec3 velocity(100, 0, 0);
+    EXPECT_GT(engine::SmoothDamp(Vec3(0), Vec3(1, 1, 0), velocity, 0.3f, 0.02f).x, 1);
+}
+
 TEST(LevelParallax, LeavesNoGapOnAnyScreenAtAnyZoomAnywhereInALevel) {
     TestRace::LoadLevelCatalogues();
     const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
