@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Window.h"
+#include "game/level/scenery/Backgrounds.h"
 #include "game/level/scenery/LevelParallax.h"
 #include "game/level/scenery/Themes.h"
 #include "support/engine/EngineTest.h"
@@ -105,3 +106,20 @@ TEST(LevelParallax, LeavesNoGapOnAnyScreenAtAnyZoomAnywhereInALevel) {
         EXPECT_EQ(parallax->GetObject()->ChildCount(), 0);
     }
 }
+
+TEST(LevelParallax, LeavesARepeatingLayerWithoutAPictureUntiled) {
+    TestRace::LoadLevelCatalogues();
+    const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
+    const auto parallax = SceneObject::Create("Parallax")->AddComponent<LevelParallax>();
+    const Backgrounds backgrounds{{{.name = "Bare", .layers = {{.isWrapping = true, .depth = 100}}}}};
+    parallax->Init(backgrounds.CreateBackground(0));
+
+    camera->GetTransform()->SetPosition({500, 3, 0});
+    RunFrames(2);
+    const auto container = parallax->GetObject()->Find("Layer0");
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->ChildCount(), 1);
+    const Vec3 placed = container->GetTransform()->Position();
+    EXPECT_TRUE(std::isfinite(placed.x) && std::isfinite(placed.y)) << placed.x;
+}
+
