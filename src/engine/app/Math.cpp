@@ -47,4 +47,19 @@ float SmoothDamp(float current, float target, float& velocity, float smoothSecon
     return overshoots ? target : target + nextOffset;
 }
 
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothSeconds, float deltaSeconds) {
+    const float stiffness = 2 / std::max(smoothSeconds, 1e-4f);
+    const float x = stiffness * deltaSeconds;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 offset = current - target;
+    const Vec3 drift = (velocity + stiffness * offset) * deltaSeconds;
+    const Vec3 nextOffset = (offset + drift) * decay;
+    if (glm::dot(-offset, nextOffset) > 0) {
+        velocity = Vec3(0);
+        return target;
+    }
+    velocity = (velocity - stiffness * drift) * decay;
+    return target + nextOffset;
+}
+
 } // namespace engine

@@ -75,5 +75,7 @@ bool Near(Vec3 a, Vec3 b);
 
 /// One step of a critically damped approach. The caller keeps `velocity` between steps.
 float SmoothDamp(float current, float target, float& velocity, float smoothSeconds, float deltaSeconds);
+/// The same for a point, which stops at the target only once the whole step would pass it.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothSeconds, float deltaSeconds);
 
 } // namespace engine

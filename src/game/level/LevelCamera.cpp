@@ -68,13 +68,9 @@ void LevelCamera::OnFixedUpdate() {
     m_targetPosition.z = m_currentPosition.z = cameraZ;
 
     const Vec3 gap = m_targetPosition - m_currentPosition;
-    Vec3 next = m_currentPosition;
-    if (glm::dot(gap, gap) >= kSettledDistanceSquared) {
-        for (const int axis : {0, 1})
-            next[axis] =
-                SmoothDamp(next[axis], m_targetPosition[axis], m_dampVelocity[axis], cameraFollowSpeed, Time::Delta());
-    }
-    PlaceAt(next);
+    const bool isSettled = glm::dot(gap, gap) < kSettledDistanceSquared;
+    PlaceAt(isSettled ? m_currentPosition
+                      : SmoothDamp(m_currentPosition, m_targetPosition, m_dampVelocity, cameraFollowSpeed, Time::Delta()));
     SetSize(SmoothDamp(m_camera->orthographicSize, m_targetSize, m_sizeVelocity, cameraSizeFollowSpeed, Time::Delta()));
 }
 

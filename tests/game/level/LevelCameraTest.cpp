@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Window.h"
+#include "game/level/scenery/Backgrounds.h"
 #include "game/level/scenery/LevelParallax.h"
 #include "game/level/scenery/Themes.h"
 #include "support/engine/EngineTest.h"
@@ -56,6 +57,23 @@ TEST(LevelCamera, LeadsItsRacerAndMovesUpOrDownOnlyNearTheEdges) {
     }
 }
 
+TEST(LevelCamera, EasesAsAPointThatStopsOnlyWhenItWouldPassItsAim) {
+    const struct {
+        Vec3 from, to, velocity;
+        bool stops;
+    } cases[] = {{{0, 0, 0}, {1, 0, 0}, {100, 0, 0}, true},
+                 // Past the aim's x, but not past the aim as a whole.
+                 {{0, 0, 0}, {1, 1, 0}, {100, 0, 0}, false},
+                 {{0, 0, 0}, {1, 1, 0}, {0, 0, 0}, false}};
+    for (const auto& c : cases) {
+        Vec3 velocity = c.velocity;
+        const Vec3 next = engine::SmoothDamp(c.from, c.to, velocity, 0.3f, 0.02f);
+        EXPECT_EQ(Near(next, c.to) && velocity == Vec3(0), c.stops) << &c - cases;
+    }
+    Vec3 velocity(100, 0, 0);
+    EXPECT_GT(engine::SmoothDamp(Vec3(0), Vec3(1, 1, 0), velocity, 0.3f, 0.02f).x, 1);
+}
+
 TEST(LevelParallax, LeavesNoGapOnAnyScreenAtAnyZoomAnywhereInALevel) {
     TestRace::LoadLevelCatalogues();
     const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
@@ -88,3 +106,20 @@ TEST(LevelParallax, LeavesNoGapOnAnyScreenAtAnyZoomAnywhereInALevel) {
         EXPECT_EQ(parallax->GetObject()->ChildCount(), 0);
     }
 }
+
+TEST(LevelParallax, LeavesARepeatingLayerWithoutAPictureUntiled) {
+    TestRace::LoadLevelCatalogues();
+    const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
+    const auto parallax = SceneObject::Create("Parallax")->AddComponent<LevelParallax>();
+    const Backgrounds backgrounds{{{.name = "Bare", .layers = {{.isWrapping = true, .depth = 100}}}}};
+    parallax->Init(backgrounds.CreateBackground(0));
+
+    camera->GetTransform()->SetPosition({500, 3, 0});
+    RunFrames(2);
+    const auto container = parallax->GetObject()->Find("Layer0");
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->ChildCount(), 1);
+    const Vec3 placed = container->GetTransform()->Position();
+    EXPECT_TRUE(std::isfinite(placed.x) && std::isfinite(placed.y)) << placed.x;
+}
+
