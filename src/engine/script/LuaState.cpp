@@ -8,6 +8,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/script/LuaBridge.h"
+#include "engine/script/Patterns.h"
 #include "engine/script/WrittenOrder.h"
 
 namespace engine {
@@ -122,6 +123,7 @@ void OpenLibraries(lua_State* lua) {
         luaL_requiref(lua, library.name, library.func, true);
         lua_pop(lua, 1);
     }
+    patterns::Open(lua, [](lua_State* state, long steps) { LuaState::Impl::Of(state).Charge(steps); });
     written_order::Open(lua);
     lua_bridge::Open(lua);
     lua_register(lua, "__keys", &Keys);
