@@ -61,6 +61,7 @@ TEST(LuaState, HostileScriptsFailAndTheStateGoesOn) {
         "return ('a'):rep(3000):find(('.-'):rep(8) .. 'b')",
         "return ('a'):rep(1e6):find(('a'):rep(1e5) .. 'b', 1, true)",
         "for w in ('a'):rep(3000):gmatch('a-a-a-a-b') do end",
+        "local t = {} for i = 1, 2e5 do t[i] = i end for i = 1, 1e7 do table.insert(t, 1, 0) table.remove(t, 1) end",
         "io.open('x')",
         "os.exit()",
         "load('return 1')()",
