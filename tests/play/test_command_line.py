@@ -26,6 +26,13 @@ class CommandLine(Scenario):
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertIn(named, result.stderr)
 
+    def test_a_console_that_goes_away_stops_nothing(self):
+        (self.folder / "script.lua").write_text("wait(3)")
+        game = subprocess.Popen([BUILD / "trevalon-drive", self.folder / "script.lua", "--headless", "--fast"],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        game.stdout.close()
+        self.assertEqual(game.wait(timeout=120), 0)
+
     def test_the_driver_fails_with_the_reason(self):
         scenes = self.folder / "content" / "Scenes"
         scenes.mkdir(parents=True)

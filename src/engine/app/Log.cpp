@@ -19,7 +19,11 @@ std::vector<Log::Listener>& Listeners() {
 
 void Log::Write(Level level, std::string_view text) {
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "fault: "};
-    if (level >= printLevel) fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], text);
+    if (level >= printLevel) {
+        // A console that went away, such as the far end of a closed pipe, loses the line and nothing else.
+        const std::string line = fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], text);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
     for (const Listener& listener : Listeners()) listener(level, text);
 }
 

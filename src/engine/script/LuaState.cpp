@@ -8,6 +8,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/script/LuaBridge.h"
+#include "engine/script/Patterns.h"
 #include "engine/script/WrittenOrder.h"
 
 namespace engine {
@@ -99,6 +100,24 @@ int Keys(lua_State* lua) {
     return 1;
 }
 
+/// A stock table function whose work in C grows with the length of the table in its first argument, which is charged
+/// first: a loop of inserts at the front of a long list would otherwise run unbounded between two instructions.
+int ChargedByLength(lua_State* lua) {
+    if (lua_type(lua, 1) == LUA_TTABLE) LuaState::Impl::Of(lua).Charge(static_cast<long>(lua_rawlen(lua, 1)));
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+void ChargeByLength(lua_State* lua, const char* library, const char* name) {
+    lua_getglobal(lua, library);
+    lua_getfield(lua, -1, name);
+    lua_pushcclosure(lua, &ChargedByLength, 1);
+    lua_setfield(lua, -2, name);
+    lua_pop(lua, 1);
+}
+
 int AddTrace(lua_State* lua) {
     luaL_traceback(lua, lua, lua_isstring(lua, 1) ? lua_tostring(lua, 1) : "an error that is no text", 1);
     return 1;
@@ -122,6 +141,8 @@ void OpenLibraries(lua_State* lua) {
         luaL_requiref(lua, library.name, library.func, true);
         lua_pop(lua, 1);
     }
+    patterns::Open(lua, [](lua_State* state, long steps) { LuaState::Impl::Of(state).Charge(steps); });
+    for (const char* name : {"insert", "remove", "sort", "concat"}) ChargeByLength(lua, LUA_TABLIBNAME, name);
     written_order::Open(lua);
     lua_bridge::Open(lua);
     lua_register(lua, "__keys", &Keys);

@@ -55,6 +55,7 @@ TEST(LuaMap, AHostileScriptEndsInTheLogAndTheGameGoesOn) {
     const char* scripts[] = {"while true do end",
                              "while true do pcall(function() while true do end end) end",
                              "local s = 'x' while true do s = s .. s end",
+                             "local s = ('a'):rep(5000) s:gsub('.-.-.-.-.-b', '')",
                              "io.open('stolen', 'w')",
                              "os.execute('true')",
                              "dofile('x')",
