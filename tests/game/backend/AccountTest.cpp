@@ -235,4 +235,16 @@ TEST(UserRecord, AccountDataReplacesProgressButNotWhatBelongsToTheDevice) {
     EXPECT_EQ(held->analytics, fetched->analytics);
 }
 
+TEST(UserRecord, AccountDataWithoutAPasswordKeepsTheOneThatLogsThePlayerIn) {
+    const struct {
+        const char* fetched;
+        const char* password;
+    } cases[] = {{R"({"level": 3})", "held"}, {R"({"password": null})", "held"}, {R"({"password": "new"})", "new"}};
+    for (const auto& c : cases) {
+        const User::Ptr held = User::Create(R"({"password": "held"})");
+        held->CopyUserdata(*User::Create(c.fetched));
+        EXPECT_EQ(held->password, c.password) << c.fetched;
+    }
+}
+
 } // namespace

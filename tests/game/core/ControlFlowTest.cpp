@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/app/Loop.h"
+#include "engine/app/Time.h"
 #include "support/engine/EngineTest.h"
 
 namespace Trevalon {
@@ -62,6 +66,20 @@ TEST(ControlFlow, LateAndRepeatedReportsCannotTouchAReusedFlow) {
     twice.SuccessNext();
     EXPECT_EQ(steps.size(), 3u);
     EXPECT_TRUE(fresh);
+}
+
+TEST(ControlFlow, ALongFrameThatCatchesUpNeverRunsTwoStepsOfAWaitingFlow) {
+    constexpr float kLongestFrame = 0.25f;
+    std::vector<std::int64_t> frames;
+    const auto note = [&](const StepReporter& step) {
+        frames.push_back(Time::FrameCount());
+        step.SuccessNext();
+    };
+    ControlFlow::Create().Add(note).WaitAFrame().Add(note).WaitAFrame().Add(note).Start();
+    for (int frame = 0; frame < 4; ++frame) Loop::Frame(kLongestFrame);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_LT(frames[0], frames[1]);
+    EXPECT_LT(frames[1], frames[2]);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/app/Time.h"
 #include "game/core/pools/TypePool.h"
 #include "game/core/timing/Timer.h"
 
@@ -10,8 +11,16 @@ namespace Trevalon {
 namespace {
 
 constexpr float kFrameWaitSeconds = 0.036f;
+constexpr auto kWaitOwner = "ControlFlow";
 
+/// One long frame runs many fixed steps, and must not run the steps on both sides of a wait: the boot's stages would
+/// then come without a frame drawn between them.
+void PassOnInALaterFrame(const StepReporter& step, std::int64_t frameOfWait) {
+    if (Time::FrameCount() != frameOfWait) return step.SuccessNext();
+    Timer::Wait(0, [step, frameOfWait] { PassOnInALaterFrame(step, frameOfWait); })->Owner(kWaitOwner)->Start();
 }
+
+} // namespace
 
 /// A step may end the flow, and with it clear all of this, while it runs: call copies of these functions.
 struct ControlFlow::State : ITypePool {
@@ -47,7 +56,10 @@ ControlFlow::operator bool() const {
 
 ControlFlow ControlFlow::WaitAFrame() const {
     return AddStep([](const StepReporter& step) {
-        Timer::Wait(kFrameWaitSeconds, [step] { step.SuccessNext(); })->Owner("ControlFlow")->Start();
+        const std::int64_t frameOfWait = Time::FrameCount();
+        Timer::Wait(kFrameWaitSeconds, [step, frameOfWait] { PassOnInALaterFrame(step, frameOfWait); })
+            ->Owner(kWaitOwner)
+            ->Start();
     });
 }
 

@@ -36,7 +36,7 @@ public:
             callback(step);
         });
     }
-    /// Passes the result on after long enough for a frame to be drawn.
+    /// Passes the result on after long enough for a frame to be drawn, and never in the frame in which it began.
     ControlFlow WaitAFrame() const;
 
     /// Hears of every step's error. The flow then breaks with the code as its reason, unless it continues on errors.
