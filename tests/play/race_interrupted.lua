@@ -12,3 +12,9 @@ for _, moment in ipairs { "LOBBY_NEW_PLAYER", "GOT_START_RACE_RPC", "RACE_READY"
   start.clear_home()
   assert(#components("Character") == 0)
 end
+
+-- A race screen that finds no racer of the player's own leads home, and leaves no room behind.
+game('ViewManager.TransitionTo("Race")')
+wait_screen("Shop", 10)
+assert(not visible("Race") and not visible("LoadingScreen") and logged("Quit Race") > 0)
+start.clear_home()

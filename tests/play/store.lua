@@ -61,3 +61,20 @@ assert(text("Promotion/Text_Discount") == "-70%")
 tap("Promotion/Button_Buy")
 wait(3)
 assert(not visible("Promotion") and home.coins() == 800 and home.diamonds() == 20, "an offer pays out once")
+local ticks, done = seen("DISCOUNT_ANIMATE_TICK"), seen("DISCOUNT_ANIMATE_COMPLETE")
+
+-- An offer without a discount shows none, and counts nothing up.
+game [[Promotion { ID = "plain", IAP_ID = "plain", Title = "promo_starter_title", Info = "promo_starter_info",
+  Contents = { { ID = "coins", Amount = 10 } } }]]
+screens.Show("PromotionPreview")
+wait(0.6)
+wheel(0.5, 0.5, -10)
+wait(0.6)
+local rows = {}
+for _, control in ipairs(buttons()) do
+  if control:find("PromotionPreviewItem") then rows[#rows + 1] = control end
+end
+home.press(rows[#rows])
+wait(2)
+assert(visible("Promotion") and not visible("Promotion/Discount"))
+assert(seen("DISCOUNT_ANIMATE_TICK") == ticks and seen("DISCOUNT_ANIMATE_COMPLETE") == done, "a discount of nothing counts")

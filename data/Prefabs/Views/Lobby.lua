@@ -66,8 +66,8 @@ return ui.screen "Lobby" {
     ui.panel "Footer" { look = "wood", left = -60, right = -60, bottom = -50, h = FOOTER + 50 },
     ui.row "Stage" {
       left = 0, right = 0, bottom = FOOTER + 4, h = 396, spacing = 14,
-      ui.row "Seats" { w = 1000, spacing = 8, align = "bottom" },
       vote,
+      ui.row "Seats" { w = 1000, spacing = 8, align = "bottom" },
     },
   },
   ui.image "FadePanel" { color = "#0d081ab0", ui.spinner { size = 110 } },

@@ -7,6 +7,7 @@
 #include "game/backend/RestAPI.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/social/NotificationPopup.h"
+#include "game/social/chat/ChatView.h"
 #include "game/social/Notifications.h"
 #include "game/social/friends/FriendsSearchTableView.h"
 #include "game/social/friends/FriendsTableView.h"
@@ -15,6 +16,7 @@
 #include "support/game/CannedServer.h"
 #include "support/game/Screens.h"
 #include "support/game/TestBackend.h"
+#include "support/game/TestRace.h"
 #include "support/server/TestServer.h"
 
 using namespace Trevalon;
@@ -161,4 +163,33 @@ TEST_F(Friends, AProgressToastIsShownOnceForItsEvent) {
 
     ClientEvent::Emit(ClientEvent::SOCIAL_USER_LINKED, {}, {.errorCode = ErrorCode::SUCCESS});
     EXPECT_EQ(toastsAtLevel(9), 0);
+}
+
+// A bot's card asks nothing of the server; the next card, a player's, must.
+TEST_F(Friends, APlayersCardAfterABotsSendsARealRequestAndOpensTheChatOnThatPlayer) {
+    const support::TestAccount rival(backend.Port());
+    const auto requestsOfRival = [&] { return rival.Ask("GET /status").dump(); };
+    const std::string before = requestsOfRival();
+    // A chat screen loaded before takes its partner at once.
+    Open("Chat");
+    ViewManager::HideAllModal();
+    support::TestRace race({.bots = 1, .flat = true});
+    ViewManager::Show("UserCard", race.racers.at(0));
+    support::SettleScreens();
+    support::Click("UserCard", "Button_AddFriend");
+    backend.Settle();
+    ViewManager::HideAllModal();
+    support::SettleScreens();
+
+    ViewManager::Show("UserCard", rival.name);
+    support::SettleScreens();
+    backend.Settle();
+    support::Click("UserCard", "Button_AddFriend");
+    backend.Settle();
+    EXPECT_NE(requestsOfRival(), before);
+
+    support::Click("UserCard", "Button_Message");
+    support::SettleScreens();
+    backend.Settle();
+    EXPECT_EQ(ViewManager::GetView<ChatView>()->PartnerID(), rival.id);
 }

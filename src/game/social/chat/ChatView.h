@@ -37,6 +37,7 @@ public:
 
     /// Only an active contact can be the partner.
     void SetPartner(std::string id);
+    const std::string& PartnerID() const { return partnerID; }
     void SendChatMessage(const std::string& content);
     void ScrollToBottom();
 
