@@ -9,15 +9,18 @@
 #include "game/core/events/RaceEvent.h"
 #include "game/core/events/UserEvent.h"
 #include "game/core/localization/L.h"
+#include "game/core/pools/AssetPool.h"
 #include "game/economy/GameBalance.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/gear/Gear.h"
 #include "game/economy/ledger/Store.h"
+#include "game/quests/achievements/AchievementCardView.h"
 #include "game/quests/achievements/Achievements.h"
 #include "game/quests/daily/DailyQuestController.h"
 #include "game/quests/daily/DailyQuestMap.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/EventLog.h"
+#include "support/game/Screens.h"
 #include "support/game/TestBackend.h"
 
 using namespace Trevalon;
@@ -147,4 +150,41 @@ TEST_F(PlayerProgress, AnAchievementCountsFromTheLoginToOneEventPastItsLastLevel
     for (int i = 0; i < 4; ++i) Race(LevelTheme::JUNGLE);
     EXPECT_EQ(races.progress, 1001);
     EXPECT_TRUE(races.completed);
+}
+
+TEST_F(PlayerProgress, TheCardClaimsItsLevelThenShowsTheNextAndTheAccountHearsOfIt) {
+    support::StartScreens();
+    AssetPool::Init();
+    Achievements::FromRemoteUserData(
+        R"({"achievements": [{"id": "play_race", "progress": 60, "last_claimed_level": 1}]})");
+    const int coins = Store::GetBalance("coins");
+    ViewManager::Show("Achievements");
+    support::SettleScreens();
+
+    const auto card = support::ScreenPart("Achievements", "Text_Progress")->GetComponentInParent<AchievementCardView>();
+    const auto stars = [&] {
+        int lit = 0;
+        for (int i = 0; i < card->m_starBar->ChildCount(); ++i)
+            lit += card->m_starBar->Child(i)->GetComponent<Image>()->sprite == card->starNormal;
+        return lit;
+    };
+    const auto shown = [&](const char* label) {
+        return card->GetObject()->FindDescendant(label)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(shown("Text_Progress"), "60 / 25");
+    EXPECT_EQ(stars(), 1);
+
+    support::Click("Achievements", "Button_Claim");
+    support::Click("Achievements", "Button_Claim");
+    EXPECT_EQ(shown("Text_Progress"), "60 / 100");
+    EXPECT_EQ(stars(), 2);
+    const auto summary = support::ScreenPart("Achievements", "Summary")->FindDescendant("Text_Completed");
+    EXPECT_EQ(summary->GetComponent<Label>()->Text(), "2 / 45");
+
+    ViewManager::Hide("Achievements");
+    support::SettleScreens();
+    backend.Settle();
+    const auto account = backend.AccountData();
+    EXPECT_EQ(account["economy"]["items"]["coins"], coins + 250) << "paid once";
+    EXPECT_EQ(account["achievements"][0]["last_claimed_level"], 2);
 }

@@ -1,4 +1,5 @@
--- The host finds the guest, befriends and writes to them, is blocked and unblocked, and invites them to a race.
+-- The host finds the guest, befriends and writes to them, is blocked and unblocked, challenges them from the chat and is
+-- turned down, and invites them to a race.
 local start, race = require "start", require "race"
 
 local isHost = args.player == "host"
@@ -63,8 +64,16 @@ local function host(guest)
   announce("unheard", "")
   await("unblocked")
 
-  press("Chat/Button_Close", "Shop/Button_Friends", "Button_CreateGame", "Lobby/Button_Invite")
-  wait_until(function() return seen("LOBBY_NEW_PLAYER") >= 2 end, 60, "the guest")
+  press("Chat/Button_Challenge")
+  wait_screen("Lobby", 60)
+  await("declined")
+  wait_until(function() return seen("GAME_INVITE_DECLINE") > 0 end, 30, "the refusal")
+  press("Lobby/Button_Close", "GenericDialog/Button_Action")
+  wait_screen("Shop", 60)
+
+  local arrivals = seen("LOBBY_NEW_PLAYER")
+  press("Shop/Button_Friends", "Button_CreateGame", "Lobby/Button_Invite")
+  wait_until(function() return seen("LOBBY_NEW_PLAYER") >= arrivals + 2 end, 60, "the guest")
   shot("lobby")
   assert(not components("FriendInviteTableViewItem", find("Lobby"))[1].inviteButton.interactable)
   press("Button_StartRace")
@@ -94,6 +103,13 @@ local function guest(hostName)
   await_bubble(GREETING)
   press("Chat/Button_Close")
   announce("unblocked", "")
+
+  wait_screen("Request", 60)
+  assert(text("Request/Text_Username") == hostName)
+  shot("challenge")
+  press("Request/Button_Decline")
+  wait_until(function() return not visible("Request") end, 10, "the refusal")
+  announce("declined", "")
 
   wait_screen("Request", 60)
   shot("invitation")
