@@ -14,9 +14,9 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 using Vertex = DrawList::Vertex;
 
-/// The part of one column's middle line that a shape covers.
+/// The part of the middle lines of some neighbouring columns that a shape covers.
 struct Stretch {
-    int column;
+    int first, end;
     float bottom, top;
 };
 
@@ -31,7 +31,7 @@ std::pair<int, int> ColumnsBetween(float left, float right, int count) {
 
 Stretch StretchAt(const std::array<Vertex, 3>& corners, int column) {
     const float x = MiddleOf(column);
-    Stretch stretch{column, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    Stretch stretch{column, column + 1, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
     for (int i = 0; i < 3; ++i) {
         const Vec2 from = corners[i].position, to = corners[(i + 1) % 3].position;
         if (from.x == to.x || x < std::min(from.x, to.x) || x > std::max(from.x, to.x)) continue;
@@ -90,15 +90,16 @@ void Horizon::Raise(const DrawList::Batch& batch) {
     const Rect& clip = batch.clip;
     const int count = static_cast<int>(m_heights.size());
     std::vector<Stretch> stretches;
-    const auto add = [&](int column, float bottom, float top) {
-        if (top > m_heights[column]) stretches.push_back({column, std::max(bottom, clip.y), std::min(top, clip.Max().y)});
+    const auto add = [&](int first, int end, float bottom, float top) {
+        if (first < end) stretches.push_back({first, end, std::max(bottom, clip.y), std::min(top, clip.Max().y)});
     };
     for (std::size_t index = 0; index < batch.indices.size();) {
+        // A rectangle covers the same stretch of each of its columns.
         if (const int corner = UprightRectangleAt(batch, index); corner >= 0) {
             const Vertex* v = &batch.vertices[corner];
             const auto [left, right] = std::minmax(v[0].position.x, v[1].position.x);
             const auto [first, end] = ColumnsBetween(std::max(left, clip.x), std::min(right, clip.Max().x), count);
-            for (int column = first; column < end; ++column) add(column, v[0].position.y, v[3].position.y);
+            add(first, end, v[0].position.y, v[3].position.y);
             index += std::size(kQuadIndices);
             continue;
         }
@@ -108,14 +109,15 @@ void Horizon::Raise(const DrawList::Batch& batch) {
         const auto [first, end] = ColumnsBetween(std::max(left, clip.x), std::min(right, clip.Max().x), count);
         for (int column = first; column < end; ++column) {
             const Stretch stretch = StretchAt(corners, column);
-            if (stretch.bottom < stretch.top) add(column, stretch.bottom, stretch.top);
+            if (stretch.bottom < stretch.top) add(column, column + 1, stretch.bottom, stretch.top);
         }
     }
-    std::ranges::sort(stretches, [](const Stretch& a, const Stretch& b) {
-        return a.column != b.column ? a.column < b.column : a.bottom < b.bottom;
-    });
-    for (const auto& [column, bottom, top] : stretches) {
-        if (bottom <= m_heights[column] + kSeamPixels) m_heights[column] = std::max(m_heights[column], top);
+    // In each column the stretches join from the bottom up.
+    std::ranges::sort(stretches, {}, &Stretch::bottom);
+    for (const auto& [first, end, bottom, top] : stretches) {
+        for (int column = first; column < end; ++column) {
+            if (bottom <= m_heights[column] + kSeamPixels) m_heights[column] = std::max(m_heights[column], top);
+        }
     }
 }
 
