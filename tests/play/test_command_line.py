@@ -18,10 +18,13 @@ class CommandLine(Scenario):
             (["--scene", "Nowhere"], "Nowhere"),
             (["--server", "http://trevalon.example"], "http://trevalon.example"),
             (["--data-dir", self.folder / "file" / "saves"], "file/saves"),
+            (["--arg", "seed"], "--arg"),
         ]
         for options, named in cases:
             with self.subTest(options):
-                result = self.run_program("trevalon", "--headless", *options)
+                program = "trevalon-drive" if options[0] == "--arg" else "trevalon"
+                script = [self.folder / "file"] if program == "trevalon-drive" else []
+                result = self.run_program(program, *script, "--headless", *options)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertIn(named, result.stderr)

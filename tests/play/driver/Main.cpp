@@ -41,7 +41,14 @@ int main(int argc, char** argv) try {
     bool fast = false;
     commandLine.add_option("script", script, "The Lua script that plays")->required()->check(CLI::ExistingFile);
     commandLine.add_flag("--fast", fast, "Run the clock as fast as the machine allows");
-    commandLine.add_option("--arg", arguments, "An entry of the script's table `args`")->type_name("NAME=VALUE");
+    const CLI::Validator assignment(
+        [](const std::string& entry) {
+            return entry.find('=') == std::string::npos ? "expected NAME=VALUE, not " + entry : std::string();
+        },
+        "");
+    commandLine.add_option("--arg", arguments, "An entry of the script's table `args`")
+        ->type_name("NAME=VALUE")
+        ->check(assignment);
     commandLine.add_option("--mount", mount, "Content that lies over data/")->check(CLI::ExistingDirectory);
     options.AddTo(commandLine);
     if (const auto exitCode = apps::Parse(commandLine, argc, argv)) return *exitCode;
