@@ -64,6 +64,15 @@ TEST_F(Pool, ReleasesACategorysIdleObjectsAndCanMakeThemAgain) {
     EXPECT_EQ(sparks->PoolCount(), 3);
 }
 
+TEST_F(Pool, ForgetsTheObjectsThatAreDestroyedButKnowsTheLiveOnes) {
+    const auto kept = AssetPool::Get(kSpark);
+    for (int race = 0; race < 40; ++race) {
+        for (int i = 0; i < 50; ++i) AssetPool::Get(kSpark)->DestroyImmediate();
+    }
+    EXPECT_LT(AssetPool::TrackedCount(), 600u);
+    EXPECT_EQ(AssetPool::ResolvePoolID(kept), kSpark);
+}
+
 TEST_F(Pool, EveryKindInTheMapHasItsTemplate) {
     for (const auto& kind : AssetPool::GetAllocationPool()) EXPECT_TRUE(kind->Prefab()) << kind->id;
 }

@@ -17,8 +17,21 @@ constexpr auto kMapPath = "Data/AssetPoolMap";
 bool isInitialized = false;
 Ref<SceneObject> poolContainer;
 std::vector<std::shared_ptr<AssetPoolItem>> allocationPool;
-/// By instance id.
-std::unordered_map<int, std::string> poolIDMap;
+struct HandedOut {
+    Ref<SceneObject> object;
+    std::string kind;
+};
+/// By instance id. Pooled objects are destroyed with their pools and their parents, and their ids never come back.
+std::unordered_map<int, HandedOut> poolIDMap;
+/// The size at which the destroyed ones are next forgotten.
+constexpr size_t kFirstPrune = 256;
+size_t pruneAt = kFirstPrune;
+
+/// Keeps a run of races from piling up the ids of objects that are long gone.
+void ForgetDestroyed() {
+    std::erase_if(poolIDMap, [](const auto& entry) { return !entry.second.object; });
+    pruneAt = std::max(kFirstPrune, 2 * poolIDMap.size());
+}
 
 AssetPoolItem* FindKind(std::string_view id) {
     const auto found = std::ranges::find(allocationPool, id, &AssetPoolItem::id);
@@ -46,7 +59,8 @@ Ref<SceneObject> AssetPool::Get(std::string_view id) {
     const Ref<SceneObject> object = kind->Get();
     if (!object) return nullptr;
 
-    poolIDMap[object.Id()] = id;
+    if (poolIDMap.size() >= pruneAt) ForgetDestroyed();
+    poolIDMap[object.Id()] = {object, std::string(id)};
     if (enableStats) AssetPoolStatEvent::Emit(AssetPoolStatEvent::READ, id);
     return object;
 }
@@ -105,7 +119,9 @@ void AssetPool::CreatePoolContainer() {
 
 std::optional<std::string> AssetPool::ResolvePoolID(Ref<SceneObject> item) {
     const auto found = item ? poolIDMap.find(item.Id()) : poolIDMap.end();
-    return found == poolIDMap.end() ? std::nullopt : std::optional(found->second);
+    return found == poolIDMap.end() ? std::nullopt : std::optional(found->second.kind);
 }
+
+size_t AssetPool::TrackedCount() { return poolIDMap.size(); }
 
 } // namespace Trevalon

@@ -54,6 +54,8 @@ public:
     static void CreatePoolContainer();
     /// The id that the object was handed out under.
     static std::optional<std::string> ResolvePoolID(Ref<SceneObject> item);
+    /// How many handed-out objects the pool still knows by id: those alive, and some destroyed since the last count.
+    static size_t TrackedCount();
 };
 
 } // namespace Trevalon
