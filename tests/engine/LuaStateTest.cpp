@@ -76,6 +76,13 @@ TEST(LuaState, HostileScriptsFailAndTheStateGoesOn) {
     }
 }
 
+TEST(LuaState, ChargesTableFunctionsForTheEntriesTheyMove) {
+    LuaState lua({.instructions = 1'000'000, .bytes = 8 << 20});
+    EXPECT_EQ(lua.Run("local t = {} for i = 1, 5e4 do t[i] = i end for i = 1, 5e4 do table.remove(t) end return #t"), 0);
+    EXPECT_EQ(lua.Run("local t = {} for i = 1, 5e4 do table.insert(t, i) end return #t"), 50000);
+    EXPECT_THROW(lua.Run("local t = {} for i = 1, 5e4 do table.insert(t, 1.0, i) end"), LuaError);
+}
+
 struct Purse {
     static inline int limit = 10;
     static inline std::string path = "fixed";

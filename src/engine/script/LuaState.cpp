@@ -100,20 +100,34 @@ int Keys(lua_State* lua) {
     return 1;
 }
 
-/// A stock table function whose work in C grows with the length of the table in its first argument, which is charged
-/// first: a loop of inserts at the front of a long list would otherwise run unbounded between two instructions.
-int ChargedByLength(lua_State* lua) {
-    if (lua_type(lua, 1) == LUA_TTABLE) LuaState::Impl::Of(lua).Charge(static_cast<long>(lua_rawlen(lua, 1)));
+/// How a stock table function's work in C grows with the table in its first argument.
+enum class TableWork { Length, Insert, Remove };
+
+long WorkOf(lua_State* lua, TableWork work) {
+    if (lua_type(lua, 1) != LUA_TTABLE) return 0;
+    const auto length = static_cast<lua_Integer>(lua_rawlen(lua, 1));
+    if (work == TableWork::Length) return static_cast<long>(length);
+    // Only a position given before the end moves the entries behind it.
+    int isPosition = 0;
+    const lua_Integer position = lua_gettop(lua) >= (work == TableWork::Insert ? 3 : 2) ? lua_tointegerx(lua, 2, &isPosition) : 0;
+    return isPosition ? static_cast<long>(length - std::clamp(position, lua_Integer{0}, length)) : 0;
+}
+
+/// Charges that work first: a loop of inserts at the front of a long list would otherwise run unbounded between two
+/// instructions.
+int Charged(lua_State* lua) {
+    LuaState::Impl::Of(lua).Charge(WorkOf(lua, static_cast<TableWork>(lua_tointeger(lua, lua_upvalueindex(2)))));
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_insert(lua, 1);
     lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
     return lua_gettop(lua);
 }
 
-void ChargeByLength(lua_State* lua, const char* library, const char* name) {
-    lua_getglobal(lua, library);
+void ChargeFor(lua_State* lua, const char* name, TableWork work) {
+    lua_getglobal(lua, LUA_TABLIBNAME);
     lua_getfield(lua, -1, name);
-    lua_pushcclosure(lua, &ChargedByLength, 1);
+    lua_pushinteger(lua, static_cast<lua_Integer>(work));
+    lua_pushcclosure(lua, &Charged, 2);
     lua_setfield(lua, -2, name);
     lua_pop(lua, 1);
 }
@@ -142,7 +156,10 @@ void OpenLibraries(lua_State* lua) {
         lua_pop(lua, 1);
     }
     patterns::Open(lua, [](lua_State* state, long steps) { LuaState::Impl::Of(state).Charge(steps); });
-    for (const char* name : {"insert", "remove", "sort", "concat"}) ChargeByLength(lua, LUA_TABLIBNAME, name);
+    ChargeFor(lua, "insert", TableWork::Insert);
+    ChargeFor(lua, "remove", TableWork::Remove);
+    ChargeFor(lua, "sort", TableWork::Length);
+    ChargeFor(lua, "concat", TableWork::Length);
     written_order::Open(lua);
     lua_bridge::Open(lua);
     lua_register(lua, "__keys", &Keys);
