@@ -307,6 +307,45 @@ TEST(ShippedSkills, EverySkillThatTheContentNamesOrPicturesExistsAndHasItsTexts)
     }
 }
 
+// Most skill events come from the script alone, so dropping an EMIT there silences an effect, a sound, a hint or a
+// quest.
+TEST(ShippedSkills, EverySkillEventThatTheGameListensForIsRaised) {
+    const auto root = std::filesystem::canonical(Resources::ContentFolder()).parent_path();
+    const auto read = [](const std::filesystem::path& file) { return Files::Read(file).value(); };
+    const auto collect = [](const std::string& text, const std::regex& pattern, std::set<std::string>& into) {
+        for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+            into.insert((*match)[1]);
+    };
+
+    std::set<std::string> heard, raised;
+    for (const char* table : {"ParticlesMapEffects.cpp", "SoundMapEffects.cpp"}) {
+        const std::string text = read(root / "src/game/audio_fx" / table);
+        // Each block of a table says which event class its E is.
+        for (size_t at = text.find("using E = SkillEvent;"); at != std::string::npos;
+             at = text.find("using E = SkillEvent;", at + 1)) {
+            collect(text.substr(at, text.find("using E = ", at + 1) - at), std::regex(R"(\bE::([A-Z_]+))"), heard);
+        }
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = read(entry.path());
+        if (entry.path().string().find("/skills/") == std::string::npos)
+            collect(text, std::regex(R"(SkillEvent::([A-Z_]+)\b)"), heard);
+        collect(text, std::regex(R"(Emit\(\s*SkillEvent::([A-Z_]+)\b)"), raised);
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::ContentFolder() / "served")) {
+        if (!entry.is_regular_file() || entry.path().string().find("skills") == std::string::npos) continue;
+        collect(std::regex_replace(read(entry.path()), std::regex("--.*"), ""), std::regex(R"(\b([A-Z][A-Z_]+)\b)"),
+                raised);
+    }
+
+    ASSERT_GT(heard.size(), 40u);
+    for (const std::string& event : heard) {
+        // A ward raises the name of the weapon that it stopped with "_WARDED".
+        if (!event.ends_with("_WARDED")) EXPECT_TRUE(raised.contains(event)) << event;
+    }
+}
+
 TEST(ShippedSkills, ARaceThatEndsInTheThickOfItLeavesNothingBehind) {
     TestRace::StartServices();
     std::set<int> owners;
