@@ -37,8 +37,9 @@ class Race(scenario.Scenario):
         self.race_of_four()
 
     def race_on_a_bad_network(self, seed, **settings):
+        # Every step of a join may come late or be sent again here, so the room stays open for longer.
         with LossyLink(self.start_server().port, delay=0.15, loss=0.05, seed=seed) as link:
-            self.race_of_four(link, **settings)
+            self.race_of_four(link, lobby_seconds=20, **settings)
         self.assertGreater(link.lost, 0)
 
     def test_four_players_agree_on_a_bad_network(self):

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio_fx/FallenHero.h"
 #include "game/audio_fx/ParticleFX.h"
 #include "game/audio_fx/ParticlesMap.h"
@@ -56,8 +58,20 @@ struct Row {
     unsigned how = kOnce;
 };
 
+/// An effect that goes off on a screen shows over the screens; one in the world stays beneath them, or the winner's
+/// fireworks would burst over the store and every popup opened from the podium. What lies behind the racers stays.
+void PutOnLayer(const SceneObject& effect, bool onScreen) {
+    for (const Ref<ParticleEmitter> emitter : effect.GetComponentsInChildren<ParticleEmitter>(Search::IncludeInactive)) {
+        if (emitter->sortingLayer == SortingLayer::Default || emitter->sortingLayer == SortingLayer::Background) continue;
+        emitter->sortingLayer = onScreen ? SortingLayer::Overlay : SortingLayer::Foreground;
+    }
+}
+
+bool IsOnScreen(const Spot& spot) { return spot.anchor && spot.anchor->GetObject()->GetComponentInParent<Canvas>(); }
+
 void Show(const char* id, const Spot& spot, unsigned how) {
     const auto effect = ParticleFX::Create(id);
+    if (effect->effectObject) PutOnLayer(*effect->effectObject, IsOnScreen(spot));
     effect->Position(*spot.position)->VirtualLayerDepth(spot.depth);
     if (how & kTurned) effect->Rotation(spot.anchor);
     if (how & kAttached) effect->AttachTo(spot.anchor);

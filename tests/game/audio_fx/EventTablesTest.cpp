@@ -7,6 +7,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio_fx/Audio.h"
 #include "game/audio_fx/ParticleFX.h"
 #include "game/audio_fx/ParticlesMap.h"
@@ -185,6 +186,33 @@ TEST(EffectTable, HeldEffectsEndWithTheirOwnersEvent) {
         EXPECT_EQ(Shown(c.effect), c.fades ? 2 : 1) << c.effect;
         RunSeconds(1.2f);
         EXPECT_EQ(Shown(c.effect), 1) << c.effect;
+    }
+}
+
+// The winner's fireworks stay beneath the popups opened from the podium; an offer's burst on a popup shows over it.
+TEST(EffectTable, AnEffectShowsOverTheScreensOnlyWhereItGoesOffOnOne) {
+    StartTables();
+    const Ref<SceneObject> popup = SceneObject::Create("Popup");
+    popup->AddComponent<Canvas>();
+    const Ref<SceneObject> label = SceneObject::Create("Discount");
+    label->SetParent(popup);
+    const auto layersOfShown = [] {
+        std::set<SortingLayer> layers;
+        for (const Renderer* renderer : Renderer::Active()) {
+            if (renderer->GetObject()->Parent() && renderer->GetObject()->Parent()->Name() == "Fireworks")
+                layers.insert(renderer->sortingLayer);
+        }
+        return layers;
+    };
+    for (int round = 0; round < 2; ++round) {
+        PlayerEvent::Emit(PlayerEvent::ON_FIREWORKS, {}, {.Position = Vec3(3, 4, 0)});
+        RunFrames(2);
+        EXPECT_EQ(layersOfShown(), std::set{SortingLayer::Foreground}) << round;
+        RunSeconds(4);
+        UIEvent::Emit(UIEvent::DISCOUNT_ANIMATE_COMPLETE, label);
+        RunFrames(2);
+        EXPECT_EQ(layersOfShown(), std::set{SortingLayer::Overlay}) << round;
+        RunSeconds(4);
     }
 }
 

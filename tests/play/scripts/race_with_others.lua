@@ -1,6 +1,6 @@
 -- One of four players of a public race. The first opens the room, and so is its master.
 -- With `master_dies` (lobby, loading or race) it says when that moment has come, and the test kills it.
--- The level has one segment, unless `whole` is set.
+-- The level has one segment, unless `whole` is set. `lobby_seconds` is how long the master waits for the others.
 local start, race = require "start", require "race"
 
 local PLAYERS = 4
@@ -20,7 +20,8 @@ end
 start.to_home()
 start.as_veteran()
 if not args.whole then race.shorten() end
-game("Globals.TIME_TO_WAIT_IN_LOBBY_MIN = 8; Globals.TIME_TO_WAIT_IN_LOBBY_MAX = 8")
+local lobby = tonumber(args.lobby_seconds) or 8
+game(("Globals.TIME_TO_WAIT_IN_LOBBY_MIN = %d; Globals.TIME_TO_WAIT_IN_LOBBY_MAX = %d"):format(lobby, lobby))
 game("Globals.LOBBY_ROLL_TIME = 1; Globals.RACE_TIMEOUT_AFTER_FINISH = 5")
 announce(args.player, "")
 for i = 1, PLAYERS do await("p" .. i) end
