@@ -119,9 +119,8 @@ TEST(Content, EveryScreenHasItsTemplateAndEveryScreenTemplateItsClass) {
         EXPECT_TRUE(classes.contains(screen)) << file << " names the screen " << screen;
 }
 
-/// What C++ names by a literal: resource paths, pool kinds, sprites and their tables, and terms.
+/// What C++ names by a literal: resource paths, pool kinds, sprites and their tables.
 TEST(Content, EveryNameThatTheCodeSpellsOutExists) {
-    L::Init();
     AssetPool::Init();
     std::set<std::string> pooled;
     for (const auto& kind : AssetPool::GetAllocationPool()) pooled.insert(kind->id);
@@ -167,16 +166,46 @@ TEST(Content, EveryNameThatTheCodeSpellsOutExists) {
             }
         }
     }
+    // Tables of icons, such as the status icons of skill events, spell a picture's name whole.
+    std::set<std::string> pictures;
+    for (const Sprite* sprite : Sprite::InFolder("")) pictures.insert(sprite->Name());
+    const std::set<std::string> timerTags = {"icon_anim"};
+    const std::regex pictureName(R"re("((icon|ui)_[a-z0-9_]*[a-z0-9])")re");
+    for (const auto& [file, source] : Sources()) {
+        for (std::sregex_iterator match(source.begin(), source.end(), pictureName), end; match != end; ++match) {
+            const std::string name = (*match)[1];
+            EXPECT_TRUE(pictures.contains(name) || timerTags.contains(name)) << file << " shows " << name;
+        }
+    }
     for (const std::string& path : Assets::List("Data/Sprites")) {
         EXPECT_TRUE(Assets::Load<UISpritesData>(path)) << path; // and a sprite that it lacks is a fault
     }
+}
 
+/// The terms that C++ says: to `L::T`, in the table of race notices and in the lists of wordings of the progress
+/// toasts.
+TEST(Content, EveryTermThatTheCodeSaysIsInThePacks) {
+    L::Init();
     int terms = 0;
     for (const auto& [term, file] : NamedIn(R"re(L::T)re")) {
         EXPECT_TRUE(HasTerm(term)) << file << " says " << term;
         ++terms;
     }
     EXPECT_GT(terms, 100);
+    const std::regex notice(R"re("(notification_\w+)")re");
+    for (const auto& [file, source] : Sources()) {
+        for (std::sregex_iterator match(source.begin(), source.end(), notice), end; match != end; ++match)
+            EXPECT_TRUE(HasTerm((*match)[1])) << file << " says " << (*match)[1];
+    }
+    const std::string& toasts = Sources().at("game/social/NotificationMap.cpp");
+    const std::regex wordings(R"re(\{\s*"\w+",\s*\{([^}]*)\})re"), wording(R"re("(\w+)")re");
+    int lists = 0;
+    for (std::sregex_iterator list(toasts.begin(), toasts.end(), wordings), end; list != end; ++list, ++lists) {
+        const std::string written = (*list)[1];
+        for (std::sregex_iterator match(written.begin(), written.end(), wording); match != end; ++match)
+            EXPECT_TRUE(HasTerm((*match)[1])) << "a toast says " << (*match)[1];
+    }
+    EXPECT_EQ(lists, 3);
 }
 
 } // namespace
