@@ -14,6 +14,7 @@
 #include "game/core/localization/Language.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/core/pools/AssetPoolItem.h"
+#include "game/level/triggers/ActorDialogTrigger.h"
 #include "game/shell/ui/BaseView.h"
 #include "game/shell/ui/LocalizedLabel.h"
 #include "game/shell/ui/UISprites.h"
@@ -77,8 +78,8 @@ std::vector<std::pair<std::string, std::string>> NamedIn(const std::string& call
     return named;
 }
 
-/// Every template loads, with every sprite, component and inner template that it names, and every label that shows a
-/// term has that term.
+/// Every template loads, with every sprite, component and inner template that it names, and every label and tutorial
+/// dialog that shows a term has that term.
 TEST(Content, EveryTemplateLoadsAndEveryTermThatItShowsHasItsText) {
     L::Init();
     int templates = 0, terms = 0;
@@ -92,6 +93,10 @@ TEST(Content, EveryTemplateLoadsAndEveryTermThatItShowsHasItsText) {
         for (const auto& label : loaded.Root()->GetComponentsInChildren<LocalizedLabel>(Search::IncludeInactive)) {
             EXPECT_TRUE(label->term.empty() || HasTerm(label->term)) << path << " shows " << label->term;
             terms += !label->term.empty();
+        }
+        for (const auto& dialog : loaded.Root()->GetComponentsInChildren<ActorDialogTrigger>(Search::IncludeInactive)) {
+            for (const std::string& term : {dialog->DialogID, dialog->ContinueMessage})
+                EXPECT_TRUE(HasTerm(term)) << path << " says " << term;
         }
     }
     EXPECT_GT(templates, 300);
