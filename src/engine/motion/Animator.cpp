@@ -88,13 +88,6 @@ void Animator::ReleaseBones() {
     m_fadeFrom.clear();
 }
 
-void Animator::SetController(ControllerRef controller) {
-    ReleaseBones();
-    m_controller = std::move(controller);
-    m_parameters.clear();
-    Enter(0, 0);
-}
-
 void Animator::OnEnable() { running.push_back(this); }
 
 void Animator::OnDisable() {

@@ -20,7 +20,6 @@ public:
     /// A parameter that the controller does not ask about is ignored.
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
     void SetFloat(std::string_view parameter, float value);
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
     float GetFloat(std::string_view parameter) const;
 
     float Speed() const { return m_speed; }
@@ -42,7 +41,6 @@ public:
     void ReleaseBones();
 
     const ControllerRef& Controller() const { return m_controller; }
-    void SetController(ControllerRef controller);
 
 private:
     friend struct AnimatorReflection;

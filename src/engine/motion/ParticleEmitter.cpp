@@ -89,11 +89,6 @@ void ParticleEmitter::Clear() {
     m_particles.clear();
 }
 
-bool ParticleEmitter::IsEmitting() {
-    CatchUp();
-    return m_isEmitting;
-}
-
 int ParticleEmitter::ParticleCount() {
     CatchUp();
     return static_cast<int>(m_particles.size());

@@ -68,13 +68,11 @@ public:
     /// Emits no more; living particles fly on.
     void Stop();
     void Clear();
-    bool IsEmitting();
     int ParticleCount();
 
     /// When the last particle of a single lap is born, and the longest that one lives.
     float Duration() const { return delay + duration; }
     float StartLifetime() const { return std::max(lifetime.x, lifetime.y); }
-    float SimulationSpeed() const { return m_simulationSpeed; }
     void SetSimulationSpeed(float simulationSpeed);
 
     Rect Bounds() const override;

@@ -16,7 +16,6 @@ public:
     /// These tell of the last move.
     bool IsGrounded() const { return m_lastMove.grounded; }
     bool TouchedAbove() const { return m_lastMove.touchedAbove; }
-    bool TouchedSide() const { return m_lastMove.touchedSide; }
 
 private:
     friend struct CapsuleControllerReflection;

@@ -203,7 +203,6 @@ void CapsuleMover::Run(float distance) {
             break;
         }
     }
-    m_result.touchedSide = true;
 }
 
 void CapsuleMover::Fall(float depth) {

@@ -24,7 +24,6 @@ public:
         Vec2 feet{};
         bool grounded = false;
         bool touchedAbove = false;
-        bool touchedSide = false;
     };
     /// Lists the solids that may reach into an area.
     using SolidQuery = std::function<std::vector<const Figure*>(const Rect& area)>;

@@ -22,7 +22,6 @@ public:
     /// These three take the main camera's view.
     static Affine MainScreenFromWorld();
     static Vec2 WorldToScreen(Vec2 world) { return MainScreenFromWorld().Point(world); }
-    static Vec2 ScreenToWorld(Vec2 screen) { return MainScreenFromWorld().Inverse().Point(screen); }
 
     /// The window's width over its height.
     static float Aspect();

@@ -76,14 +76,6 @@ Ref<SceneObject> Scene::Find(std::string_view name, Search search) {
     return nullptr;
 }
 
-std::vector<Ref<SceneObject>> Scene::FindWithTag(std::string_view tag, Search search) {
-    std::vector<Ref<SceneObject>> found;
-    for (const Ref<Transform> transform : FindComponents<Transform>(search)) {
-        if (transform->GetObject()->Tag() == tag) found.push_back(transform->GetObject());
-    }
-    return found;
-}
-
 Ref<SceneObject> Scene::Instantiate(Ref<SceneObject> original, const Placement& placement) {
     SceneObject& copy = TreeBuilder::Copy(*original, placement.parent);
     if (placement.position) copy.GetTransform()->SetPosition(*placement.position);

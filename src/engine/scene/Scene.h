@@ -26,7 +26,6 @@ public:
 
     /// The first object of that name, depth first over the roots.
     static Ref<SceneObject> Find(std::string_view name, Search search = Search::ActiveOnly);
-    static std::vector<Ref<SceneObject>> FindWithTag(std::string_view tag, Search search = Search::ActiveOnly);
     template <class T>
     static std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
         std::vector<Ref<T>> found;

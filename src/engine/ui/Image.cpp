@@ -46,10 +46,6 @@ REFLECT(Image, Graphic)
     .Field("fillAmount", &Image::fillAmount)
     .Field("detailScale", &Image::detailScale);
 
-void Image::SetNativeSize() {
-    if (sprite) GetRectTransform()->SetSize(sprite->pixelSize / kPixelsPerCanvasUnit);
-}
-
 float Image::PreferredWidth() { return sprite ? sprite->pixelSize.x / kPixelsPerCanvasUnit : 0; }
 
 float Image::PreferredHeightAt(float width) { return sprite ? width * sprite->pixelSize.y / sprite->pixelSize.x : 0; }

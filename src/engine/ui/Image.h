@@ -35,8 +35,6 @@ public:
     /// Scales the slices at the border, and tiles.
     float detailScale = 1;
 
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     float PreferredWidth() override;
     float PreferredHeightAt(float width) override;

@@ -46,11 +46,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return {along(0), along(1)};
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    SetPositionOn(0, position.x);
-    SetPositionOn(1, position.y);
-}
-
 bool ScrollView::Catches(Vec2 point) const { return GetRectTransform()->LocalRect().Contains(point); }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

@@ -24,7 +24,6 @@ public:
 
     /// From (0, 0), with the content's left and bottom ends showing, to (1, 1).
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
     void SetHorizontalPosition(float position) { SetPositionOn(0, position); }
     void SetVerticalPosition(float position) { SetPositionOn(1, position); }
     void StopMovement() { m_velocity = {0, 0}; }

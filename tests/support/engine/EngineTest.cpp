@@ -68,8 +68,6 @@ Ref<SceneObject> Spawn(std::string_view source) {
     return Template::FromValue(Assets::Run(source, "test"), "test").Instantiate();
 }
 
-const std::vector<std::string>& LogLines() { return lines; }
-
 int TimesLogged(std::string_view text) {
     return static_cast<int>(
         std::ranges::count_if(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));

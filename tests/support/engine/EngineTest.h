@@ -20,8 +20,7 @@ bool RunUntil(const std::function<bool()>& isDone, float seconds = 20);
 /// A copy of the template that `source` returns.
 engine::Ref<engine::SceneObject> Spawn(std::string_view source);
 
-/// Every line logged so far, and how many of them contain `text`.
-const std::vector<std::string>& LogLines();
+/// How many of the lines logged so far contain `text`.
 int TimesLogged(std::string_view text);
 /// The faults logged since the last call. Taking them keeps them from failing the test.
 std::vector<std::string> TakeFaults();

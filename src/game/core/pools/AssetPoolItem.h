@@ -22,7 +22,6 @@ public:
 
     /// Loaded at first use.
     const Template& Prefab();
-    void SetPrefab(Template prefab) { m_prefab = prefab; }
     int PoolCount() const { return static_cast<int>(m_pool.size()); }
 
     Ref<SceneObject> Get();
