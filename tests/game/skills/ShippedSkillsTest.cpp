@@ -342,7 +342,9 @@ TEST(ShippedSkills, EverySkillEventThatTheGameListensForIsRaised) {
     ASSERT_GT(heard.size(), 40u);
     for (const std::string& event : heard) {
         // A ward raises the name of the weapon that it stopped with "_WARDED".
-        if (!event.ends_with("_WARDED")) EXPECT_TRUE(raised.contains(event)) << event;
+        if (!event.ends_with("_WARDED")) {
+            EXPECT_TRUE(raised.contains(event)) << event;
+        }
     }
 }
 
