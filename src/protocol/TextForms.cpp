@@ -29,7 +29,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
     std::string bytes(text.size() / 4 * 3, '\0');
     if (EVP_DecodeBlock(Unsigned(bytes), Unsigned(text), static_cast<int>(text.size())) < 0) return {};
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 
