@@ -1,5 +1,7 @@
 #include "game/social/Notifications.h"
 
+#include <algorithm>
+
 #include "engine/motion/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/events/UIEvent.h"
@@ -17,10 +19,10 @@ void Notifications::OnCreate() {
     On<UIEvent>(UIEvent::VIEW_HIDING, ClearAll);
 }
 
-void Notifications::Show(const std::string& message, float fadeTime, float displayTime) {
-    if (!s_instance) return;
+Ref<SceneObject> Notifications::Show(const std::string& message, float fadeTime, float displayTime) {
+    if (!s_instance) return nullptr;
     const Ref<SceneObject> object = AssetPool::GetInto(R::NotificationMessage, s_instance->grid);
-    if (!object) return;
+    if (!object) return nullptr;
 
     s_instance->notificationList.push_back(object);
     object->SetAsFirstSibling();
@@ -28,6 +30,13 @@ void Notifications::Show(const std::string& message, float fadeTime, float displ
     const Ref<NotificationMessage> toast = object->GetComponent<NotificationMessage>();
     L::SetText(toast->message, message);
     Tween::Fade(toast->group, 0, fadeTime).Delay(displayTime).OnComplete([object] { ClearNotification(object); });
+    return object;
+}
+
+bool Notifications::IsShowing(Ref<SceneObject> n, const std::string& message) {
+    if (!s_instance || !n || std::ranges::find(s_instance->notificationList, n) == s_instance->notificationList.end())
+        return false;
+    return n->GetComponent<NotificationMessage>()->message->Text() == message;
 }
 
 void Notifications::ClearAll() {

@@ -17,8 +17,10 @@ public:
     static Ref<Notifications> Get() { return s_instance; }
 
     /// The message, which is already translated, stays for `displayTime` seconds and then fades. It is lost when there
-    /// is no host in the scene.
-    static void Show(const std::string& message, float fadeTime = 4, float displayTime = 2);
+    /// is no host in the scene. Gives the toast, or nothing when none was shown.
+    static Ref<SceneObject> Show(const std::string& message, float fadeTime = 4, float displayTime = 2);
+    /// Whether that toast is still up with that message; a toast that has gone may be showing another one by now.
+    static bool IsShowing(Ref<SceneObject> n, const std::string& message);
     static void ClearAll();
     static void ClearNotification(Ref<SceneObject> n);
 
