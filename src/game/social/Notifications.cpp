@@ -4,6 +4,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/localization/L.h"
 #include "game/core/pools/AssetPool.h"
@@ -16,6 +17,7 @@ REFLECT(Notifications, Component).Field("grid", &Notifications::grid);
 
 void Notifications::OnCreate() {
     s_instance = this;
+    if (const auto place = RectTransform::Of(grid)) m_gridPlace = place->AnchoredPosition();
     On<UIEvent>(UIEvent::VIEW_HIDING, ClearAll);
 }
 
@@ -42,6 +44,12 @@ bool Notifications::IsShowing(Ref<SceneObject> n, const std::string& message) {
 void Notifications::ClearAll() {
     if (!s_instance) return;
     for (const Ref<SceneObject> toast : std::vector(s_instance->notificationList)) ClearNotification(toast);
+}
+
+void Notifications::ShiftSideways(float by) {
+    if (!s_instance) return;
+    if (const auto place = RectTransform::Of(s_instance->grid))
+        place->SetAnchoredPosition(s_instance->m_gridPlace + Vec2{by, 0});
 }
 
 void Notifications::ClearNotification(Ref<SceneObject> n) {

@@ -22,6 +22,8 @@ public:
     /// Whether that toast is still up with that message; a toast that has gone may be showing another one by now.
     static bool IsShowing(Ref<SceneObject> n, const std::string& message);
     static void ClearAll();
+    /// Moves the toasts sideways from their place in the scene; 0 puts them back.
+    static void ShiftSideways(float by);
     static void ClearNotification(Ref<SceneObject> n);
 
 private:
@@ -29,6 +31,7 @@ private:
 
     static inline Ref<Notifications> s_instance;
     std::vector<Ref<SceneObject>> notificationList;
+    Vec2 m_gridPlace{0};
 };
 
 } // namespace Trevalon
