@@ -134,6 +134,9 @@ void RaceView::InitGUI() {
 }
 
 void RaceView::OnShow(const Value&) {
+    // The camera keeps the player's racer left of the middle, and its jumps reach the top of the screen, where the
+    // toasts are: they stand to the right while racing.
+    Notifications::ShiftSideways(kToastShift);
     if (std::exchange(ConnectionIntegrity::RevertToOffline, false)) Notifications::Show(L::T("no_internet_access"));
     AssetPool::PreAllocate(AssetPoolItemCategory::GAME);
     UISprites::LoadData("Skills");
@@ -173,6 +176,7 @@ bool RaceView::BuildLevel() {
 }
 
 void RaceView::OnHide() {
+    Notifications::ShiftSideways(0);
     m_raceHasStarted = false;
     Timer::StopOwnedBy(this);
     RaceWorld::EndRace();

@@ -30,6 +30,9 @@ public:
     void OnButton_Race();
 
 private:
+    /// How far right of the middle the toasts stand during a race, in canvas units.
+    static constexpr float kToastShift = 230;
+
     void OnViewInit() override;
     void SubscribeEvents() override;
     void InitGUI() override;

@@ -1,7 +1,10 @@
 #include "game/social/Notifications.h"
 
+#include <algorithm>
+
 #include "engine/motion/Tween.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/localization/L.h"
 #include "game/core/pools/AssetPool.h"
@@ -14,13 +17,14 @@ REFLECT(Notifications, Component).Field("grid", &Notifications::grid);
 
 void Notifications::OnCreate() {
     s_instance = this;
+    if (const auto place = RectTransform::Of(grid)) m_gridPlace = place->AnchoredPosition();
     On<UIEvent>(UIEvent::VIEW_HIDING, ClearAll);
 }
 
-void Notifications::Show(const std::string& message, float fadeTime, float displayTime) {
-    if (!s_instance) return;
+Ref<SceneObject> Notifications::Show(const std::string& message, float fadeTime, float displayTime) {
+    if (!s_instance) return nullptr;
     const Ref<SceneObject> object = AssetPool::GetInto(R::NotificationMessage, s_instance->grid);
-    if (!object) return;
+    if (!object) return nullptr;
 
     s_instance->notificationList.push_back(object);
     object->SetAsFirstSibling();
@@ -28,11 +32,24 @@ void Notifications::Show(const std::string& message, float fadeTime, float displ
     const Ref<NotificationMessage> toast = object->GetComponent<NotificationMessage>();
     L::SetText(toast->message, message);
     Tween::Fade(toast->group, 0, fadeTime).Delay(displayTime).OnComplete([object] { ClearNotification(object); });
+    return object;
+}
+
+bool Notifications::IsShowing(Ref<SceneObject> n, const std::string& message) {
+    if (!s_instance || !n || std::ranges::find(s_instance->notificationList, n) == s_instance->notificationList.end())
+        return false;
+    return n->GetComponent<NotificationMessage>()->message->Text() == message;
 }
 
 void Notifications::ClearAll() {
     if (!s_instance) return;
     for (const Ref<SceneObject> toast : std::vector(s_instance->notificationList)) ClearNotification(toast);
+}
+
+void Notifications::ShiftSideways(float by) {
+    if (!s_instance) return;
+    if (const auto place = RectTransform::Of(s_instance->grid))
+        place->SetAnchoredPosition(s_instance->m_gridPlace + Vec2{by, 0});
 }
 
 void Notifications::ClearNotification(Ref<SceneObject> n) {

@@ -17,9 +17,13 @@ public:
     static Ref<Notifications> Get() { return s_instance; }
 
     /// The message, which is already translated, stays for `displayTime` seconds and then fades. It is lost when there
-    /// is no host in the scene.
-    static void Show(const std::string& message, float fadeTime = 4, float displayTime = 2);
+    /// is no host in the scene. Gives the toast, or nothing when none was shown.
+    static Ref<SceneObject> Show(const std::string& message, float fadeTime = 4, float displayTime = 2);
+    /// Whether that toast is still up with that message; a toast that has gone may be showing another one by now.
+    static bool IsShowing(Ref<SceneObject> n, const std::string& message);
     static void ClearAll();
+    /// Moves the toasts sideways from their place in the scene; 0 puts them back.
+    static void ShiftSideways(float by);
     static void ClearNotification(Ref<SceneObject> n);
 
 private:
@@ -27,6 +31,7 @@ private:
 
     static inline Ref<Notifications> s_instance;
     std::vector<Ref<SceneObject>> notificationList;
+    Vec2 m_gridPlace{0};
 };
 
 } // namespace Trevalon

@@ -6,10 +6,14 @@
 #include "game/core/events/PlayerEvent.h"
 #include "game/core/events/RaceEvent.h"
 #include "game/race/RaceView.h"
+#include "game/backend/User.h"
+#include "game/race/hud/FirstRaceHints.h"
 #include "game/race/hud/GameNotification.h"
 #include "game/race/hud/GameNotificationMap.h"
 #include "game/race/hud/UI_Timeout.h"
 #include "game/skills/SkillEvent.h"
+#include "game/social/NotificationMessage.h"
+#include "game/social/Notifications.h"
 #include "platform/room/RoomService.h"
 #include "support/game/EventLog.h"
 #include "support/game/Screens.h"
@@ -94,6 +98,33 @@ TEST_F(RaceHud, StatusIconsStayUntilSpentAndNeverReachTheNextRace) {
     EXPECT_EQ(TextsIn("NotificationScreenCenter"), Texts{"WARDED!"});
     GameNotification::Init(*screen);
     EXPECT_EQ(Icons(), Texts{});
+}
+
+TEST_F(RaceHud, AFirstRaceHintThatAsksForATapGoesWhenThePlayerHasTapped) {
+    const Ref<SceneObject> host = Template::Load("Prefabs/Misc/Notifications").Instantiate();
+    const auto toasts = [&] {
+        Texts texts;
+        for (const auto& toast : host->GetComponentsInChildren<NotificationMessage>())
+            texts.push_back(toast->message->Text());
+        return texts;
+    };
+    User::Current = std::make_shared<User>();
+    User::Current->analytics = std::make_shared<UserGameEventAnalytics>();
+    static_cast<View&>(*screen->GetComponentInChildren<FirstRaceHints>()).OnViewShow();
+    RaceEvent::Emit(RaceEvent::RACE_STARTED);
+    me->StarsCollected = me->StarsToSummon;
+    PlayerEvent::Emit(PlayerEvent::STAR_BAR_UPDATED, {}, {.character = me});
+    PlayerEvent::Emit(PlayerEvent::TARGET_COLLECTABLE_ORB, me->GetObject());
+    EXPECT_EQ(toasts(), (Texts{"Tap the WEAPON BUTTON", "Tap the PET BUTTON", "Tap to Jump"}));
+
+    PlayerEvent::Emit(PlayerEvent::MOUNTED_PET);
+    EXPECT_EQ(toasts(), (Texts{"Tap the WEAPON BUTTON", "Tap to Jump"}));
+    RunSeconds(7);
+    // The weapon hint has gone by itself; a toast that reuses its place is not taken for it.
+    Notifications::Show("Friend online");
+    PlayerEvent::Emit(PlayerEvent::USE_WEAPON);
+    EXPECT_EQ(toasts(), Texts{"Friend online"});
+    Notifications::ClearAll();
 }
 
 TEST_F(RaceHud, TheTimeOutCountsFromTheFirstCallAndShowsItsLastSeconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/shell/ui/View.h"
 
 namespace Trevalon {
@@ -9,6 +11,8 @@ class FirstRaceHints : public View {
 private:
     void OnViewShow() override;
     void EnableTutorialHints();
+    /// A hint that asks for something goes as soon as the player has done it.
+    void ShowUntil(const std::string& hint, const char* done);
 };
 
 } // namespace Trevalon

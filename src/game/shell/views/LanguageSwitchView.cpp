@@ -27,6 +27,8 @@ void LanguageSwitchView::OnShow(const Value&) {
     SetChildActive("Button_Close", !m_isFirstRun);
     SetChildActive("Button_Continue", false);
     SetButtonAction("Button_Continue", [this] { Close(); });
+    // A new player has chosen nothing yet; anyone else sees the language in use.
+    if (!m_isFirstRun) MarkChosen(NameOf(L::CurrentLanguage));
 }
 
 void LanguageSwitchView::Addlanguage(const std::string& id) {
@@ -36,12 +38,21 @@ void LanguageSwitchView::Addlanguage(const std::string& id) {
     const Ref<SceneObject> button = AssetPool::GetInto(R::LanguageButton, grid);
     button->Find("Mask/Flag")->GetComponent<Image>()->sprite = flag;
     button->GetComponent<Button>()->onClick.Set(Bind([this, id] { Select(id); }));
+    m_buttons.emplace_back(id, button);
+}
+
+void LanguageSwitchView::MarkChosen(const std::string& id) {
+    for (const auto& [language, button] : m_buttons) {
+        if (const Ref<SceneObject> tick = button->Find("Chosen")) tick->SetActive(language == id);
+    }
 }
 
 void LanguageSwitchView::RemoveLanguages() {
+    m_buttons.clear();
     if (!grid) return;
     for (const Ref<SceneObject> button : grid->Children()) {
         button->GetComponent<Button>()->onClick.Clear();
+        if (const Ref<SceneObject> tick = button->Find("Chosen")) tick->SetActive(false);
         AssetPool::Recycle(button);
     }
 }
@@ -52,6 +63,7 @@ void LanguageSwitchView::Select(const std::string& id) {
     ClientEvent::Emit(ClientEvent::LANGUAGE_CHANGE, {}, {.eventParam1 = id});
     Analytics::SendActionEvent("Language_" + id);
     SetChildActive("Button_Continue", m_isFirstRun);
+    MarkChosen(id);
 }
 
 } // namespace Trevalon

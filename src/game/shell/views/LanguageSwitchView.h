@@ -16,9 +16,13 @@ private:
     void Addlanguage(const std::string& id);
     void RemoveLanguages();
     void Select(const std::string& id);
+    /// Ticks the flag of that language and no other.
+    void MarkChosen(const std::string& id);
 
     Ref<SceneObject> grid;
     bool m_isFirstRun = false;
+    /// The flag buttons on show, each with its language.
+    std::vector<std::pair<std::string, Ref<SceneObject>>> m_buttons;
 };
 
 } // namespace Trevalon
