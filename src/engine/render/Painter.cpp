@@ -89,7 +89,7 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
     Texture* page = sprite->PageFor(rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit());
     const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
-    if (!sprite->page->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
+    if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
         return DrawInStrips(*sprite, page, rect, tint);
     }
     DrawFromPage(page, rect, Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max())), tint, blend);
@@ -97,10 +97,10 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
 
 /// Leaves out the empty parts of a large picture, and paints its solid parts without blending.
 void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const {
-    using Strip = Texture::Strip;
+    using Strip = Sprite::Strip;
     tint = tint * m_tint;
     if (tint.a <= 0) return;
-    const std::vector<Strip>& strips = sprite.page->strips;
+    const std::vector<Strip>& strips = sprite.strips;
     std::vector<DrawList::Vertex> vertices;
     std::vector<int> indices;
     const auto addParts = [&](float Strip::*from, float Strip::*to) {

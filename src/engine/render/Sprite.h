@@ -49,6 +49,14 @@ public:
     Texture* halfPage = nullptr;
     /// Its height is negative, since a page's rows run downward.
     Rect onPage;
+
+    /// One of the equally wide upright strips of the picture, in fractions of its height from the bottom: where it
+    /// shows anything, and within that where it hides all that is behind.
+    struct Strip {
+        float bottom, solidBottom, solidTop, top;
+    };
+    /// Known for a large picture, which is then drawn strip by strip, leaving out what is empty.
+    std::vector<Strip> strips;
 };
 
 template <>

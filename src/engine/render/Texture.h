@@ -20,14 +20,6 @@ public:
 
     bool IsOpaque() const { return m_opaque; }
 
-    /// One of the equally wide upright strips of a picture, in fractions of its height from the bottom: where it shows
-    /// anything, and within that where it hides all that is behind.
-    struct Strip {
-        float bottom, solidBottom, solidTop, top;
-    };
-    /// Known for a page that is one large picture.
-    std::vector<Strip> strips;
-
     /// The pixels of a run-time page, of which the caller is about to change the rows [top, top + rows).
     Bitmap& Edit(int top, int rows);
 
