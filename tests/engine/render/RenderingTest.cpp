@@ -93,6 +93,13 @@ TEST(DrawList, AShapeJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
     EXPECT_EQ(list.Batches().size(), 2u);
     painter.Draw(nullptr, {12, 12, 10, 10}, Painter::kWhole, {});
     EXPECT_EQ(list.Batches().size(), 3u);
+    // Touching is not overlapping: no pixel's middle is in both.
+    painter.Draw(nullptr, {22, 12, 10, 10}, Painter::kWhole, {}, Blend::Additive);
+    EXPECT_EQ(list.Batches().size(), 3u);
+    painter.Draw(nullptr, {21.4f, 30, 10, 10}, Painter::kWhole, {}, Blend::Additive);
+    EXPECT_EQ(list.Batches().size(), 3u);
+    painter.Draw(nullptr, {21.4f, 12, 10, 10}, Painter::kWhole, {}, Blend::Additive);
+    EXPECT_EQ(list.Batches().size(), 4u);
 }
 
 TEST(Rasteriser, PaintsEveryPixelOfAMeshExactlyOnce) {
