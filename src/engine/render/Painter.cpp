@@ -69,9 +69,14 @@ Painter Painter::SnappedToPixels() const {
 }
 
 void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend blend) const {
+    if (mesh.Empty()) return;
+    Draw(sprite, mesh, tint, blend, sprite ? SpriteArea(mesh) * PixelsPerSquareUnit() : 0);
+}
+
+void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend blend, float screenArea) const {
     tint = tint * m_tint;
     if (mesh.Empty() || tint.a <= 0) return;
-    Texture* page = sprite ? sprite->PageFor(SpriteArea(mesh) * PixelsPerSquareUnit()) : nullptr;
+    Texture* page = sprite ? sprite->PageFor(screenArea) : nullptr;
     if (HidesWhatIsBehind(page, tint, blend) &&
         std::ranges::all_of(mesh.vertices, [](const Mesh::Vertex& vertex) { return vertex.color.a >= 1; })) {
         blend = Blend::Opaque;
