@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "engine/render/Window.h"
@@ -22,7 +23,7 @@ const Bitmap& Texture::Pixels() {
 
 SDL_Texture* Texture::Upload() {
     if (!IsUploaded()) {
-        Create(m_file.empty() ? m_pixels : Bitmap::Load(m_file));
+        Create(m_file.empty() ? m_pixels : m_read.pixels.empty() ? Bitmap::Load(m_file) : std::exchange(m_read, {}));
     } else if (m_editedBottom > m_editedTop) {
         const SDL_Rect rows{0, m_editedTop, m_pixels.width, m_editedBottom - m_editedTop};
         SDL_UpdateTexture(m_uploaded, &rows, &m_pixels.At(0, m_editedTop), m_pixels.width * sizeof(Pixel));
@@ -31,9 +32,20 @@ SDL_Texture* Texture::Upload() {
     return m_uploaded;
 }
 
+void Texture::ReadAhead(const std::vector<Texture*>& textures) {
+    std::vector<std::pair<Texture*, std::future<Bitmap>>> reading;
+    for (Texture* texture : textures) {
+        if (texture->IsUploaded() || texture->m_file.empty() || !texture->m_read.pixels.empty()) continue;
+        if (std::ranges::any_of(reading, [&](const auto& read) { return read.first == texture; })) continue;
+        reading.emplace_back(texture, std::async(std::launch::async, &Bitmap::Load, texture->m_file));
+    }
+    for (auto& [texture, read] : reading) texture->m_read = read.get();
+}
+
 void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
+    m_read = {};
     if (!m_file.empty()) m_pixels = {};
 }
 

@@ -27,6 +27,9 @@ public:
     const Bitmap& Pixels();
     /// The up-to-date copy on the graphics card.
     SDL_Texture* Upload();
+    /// Reads the files of those that are not on the graphics card side by side, ahead of their `Upload`, so that a
+    /// frame that shows many new pages, such as the first, waits only for the slowest.
+    static void ReadAhead(const std::vector<Texture*>& textures);
     /// Frees what the next drawing can load again.
     void Release();
 
@@ -37,6 +40,8 @@ private:
     std::filesystem::path m_file;
     bool m_opaque = false;
     Bitmap m_pixels;
+    /// What `ReadAhead` read from the file, until the upload.
+    Bitmap m_read;
     int m_editedTop = 0;
     int m_editedBottom = 0;
     SDL_Texture* m_uploaded = nullptr;
