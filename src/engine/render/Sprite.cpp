@@ -111,6 +111,10 @@ void Sprite::Preload(std::string_view folder) {
     }
 }
 
+void Sprite::ReadAhead(std::string_view folder) {
+    for (const Sprite* sprite : InFolder(folder)) sprite->page->ReadAhead();
+}
+
 void Sprite::Unload(std::string_view folder) {
     for (const Sprite* sprite : InFolder(folder)) {
         sprite->page->Release();

@@ -25,6 +25,8 @@ public:
     /// Pages load when they are first drawn. These two load a folder's pages ahead of time, and free them.
     static void Preload(std::string_view folder);
     static void Unload(std::string_view folder);
+    /// Starts reading the full pages of a folder in the background, before there is a window to load them into.
+    static void ReadAhead(std::string_view folder);
 
     /// The last segment of the id.
     std::string Name() const { return id.substr(id.rfind('/') + 1); }

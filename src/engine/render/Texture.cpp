@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
 #include <stdexcept>
 
 #include "engine/render/Window.h"
@@ -17,13 +16,13 @@ Bitmap& Texture::Edit(int top, int rows) {
 }
 
 const Bitmap& Texture::Pixels() {
-    if (m_pixels.pixels.empty()) m_pixels = Bitmap::Load(m_file);
+    if (m_pixels.pixels.empty()) m_pixels = m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file);
     return m_pixels;
 }
 
 SDL_Texture* Texture::Upload() {
     if (!IsUploaded()) {
-        Create(m_file.empty() ? m_pixels : m_read.pixels.empty() ? Bitmap::Load(m_file) : std::exchange(m_read, {}));
+        Create(m_file.empty() ? m_pixels : m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file));
     } else if (m_editedBottom > m_editedTop) {
         const SDL_Rect rows{0, m_editedTop, m_pixels.width, m_editedBottom - m_editedTop};
         SDL_UpdateTexture(m_uploaded, &rows, &m_pixels.At(0, m_editedTop), m_pixels.width * sizeof(Pixel));
@@ -32,20 +31,15 @@ SDL_Texture* Texture::Upload() {
     return m_uploaded;
 }
 
-void Texture::ReadAhead(const std::vector<Texture*>& textures) {
-    std::vector<std::pair<Texture*, std::future<Bitmap>>> reading;
-    for (Texture* texture : textures) {
-        if (texture->IsUploaded() || texture->m_file.empty() || !texture->m_read.pixels.empty()) continue;
-        if (std::ranges::any_of(reading, [&](const auto& read) { return read.first == texture; })) continue;
-        reading.emplace_back(texture, std::async(std::launch::async, &Bitmap::Load, texture->m_file));
-    }
-    for (auto& [texture, read] : reading) texture->m_read = read.get();
+void Texture::ReadAhead() {
+    if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
+    m_reading = std::async(std::launch::async, &Bitmap::Load, m_file);
 }
 
 void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
-    m_read = {};
+    m_reading = {};
     if (!m_file.empty()) m_pixels = {};
 }
 

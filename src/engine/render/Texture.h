@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -27,9 +28,9 @@ public:
     const Bitmap& Pixels();
     /// The up-to-date copy on the graphics card.
     SDL_Texture* Upload();
-    /// Reads the files of those that are not on the graphics card side by side, ahead of their `Upload`, so that a
-    /// frame that shows many new pages, such as the first, waits only for the slowest.
-    static void ReadAhead(const std::vector<Texture*>& textures);
+    /// Starts reading the file in the background, unless the page is on the graphics card or being read; `Upload`
+    /// waits for it. A frame that shows many new pages, such as the first, so waits only for the slowest.
+    void ReadAhead();
     /// Frees what the next drawing can load again.
     void Release();
 
@@ -40,8 +41,7 @@ private:
     std::filesystem::path m_file;
     bool m_opaque = false;
     Bitmap m_pixels;
-    /// What `ReadAhead` read from the file, until the upload.
-    Bitmap m_read;
+    std::future<Bitmap> m_reading;
     int m_editedTop = 0;
     int m_editedBottom = 0;
     SDL_Texture* m_uploaded = nullptr;

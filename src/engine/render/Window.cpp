@@ -68,11 +68,9 @@ void Paint(const DrawList& frame, Color background) {
     SDL_SetRenderDrawColor(device, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(device);
 
-    std::vector<Texture*> pages;
     for (const DrawList::Batch& batch : frame.Batches()) {
-        if (batch.texture) pages.push_back(batch.texture);
+        if (batch.texture) batch.texture->ReadAhead();
     }
-    Texture::ReadAhead(pages);
     for (const DrawList::Batch& batch : frame.Batches()) {
         SDL_Texture* texture = batch.texture ? batch.texture->Upload() : nullptr;
         if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
