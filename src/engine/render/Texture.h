@@ -28,15 +28,15 @@ public:
     const Bitmap& Pixels();
     /// The up-to-date copy on the graphics card.
     SDL_Texture* Upload();
+    bool IsUploaded() const;
     /// Starts reading the file in the background, unless the page is on the graphics card or being read; `Upload`
-    /// waits for it. A frame that shows many new pages, such as the first, so waits only for the slowest.
+    /// waits for it.
     void ReadAhead();
     /// Frees what the next drawing can load again.
     void Release();
 
 private:
     void Create(const Bitmap& pixels);
-    bool IsUploaded() const;
 
     std::filesystem::path m_file;
     bool m_opaque = false;
