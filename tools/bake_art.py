@@ -39,8 +39,12 @@ PAGE_SIZE = 2048
 MARGIN = 4
 # A sprite of this many pixels would crowd the others off an atlas.
 OWN_PAGE_AREA = 640 * 640
-# The game leaves out the empty and the hidden parts of such a sprite in strips of about this width.
+# The game leaves out the empty parts of a large sprite in upright strips of about this width, and paints the solid
+# parts of one that has a page to itself without blending, so that they hide what is behind.
 STRIP_WIDTH = 12
+# A sprite on an atlas is drawn in strips when it is at least this large and they leave out this much of it.
+STRIPPED_AREA = 96 * 96
+STRIPPED_SAVING = 0.15
 DEFAULT_PPU = 64
 # Their subfolders are never on screen together, so each has its own pages.
 SPLIT_FOLDERS = {"worlds"}
@@ -234,8 +238,9 @@ def paint(page):
     return full, half
 
 
-def strips(sprite):
-    """[bottom, solid bottom, solid top, top] of each upright strip, in fractions of the height from the bottom."""
+def strips(sprite, solid=True):
+    """[bottom, solid bottom, solid top, top] of each upright strip, in fractions of the height from the bottom. Without
+    `solid` the solid part is left empty, so that the whole strip is blended."""
     alpha = Image.open(sprite.raster).getchannel("A").transpose(Image.FLIP_TOP_BOTTOM)
     holes = alpha.point(lambda value: 0 if value == 255 else 255)
     width, height = alpha.size
@@ -246,11 +251,20 @@ def strips(sprite):
         box = max(width * number // count - MARGIN, 0), 0, min(width * (number + 1) // count + MARGIN, width), height
         shown = alpha.crop(box).getbbox()
         bottom, top = (max(shown[1] - MARGIN, 0), min(shown[3] + MARGIN, height)) if shown else (0, 0)
-        runs = [run.span() for run in re.finditer(b"\0+", bytes(holes.crop(box).getprojection()[1]))]
+        runs = [run.span() for run in re.finditer(b"\0+", bytes(holes.crop(box).getprojection()[1]))] if solid else []
         low, high = max(runs, key=lambda run: run[1] - run[0], default=(0, 0))
         low, high = low + MARGIN if low > 0 else 0, high - MARGIN if high < height else height
         found.append([row / height for row in ((bottom, low, high, top) if low < high else (bottom, top, top, top))])
     return found
+
+
+def atlas_strips(sprite):
+    """The strips of a sprite on an atlas, when they leave out enough of it to pay for their corners."""
+    if sprite.width * sprite.height < STRIPPED_AREA:
+        return []
+    found = strips(sprite, solid=False)
+    shown = sum(top - bottom for bottom, _, _, top in found) / len(found)
+    return found if shown <= 1 - STRIPPED_SAVING else []
 
 
 def write_page(page, out):
@@ -271,11 +285,12 @@ def write_page(page, out):
         "height": page.height,
         "tile": first.tile,
         "opaque": page.alone and first.opaque,
-        "strips": strips(first) if page.alone else [],
     }
 
 
-def sprite_entries(pages):
+def sprite_entries(pages, pool):
+    placed = [(number, page, sprite, x, y) for number, page in enumerate(pages) for sprite, x, y in page.places]
+    found = pool.map(lambda place: strips(place[2]) if place[1].alone else atlas_strips(place[2]), placed)
     return {
         sprite.id: {
             "page": number,
@@ -283,9 +298,9 @@ def sprite_entries(pages):
             "pivot": sprite.pivot,
             "ppu": sprite.ppu,
             "border": sprite.border,
+            "strips": sprite_strips,
         }
-        for number, page in enumerate(pages)
-        for sprite, x, y in page.places
+        for (number, page, sprite, x, y), sprite_strips in zip(placed, found)
     }
 
 
@@ -310,9 +325,10 @@ def bake(data, baked):
                 print(f"{path}: error: {error}", file=sys.stderr)
         pages = lay_out(sprites)
         entries = list(pool.map(lambda page: write_page(page, out), pages))
+        sprite_index = sprite_entries(pages, pool)
 
     with replacing(index) as scratch:
-        scratch.write_text(json.dumps({"pages": entries, "sprites": sprite_entries(pages)}))
+        scratch.write_text(json.dumps({"pages": entries, "sprites": sprite_index}))
     wanted = {entry[size] for entry in entries for size in ("file", "half")}
     for path in out.glob("*.png"):
         if path.name not in wanted:

@@ -11,6 +11,7 @@
 #include "engine/app/Random.h"
 #include "engine/app/Resources.h"
 #include "engine/http/Http.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "game/core/DeploymentSettings.h"
 #include "game/devtools/Developer.h"
@@ -63,6 +64,9 @@ Launch::Launch(const GameOptions& options) {
     Trevalon::Developer::ProjectScript = ProjectScript;
     Http::SetCaFile(options.caFile);
     if (options.seed) Random::Seed(*options.seed);
+    // The first screens are drawn from the pages of ui/. Reading them while the server and the window start shortens
+    // the wait for the first frame.
+    if (!options.headless) Sprite::ReadAhead("ui");
 
     if (url.empty()) {
         m_server = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = Files::DataFolder() / "server",

@@ -62,6 +62,21 @@ class BakeArt(unittest.TestCase):
         for number in range(10):
             self.assertEqual(self.pixel(f"ui/{number}", 599, 599), (number, 0, 0, 255))
 
+    def test_large_sprites_leave_out_their_empty_strips(self):
+        self.draw("ui/small", "red", painted="30%")
+        self.draw("ui/narrow", "red", side=200, painted="30%")
+        self.draw("ui/full", "red", side=200)
+        self.draw("ui/alone", "red", side=800, painted="30%")
+        self.bake()
+        sprites = self.index["sprites"]
+        self.assertEqual(sprites["ui/small"]["strips"], [])
+        self.assertEqual(sprites["ui/full"]["strips"], [])
+        # On an atlas every strip is blended; alone, the solid middle of a strip is not.
+        self.assertEqual(sprites["ui/narrow"]["strips"][0], [0, 1, 1, 1])
+        self.assertEqual(sprites["ui/narrow"]["strips"][-1], [0, 0, 0, 0])
+        self.assertEqual(sprites["ui/alone"]["strips"][0], [0, 0, 1, 1])
+        self.assertEqual(sprites["ui/alone"]["strips"][-1], [0, 0, 0, 0])
+
     def test_edits_and_removals_reach_the_pages(self):
         self.draw("ui/a", "red")
         gone = self.draw("pets/b", "red")

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <thread>
@@ -20,6 +21,9 @@ using Seconds = std::chrono::duration<float>;
 
 /// After a longer stall the game slows down instead of catching up.
 constexpr float kLongestFrameSeconds = 0.25f;
+/// Larger blocks go back to the system as soon as they are freed, and free memory beyond the other figure.
+constexpr int kLargestKeptBytes = 4 << 20;
+constexpr int kMostFreeBytesKept = 64 << 20;
 
 void WaitForReplies(Seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -34,6 +38,11 @@ void SetPaused(bool paused) {
 } // namespace
 
 App::App(const Window::Settings& window) {
+    // Pictures are read into buffers of megabytes, on other threads too. Left to itself the allocator keeps such a
+    // buffer once it is freed, in the arena of the thread that made it, and the memory of the process only grows. The
+    // smaller blocks of each frame stay with it, or it would hand them back and fetch them again every frame.
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, kMostFreeBytesKept);
     Window::Open(window);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     if (!window.headless) AudioDevice::Open();

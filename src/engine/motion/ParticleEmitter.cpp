@@ -113,7 +113,11 @@ Rect ParticleEmitter::Bounds() const {
 void ParticleEmitter::Draw(const Painter& painter) {
     CatchUp();
     const Painter inSpace = worldSpace ? painter.InWorldSpace() : painter;
-    for (const Particle& particle : m_particles) DrawParticle(particle, inSpace);
+    // All are drawn from the page that suits the largest, or the full and the half page would take turns as they
+    // grow and shrink, and each turn would cost a draw call.
+    float largest = 0;
+    for (const Particle& particle : m_particles) largest = std::max(largest, WidthOf(particle));
+    for (const Particle& particle : m_particles) DrawParticle(particle, inSpace, largest);
 }
 
 void ParticleEmitter::OnEnable() {
@@ -200,7 +204,12 @@ float ParticleEmitter::Reach() const {
            glm::length(gravity) * flight.fall + 2 * sway + 2 * Largest(size) * growth;
 }
 
-void ParticleEmitter::DrawParticle(const Particle& particle, const Painter& painter) const {
+float ParticleEmitter::WidthOf(const Particle& particle) const {
+    const float share = static_cast<float>(m_clock - particle.bornAt) / particle.lifetime;
+    return particle.size * particle.scale * OverLife(sizeOverLife, share, 1.f);
+}
+
+void ParticleEmitter::DrawParticle(const Particle& particle, const Painter& painter, float largestWidth) const {
     if (!particle.sprite) return;
     const float age = static_cast<float>(m_clock - particle.bornAt);
     const Flight flight(age, drag);
@@ -212,7 +221,7 @@ void ParticleEmitter::DrawParticle(const Particle& particle, const Painter& pain
     const Vec2 velocity = particle.velocity * flight.velocityLeft + pull * flight.travel;
     const float heading = alignToVelocity ? glm::degrees(std::atan2(velocity.y, velocity.x)) : 0;
     const float share = age / particle.lifetime;
-    const float width = particle.size * particle.scale * OverLife(sizeOverLife, share, 1.f);
+    const float width = WidthOf(particle);
     const Rect rect = particle.sprite->Bounds();
     const Affine place =
         Affine::From(position, heading + particle.rotation + particle.spin * age, Vec2(width / rect.width));
@@ -221,8 +230,10 @@ void ParticleEmitter::DrawParticle(const Particle& particle, const Painter& pain
     quad.Clear();
     quad.AddRect(rect);
     for (Mesh::Vertex& corner : quad.vertices) corner.position = place.Point(corner.position);
+    const float largestArea = largestWidth * largestWidth * rect.height / rect.width * painter.PixelsPerUnit() *
+                              painter.PixelsPerUnit();
     painter.Draw(particle.sprite, quad, color * particle.color * OverLife(colorOverLife, share, Color::White()),
-                 additive ? Blend::Additive : Blend::Alpha);
+                 additive ? Blend::Additive : Blend::Alpha, largestArea);
 }
 
 } // namespace engine

@@ -105,7 +105,8 @@ private:
     float Roll(Range range);
     /// How far from the object a particle can show.
     float Reach() const;
-    void DrawParticle(const Particle& particle, const Painter& painter) const;
+    float WidthOf(const Particle& particle) const;
+    void DrawParticle(const Particle& particle, const Painter& painter, float largestWidth) const;
 
     float m_simulationSpeed = 1;
     bool m_isEmitting = false;

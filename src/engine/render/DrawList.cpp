@@ -40,6 +40,17 @@ Rect BoxAround(std::span<const DrawList::Vertex> vertices) {
     return {left, bottom, right - left, top - bottom};
 }
 
+/// Whether some pixel's middle lies in both boxes. Shapes that only touch, such as the halves of a background that
+/// repeats, paint no pixel twice, so their order does not matter.
+bool SharePixels(const Rect& a, const Rect& b) {
+    for (int axis : {0, 1}) {
+        const float low = std::max(a.Min()[axis], b.Min()[axis]) - 0.5f;
+        const float high = std::min(a.Max()[axis], b.Max()[axis]) - 0.5f;
+        if (std::floor(high) < std::ceil(low)) return false;
+    }
+    return true;
+}
+
 /// Neighbours, such as the letters of a word, share one box, which keeps the lists short.
 void Cover(std::vector<Rect>& boxes, const Rect& box) {
     if (boxes.empty() || (boxes.size() < kMostBoxes && !boxes.back().Overlaps(box))) return boxes.push_back(box);
@@ -66,7 +77,7 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
     for (size_t back = 1; back <= std::min(m_batchCount, kBatchesSearched); ++back) {
         Batch& batch = m_batches[m_batchCount - back];
         if (static_cast<const State&>(batch) == state) return batch;
-        if (std::ranges::any_of(batch.boxes, [&](const Rect& other) { return other.Overlaps(box); })) break;
+        if (std::ranges::any_of(batch.boxes, [&](const Rect& other) { return SharePixels(other, box); })) break;
     }
     if (m_batchCount == m_batches.size()) m_batches.emplace_back();
     Batch& batch = m_batches[m_batchCount++];

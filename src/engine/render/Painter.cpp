@@ -69,9 +69,14 @@ Painter Painter::SnappedToPixels() const {
 }
 
 void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend blend) const {
+    if (mesh.Empty()) return;
+    Draw(sprite, mesh, tint, blend, sprite ? SpriteArea(mesh) * PixelsPerSquareUnit() : 0);
+}
+
+void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend blend, float screenArea) const {
     tint = tint * m_tint;
     if (mesh.Empty() || tint.a <= 0) return;
-    Texture* page = sprite ? sprite->PageFor(SpriteArea(mesh) * PixelsPerSquareUnit()) : nullptr;
+    Texture* page = sprite ? sprite->PageFor(screenArea) : nullptr;
     if (HidesWhatIsBehind(page, tint, blend) &&
         std::ranges::all_of(mesh.vertices, [](const Mesh::Vertex& vertex) { return vertex.color.a >= 1; })) {
         blend = Blend::Opaque;
@@ -89,7 +94,7 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
     Texture* page = sprite->PageFor(rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit());
     const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
-    if (!sprite->page->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
+    if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
         return DrawInStrips(*sprite, page, rect, tint);
     }
     DrawFromPage(page, rect, Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max())), tint, blend);
@@ -97,10 +102,10 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
 
 /// Leaves out the empty parts of a large picture, and paints its solid parts without blending.
 void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const {
-    using Strip = Texture::Strip;
+    using Strip = Sprite::Strip;
     tint = tint * m_tint;
     if (tint.a <= 0) return;
-    const std::vector<Strip>& strips = sprite.page->strips;
+    const std::vector<Strip>& strips = sprite.strips;
     std::vector<DrawList::Vertex> vertices;
     std::vector<int> indices;
     const auto addParts = [&](float Strip::*from, float Strip::*to) {

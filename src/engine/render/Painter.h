@@ -30,6 +30,9 @@ public:
 
     /// A null sprite paints plain colour.
     void Draw(const Sprite* sprite, const Mesh& mesh, Color tint = {}, Blend blend = Blend::Alpha) const;
+    /// The same, from the page that suits the whole sprite when it covers `screenArea` pixels, so that shapes of many
+    /// sizes can share one page and so one draw call.
+    void Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend blend, float screenArea) const;
     /// Stretches the part `uv` of the sprite over `rect`. A negative width or height mirrors.
     void Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend = Blend::Alpha) const;
     /// `uv` is in the page's own coordinates.

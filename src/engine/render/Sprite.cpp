@@ -49,9 +49,6 @@ private:
         };
         m_pages.push_back(
             {texture("file"), texture("half"), {entry.at("width").get<float>(), entry.at("height").get<float>()}});
-        for (const auto& strip : entry.at("strips")) {
-            m_pages.back().full->strips.push_back({strip.at(0), strip.at(1), strip.at(2), strip.at(3)});
-        }
     }
 
     void AddSprite(const std::string& id, const nlohmann::json& entry) {
@@ -66,6 +63,9 @@ private:
                   .pixelsPerUnit = entry.at("ppu"),
                   .page = page.full,
                   .halfPage = page.half};
+        for (const auto& strip : entry.value("strips", nlohmann::json::array())) {
+            sprite.strips.push_back({strip.at(0), strip.at(1), strip.at(2), strip.at(3)});
+        }
         if (entry.contains("border")) sprite.border = Vec4(ReadPair(entry["border"]), ReadPair(entry["border"], 2));
         sprite.onPage = Rect::Between((corner + Vec2(0, size.y)) / page.size, (corner + Vec2(size.x, 0)) / page.size);
     }
@@ -109,6 +109,10 @@ void Sprite::Preload(std::string_view folder) {
         sprite->page->Upload();
         sprite->halfPage->Upload();
     }
+}
+
+void Sprite::ReadAhead(std::string_view folder) {
+    for (const Sprite* sprite : InFolder(folder)) sprite->page->ReadAhead();
 }
 
 void Sprite::Unload(std::string_view folder) {

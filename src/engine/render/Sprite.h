@@ -25,6 +25,8 @@ public:
     /// Pages load when they are first drawn. These two load a folder's pages ahead of time, and free them.
     static void Preload(std::string_view folder);
     static void Unload(std::string_view folder);
+    /// Starts reading the full pages of a folder in the background, before there is a window to load them into.
+    static void ReadAhead(std::string_view folder);
 
     /// The last segment of the id.
     std::string Name() const { return id.substr(id.rfind('/') + 1); }
@@ -49,6 +51,14 @@ public:
     Texture* halfPage = nullptr;
     /// Its height is negative, since a page's rows run downward.
     Rect onPage;
+
+    /// One of the equally wide upright strips of the picture, in fractions of its height from the bottom: where it
+    /// shows anything, and within that where it hides all that is behind.
+    struct Strip {
+        float bottom, solidBottom, solidTop, top;
+    };
+    /// Known for a large picture, which is then drawn strip by strip, leaving out what is empty.
+    std::vector<Strip> strips;
 };
 
 template <>

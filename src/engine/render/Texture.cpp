@@ -16,13 +16,13 @@ Bitmap& Texture::Edit(int top, int rows) {
 }
 
 const Bitmap& Texture::Pixels() {
-    if (m_pixels.pixels.empty()) m_pixels = Bitmap::Load(m_file);
+    if (m_pixels.pixels.empty()) m_pixels = m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file);
     return m_pixels;
 }
 
 SDL_Texture* Texture::Upload() {
     if (!IsUploaded()) {
-        Create(m_file.empty() ? m_pixels : Bitmap::Load(m_file));
+        Create(m_file.empty() ? m_pixels : m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file));
     } else if (m_editedBottom > m_editedTop) {
         const SDL_Rect rows{0, m_editedTop, m_pixels.width, m_editedBottom - m_editedTop};
         SDL_UpdateTexture(m_uploaded, &rows, &m_pixels.At(0, m_editedTop), m_pixels.width * sizeof(Pixel));
@@ -31,9 +31,15 @@ SDL_Texture* Texture::Upload() {
     return m_uploaded;
 }
 
+void Texture::ReadAhead() {
+    if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
+    m_reading = std::async(std::launch::async, &Bitmap::Load, m_file);
+}
+
 void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
+    m_reading = {};
     if (!m_file.empty()) m_pixels = {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -20,14 +21,6 @@ public:
 
     bool IsOpaque() const { return m_opaque; }
 
-    /// One of the equally wide upright strips of a picture, in fractions of its height from the bottom: where it shows
-    /// anything, and within that where it hides all that is behind.
-    struct Strip {
-        float bottom, solidBottom, solidTop, top;
-    };
-    /// Known for a page that is one large picture.
-    std::vector<Strip> strips;
-
     /// The pixels of a run-time page, of which the caller is about to change the rows [top, top + rows).
     Bitmap& Edit(int top, int rows);
 
@@ -35,16 +28,20 @@ public:
     const Bitmap& Pixels();
     /// The up-to-date copy on the graphics card.
     SDL_Texture* Upload();
+    bool IsUploaded() const;
+    /// Starts reading the file in the background, unless the page is on the graphics card or being read; `Upload`
+    /// waits for it.
+    void ReadAhead();
     /// Frees what the next drawing can load again.
     void Release();
 
 private:
     void Create(const Bitmap& pixels);
-    bool IsUploaded() const;
 
     std::filesystem::path m_file;
     bool m_opaque = false;
     Bitmap m_pixels;
+    std::future<Bitmap> m_reading;
     int m_editedTop = 0;
     int m_editedBottom = 0;
     SDL_Texture* m_uploaded = nullptr;

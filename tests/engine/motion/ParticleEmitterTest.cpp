@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Rendering.h"
+#include "engine/render/Window.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {
@@ -46,6 +48,14 @@ TEST(ParticleEmitter, StoppingLetsParticlesLiveAndReuseClearsThem) {
     emitter->GetObject()->SetActive(true);
     support::RunFrames(1);
     EXPECT_EQ(emitter->ParticleCount(), 1);
+}
+
+TEST(ParticleEmitter, ParticlesThatShrinkStayInOneDrawCall) {
+    Window::SetSize(160, 90);
+    Emitter(R"(sprite = "particles/spark", rate = 20, loop = true, lifetime = 1, speed = {0, 0}, size = {12, 12},
+               sizeOverLife = {1, 0})");
+    support::RunFrames(60);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 1);
 }
 
 } // namespace

@@ -93,6 +93,13 @@ TEST(DrawList, AShapeJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
     EXPECT_EQ(list.Batches().size(), 2u);
     painter.Draw(nullptr, {12, 12, 10, 10}, Painter::kWhole, {});
     EXPECT_EQ(list.Batches().size(), 3u);
+    // Touching is not overlapping: no pixel's middle is in both.
+    painter.Draw(nullptr, {22, 12, 10, 10}, Painter::kWhole, {}, Blend::Additive);
+    EXPECT_EQ(list.Batches().size(), 3u);
+    painter.Draw(nullptr, {21.4f, 30, 10, 10}, Painter::kWhole, {}, Blend::Additive);
+    EXPECT_EQ(list.Batches().size(), 3u);
+    painter.Draw(nullptr, {21.4f, 12, 10, 10}, Painter::kWhole, {}, Blend::Additive);
+    EXPECT_EQ(list.Batches().size(), 4u);
 }
 
 TEST(Rasteriser, PaintsEveryPixelOfAMeshExactlyOnce) {
@@ -123,7 +130,8 @@ TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
     const Rect screen{0, 0, 640, 360};
     const std::pair<const char*, Rect> layers[] = {
         {"sky", screen}, {"layer_far", {-30, 0, 900, 280}}, {"layer_near", {700, -20, -800, 230}},
-        {"ground_fill", {0, 0, 250, 120}}, {"ground_fill", {330, 0, 310, 60}}, {"ground_fill", {260, 200, 100, 100}}};
+        {"ground_fill", {0, 0, 250, 120}}, {"ground_fill", {330, 0, 310, 60}}, {"ground_fill", {260, 200, 100, 100}},
+        {"decor_large_ruin", {20, 40, 270, 268}}, {"decor_large_tall_palm", {600, 30, -163, 273}}};
     DrawList plain, thrifty;
     for (const auto& [name, rect] : layers) {
         const Sprite* sprite = Sprite::Get(std::string("worlds/jungle/") + name);
