@@ -40,7 +40,8 @@ function home.switch(name, term)
 end
 
 function home.carousel(category)
-  local width = 6.4 * home.FACE
+  -- A whole number of faces, and an odd one, so that the chosen face in the middle leaves none cut at the ends.
+  local width = 7 * home.FACE
   local function arrow(name, side)
     return ui.button(name) { round = true, look = "plain", icon = "ui/icon_arrow_" .. side, size = 60, [side] = -26 }
   end
