@@ -33,7 +33,9 @@ class Soak(scenario.Scenario):
 
     def test_long_300_bot_races_leave_nothing_behind(self):
         heap = self.bot_races(300)
-        self.assertLess(heap[50], heap[10] * 1.05)
+        # Each level segment is read on its first use and kept; with random levels the last of them come in
+        # up to about race 20, so the growth is measured from there.
+        self.assertLess(heap[50], heap[20] * 1.05)
         self.assertLess(heap[300], heap[50] * 1.05)
 
 
