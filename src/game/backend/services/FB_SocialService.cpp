@@ -91,8 +91,10 @@ void FB_SocialService::LinkRemoteUser() {
         });
 }
 
+/// An account is never registered through Facebook: it is made anonymous first and linked to Facebook afterwards, so
+/// reaching this is a fault of the caller.
 void FB_SocialService::AddServiceInfo(nlohmann::ordered_json&) const {
-    throw std::logic_error("Registering through Facebook is not implemented");
+    throw std::logic_error("Facebook registers no accounts; link an existing one instead");
 }
 
 void FB_SocialService::SignIn(Done onSignedIn, ErrorCallback onError) {
