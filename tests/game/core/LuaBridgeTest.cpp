@@ -136,11 +136,29 @@ TEST(LuaWriter, LaysTablesOut) {
     EXPECT_EQ(Written(std::vector{0.1f, 1e-9f}), "{0.1, 1e-09, }");
     EXPECT_EQ(Written(Array2D<int>{{1, 2}, {3, 4}}), "{{\n\t\t1, 2},\n\t{\n\t\t3, 4}\n}");
     EXPECT_EQ(Written(std::map<int, Rect>{{5, {1, 2, 3, 4}}}, true), "{\n\t[5] = {1, 2, 3, 4}, \n}");
+    EXPECT_EQ(Written(Color32{1, 20, 255, 0}), "{1, 20, 255, 0}");
 
     LuaWriter choosy;
     choosy.SetRequiredAttribute(&TypeOf<LuaSerializableAttribute>());
     choosy.WriteObject(TestChest(), false);
     EXPECT_EQ(choosy.ToString(), "{count = 7, }");
+}
+
+TEST(LuaWriter, NumbersBeyondTheFiniteReadBack) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<double> doubles{kInfinity, -kInfinity, std::nan(""), -1.5e300};
+    const auto doublesBack = Read<std::vector<double>>(Written(doubles));
+    ASSERT_EQ(doublesBack.size(), doubles.size());
+    for (size_t i = 0; i < doubles.size(); ++i) {
+        if (std::isnan(doubles[i])) {
+            EXPECT_TRUE(std::isnan(doublesBack[i])) << doublesBack[i];
+        } else {
+            EXPECT_EQ(doublesBack[i], doubles[i]);
+        }
+    }
+    const Vec3 vector{-kInfinity, 2.5f, kInfinity};
+    EXPECT_EQ(Read<Vec3>(Written(vector)), vector);
+    EXPECT_TRUE(std::isnan(Read<float>(Written(std::nanf("")))));
 }
 
 TEST(LuaWriter, AwkwardKeysAndTextsReadBackEqual) {

@@ -26,9 +26,10 @@ bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c));
 }
 
+/// Lua has no names for the values that are no finite number, but it computes them alike everywhere.
 std::string NumberText(double number, int digits) {
-    if (std::isinf(number)) return number < 0 ? "-infinity" : "infinity";
-    return std::isnan(number) ? "nan" : fmt::format("{:.{}g}", number, digits);
+    if (std::isinf(number)) return number < 0 ? "-1/0" : "1/0";
+    return std::isnan(number) ? "0/0" : fmt::format("{:.{}g}", number, digits);
 }
 
 std::string DecimalText(double number) {
@@ -104,8 +105,7 @@ std::string LuaWriter::ToLiteral(std::string_view input) {
 void LuaWriter::WriteValue(const Value& obj, const Shape& shape, bool multiline) {
     if (obj.IsNil()) return Write("nil");
     if (shape.type == &TypeOf<Decimal>()) return Write(DecimalText(obj.Number()));
-    if (shape.type == &TypeOf<Color32>()) return WriteComponents(obj.As<Vec4>(), 4);
-    if (shape.type == &TypeOf<ArrayRank2>()) return WriteRows(obj.GetTable(), *shape.element, multiline);
+    if (shape.type == &TypeOf<Color32>()) return WriteColor32(obj.As<Color32>());
 
     switch (shape.kind) {
     case Kind::Bool: return Write(obj.ToBool() ? "true" : "false");
@@ -115,15 +115,15 @@ void LuaWriter::WriteValue(const Value& obj, const Shape& shape, bool multiline)
     case Kind::Double: return Write(NumberText(obj.Number(), kDoubleDigits));
     case Kind::Text: return Write(ToLiteral(obj.Text()));
     case Kind::Enum: return Write(ToLiteral(shape.type->EnumName(obj.As<int64_t>())));
-    case Kind::Vec2: return WriteComponents({obj.ToVector(), 0}, 2);
-    case Kind::Vec3: return WriteComponents({obj.ToVector(), 0}, 3);
-    case Kind::Vec4:
-    case Kind::Rect: return WriteComponents(obj.As<Vec4>(), 4);
-    case Kind::Color: {
-        const Color c = obj.ToColor();
-        return WriteComponents({c.r, c.g, c.b, c.a}, 4);
-    }
-    case Kind::List: return WriteList(obj.GetTable(), shape, multiline);
+    case Kind::Vec2: return WriteVector2(obj.As<Vec2>());
+    case Kind::Vec3: return WriteVector3(obj.As<Vec3>());
+    case Kind::Vec4: return WriteVector4(obj.As<Vec4>());
+    case Kind::Rect: return WriteRect(obj.As<Rect>());
+    case Kind::Color: return WriteColor(obj.ToColor());
+    case Kind::List:
+        if (shape.type == &TypeOf<ArrayRank1>() || shape.type == &TypeOf<ArrayRank2>())
+            return WriteArray(obj.GetTable(), shape, multiline);
+        return WriteList(obj.GetTable(), shape, multiline);
     case Kind::Map: return WriteDictionary(obj.GetTable(), shape, multiline);
     case Kind::Struct:
     case Kind::SharedRecord: return WriteClass(obj, multiline);
@@ -142,6 +142,13 @@ void LuaWriter::WriteClass(const Value& record, bool multiline) {
             if (member->isProperty && isWanted) WriteProperty(obj, *member, multiline, true);
         }
     }
+    CloseTable();
+}
+
+void LuaWriter::WriteArray(const Table& array, const Shape& shape, bool multiline) {
+    if (shape.type == &TypeOf<ArrayRank2>()) return WriteRows(array, *shape.element, multiline);
+    OpenTable(multiline);
+    WriteElements(array, shape, multiline);
     CloseTable();
 }
 
@@ -175,6 +182,20 @@ void LuaWriter::WriteElements(const Table& list, const Shape& shape, bool multil
     const bool isArray = shape.type == &TypeOf<ArrayRank1>();
     for (const Value& element : list.items) WriteObject(element, *shape.element, multiline, !isArray || &element != &list.items.back());
 }
+
+void LuaWriter::WriteColor(const Color& color) { WriteComponents({color.r, color.g, color.b, color.a}, 4); }
+
+void LuaWriter::WriteColor32(const Color32& color) {
+    Write(fmt::format("{{{}, {}, {}, {}}}", color.r, color.g, color.b, color.a));
+}
+
+void LuaWriter::WriteRect(const Rect& rect) { WriteComponents({rect.x, rect.y, rect.width, rect.height}, 4); }
+
+void LuaWriter::WriteVector2(Vec2 vector) { WriteComponents({vector, 0, 0}, 2); }
+
+void LuaWriter::WriteVector3(Vec3 vector) { WriteComponents({vector, 0}, 3); }
+
+void LuaWriter::WriteVector4(Vec4 vector) { WriteComponents(vector, 4); }
 
 void LuaWriter::WriteComponents(Vec4 components, int count) {
     Write("{");

@@ -5,6 +5,7 @@
 
 #include "engine/reflect/Type.h"
 #include "game/core/Prelude.h"
+#include "game/core/lua/LuaTypes.h"
 
 namespace Trevalon {
 
@@ -41,6 +42,19 @@ public:
     void WriteProperty(const Instance& obj, const Member& property, bool multiline, bool trailingComma);
     void WriteProperty(const Instance& obj, std::string_view propertyName, bool multiline, bool trailingComma);
 
+    /// The shape is the whole array's, of one or two dimensions. Its last element goes without a comma.
+    void WriteArray(const Table& array, const Shape& shape, bool multiline);
+    /// Every element and entry is followed by a comma, the last one too.
+    void WriteList(const Table& list, const Shape& shape, bool multiline);
+    void WriteDictionary(const Table& dictionary, const Shape& shape, bool multiline);
+    /// These always stay on one line.
+    void WriteColor(const Color& color);
+    void WriteColor32(const Color32& color);
+    void WriteRect(const Rect& rect);
+    void WriteVector2(Vec2 vector);
+    void WriteVector3(Vec3 vector);
+    void WriteVector4(Vec4 vector);
+
     /// Whether a key can stand without brackets: a name that is no keyword.
     static bool IsValidTableString(std::string_view key);
     /// The text in double quotes, with escapes.
@@ -49,9 +63,7 @@ public:
 private:
     void WriteValue(const Value& obj, const Shape& shape, bool multiline);
     void WriteClass(const Value& record, bool multiline);
-    void WriteList(const Table& list, const Shape& shape, bool multiline);
     void WriteRows(const Table& rows, const Shape& rowShape, bool multiline);
-    void WriteDictionary(const Table& dictionary, const Shape& shape, bool multiline);
     void WriteElements(const Table& list, const Shape& shape, bool multiline);
     void WriteComponents(Vec4 components, int count);
     void OpenTable(bool multiline);
