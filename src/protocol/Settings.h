@@ -11,6 +11,19 @@ namespace protocol {
 /// What differs from one deployment of the game to another: the content of data/Settings.json.
 /// Read the named texts with `at`, so that a misspelt name is an error: `settings.links.at("website")`.
 struct Settings {
+    /// How much chat the backend takes from one account, and hands to another in one reply. A reply must stay well
+    /// under what the game reads at once, however many accounts write to one player.
+    struct ChatLimits {
+        /// Unread messages from one sender to one receiver; more are refused until some are read.
+        int unreadPerSender = 500;
+        /// A reply holds the newest this many from each sender...
+        int newestPerSender = 20;
+        /// ...and this many in all, those of support and of accepted friends first.
+        int messagesPerReply = 100;
+        /// Messages that one account may send in a minute, to all receivers together.
+        int sendsPerMinute = 30;
+    };
+
     /// Must be the same in the server and in all of its clients; changing it makes existing saves unreadable.
     ScrambleTable scrambleTable{};
     /// Base URLs of the backend, without a trailing slash.
@@ -19,6 +32,8 @@ struct Settings {
     std::map<std::string, std::string> links;
     /// Identifiers at outside services.
     std::map<std::string, std::string> keys;
+    /// The defaults stand for a missing "chat" or a missing member of it.
+    ChatLimits chat;
 
     /// Reads Settings.json in the content folder (data/). Throws when it is missing or malformed.
     static Settings Load(const std::filesystem::path& contentFolder);

@@ -30,6 +30,14 @@ protected:
         return ann.port = bob.port = server.emplace(folder.Options()).Port();
     }
 
+    /// Restarts with these chat limits in place of the game's own.
+    void LimitChat(const Json& limits) {
+        Json settings = Json::parse(std::ifstream(ServerFolder::GameContent() / "Settings.json"));
+        settings["chat"] = limits;
+        folder.WriteContent("Settings.json", settings.dump());
+        Restart();
+    }
+
     Json ToBob() const { return {{"friendUserId", bob.id}}; }
     Json ToAnn() const { return {{"friendUserId", ann.id}}; }
 
@@ -204,6 +212,52 @@ TEST_F(Backend, ChatDeliversUnreadMessagesUnderTheirTrueSender) {
     bob.Ask("DELETE /contacts", {{"contactId", ann.id}});
     bob.Ask("DELETE /contacts", {{"contactId", "support_agent"}});
     EXPECT_THAT(Column(bob.Ask("GET /contacts"), "userId"), ElementsAre("support_agent"));
+}
+
+TEST_F(Backend, AChatReplyHoldsTheNewestOfEachSenderWithSupportAndFriendsFirst) {
+    LimitChat({{"newestPerSender", 2}, {"messagesPerReply", 4}});
+    ann.Ask("POST /friends", ToBob());
+    bob.Ask("PUT /friends", ToAnn());
+    const TestAccount pending(ann.port);
+    pending.Ask("POST /friends", {{"friendUserId", ann.id}});
+    server::Database(folder.Options().dataFolder / "server.db")
+        .Query("INSERT INTO messages (from_id, to_id, message) VALUES ('support_agent', ?1, 'support')", ann.id);
+    bob.Ask("POST /message", {{"to", ann.id}, {"message", "bob"}});
+    for (const auto& [sender, name] : {std::pair<const TestAccount&, std::string>{pending, "stranger"}, {bob, "bob"}})
+        for (const char* letter : {"a", "b", "c"})
+            sender.Ask("POST /message", {{"to", ann.id}, {"message", name + " " + letter}});
+
+    const auto poll = [&] {
+        const Json reply = ann.Ask("GET /message");
+        Json ids = Json::array();
+        for (const Json& message : reply) ids.push_back(message["_id"]);
+        ann.Ask("PUT /message", {{"messages", ids}});
+        return Column(reply, "message");
+    };
+    EXPECT_THAT(poll(), ElementsAre("support", "stranger c", "bob b", "bob c"));
+    EXPECT_THAT(poll(), ElementsAre("bob", "stranger a", "stranger b", "bob a")) << "the rest, once those are read";
+    EXPECT_THAT(poll(), IsEmpty());
+}
+
+TEST_F(Backend, ASenderIsHeldToAPaceAndToWhatItsReceiverHasNotRead) {
+    LimitChat({{"unreadPerSender", 2}, {"sendsPerMinute", 4}});
+    const auto send = [&](const TestAccount& to) {
+        return ann.Ask("POST /message", {{"to", to.id}, {"message", "hi"}}).contains("_id");
+    };
+    const TestAccount carl(ann.port);
+    EXPECT_TRUE(send(bob));
+    EXPECT_TRUE(send(bob));
+    EXPECT_FALSE(send(bob)) << "two unread already";
+    EXPECT_TRUE(send(carl));
+    EXPECT_TRUE(send(carl));
+    const TestAccount dora(ann.port);
+    EXPECT_FALSE(send(dora)) << "four in this minute";
+    EXPECT_TRUE(bob.Ask("POST /message", {{"to", ann.id}, {"message", "hi"}}).contains("_id"))
+        << "each keeps its own pace";
+
+    server->AdvanceClock(61);
+    EXPECT_TRUE(send(dora));
+    EXPECT_FALSE(send(bob));
 }
 
 TEST_F(Backend, GearBelongsToItsOwner) {

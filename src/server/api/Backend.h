@@ -37,6 +37,7 @@ private:
     std::string Authenticate(const std::string& token);
 
     const ServedContent m_content;
+    const protocol::Settings m_settings;
     const Clock& m_clock;
     const bool m_isLocal;
     std::mutex m_mutex;

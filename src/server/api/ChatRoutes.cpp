@@ -1,4 +1,6 @@
+#include "server/Clock.h"
 #include "server/api/Accounts.h"
+#include "server/api/Friendship.h"
 #include "server/api/Routes.h"
 #include "server/store/Secrets.h"
 
@@ -6,28 +8,47 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxMessageLength = 1502;
-/// From one sender to one receiver.
-constexpr int kMaxUnread = 500;
+constexpr double kSendMemorySeconds = 60;
 constexpr const char* kSupportName = "Support";
 constexpr const char* kSupportAvatar = "dutch";
 
 bool NamesSupport(const Request& request, const char* key) { return request.fields.Text(key) == kSupportId; }
 
+/// Any account may write to anyone, and accounts are free, so a reply takes the newest few of each sender and a
+/// bounded number in all. Support and accepted friends come first, so that no crowd of strangers can bury them. The
+/// rest stays unread and follows once these are read.
 Json ListUnread(Request& request) {
+    const auto& limits = request.settings.chat;
     Json messages = request.db.Query(
-        R"(SELECT messages.id AS _id, message, from_id AS "from", coalesce(username, ?2) AS fromName, to_id AS "to" )"
-        "FROM messages LEFT JOIN users ON users.id = from_id WHERE to_id = ?1 "
-        "AND from_id NOT IN (SELECT contact_id FROM contacts WHERE user_id = ?1 AND state = 'blocked') "
-        "ORDER BY messages.rowid",
-        request.userId, kSupportName);
+        "WITH unread AS ("
+        "  SELECT messages.rowid AS position, id, message, from_id, to_id,"
+        "    from_id = ?3 OR from_id IN (SELECT friend_id FROM friends WHERE user_id = ?1 AND state = ?4) AS trusted,"
+        "    row_number() OVER (PARTITION BY from_id ORDER BY messages.rowid DESC) AS newness"
+        "  FROM messages WHERE to_id = ?1"
+        "  AND from_id NOT IN (SELECT contact_id FROM contacts WHERE user_id = ?1 AND state = 'blocked')"
+        "), chosen AS (SELECT * FROM unread WHERE newness <= ?5 ORDER BY trusted DESC, position DESC LIMIT ?6) "
+        R"(SELECT chosen.id AS _id, message, from_id AS "from", coalesce(username, ?2) AS fromName, to_id AS "to" )"
+        "FROM chosen LEFT JOIN users ON users.id = from_id ORDER BY position",
+        request.userId, kSupportName, kSupportId, static_cast<int>(Friendship::Friends), limits.newestPerSender,
+        limits.messagesPerReply);
     for (Json& message : messages) message["read"] = false;
     return messages;
+}
+
+/// Counts what the sender has sent in the last minute, to anyone, and notes this message.
+void KeepPace(Request& request) {
+    const double now = request.clock.Date();
+    request.db.Query("DELETE FROM message_sends WHERE sent_at < ?1", now - kSendMemorySeconds);
+    Require(request.db.Find("SELECT count(*) AS n FROM message_sends WHERE from_id = ?1", request.userId)["n"] <
+            request.settings.chat.sendsPerMinute);
+    request.db.Query("INSERT INTO message_sends VALUES (?1, ?2)", request.userId, now);
 }
 
 Json SendMessage(Request& request) {
     const std::string to = NamesSupport(request, "to") ? kSupportId : OtherUser(request, "to");
     Require(request.db.Find("SELECT count(*) AS n FROM messages WHERE to_id = ?1 AND from_id = ?2", to,
-                            request.userId)["n"] < kMaxUnread);
+                            request.userId)["n"] < request.settings.chat.unreadPerSender);
+    KeepPace(request);
     const std::string id = NewId();
     request.db.Query("INSERT INTO messages VALUES (?1, ?2, ?3, ?4)", id, request.userId, to,
                      request.fields.RequiredText("message", kMaxMessageLength));

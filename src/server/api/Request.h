@@ -4,6 +4,7 @@
 #include <string>
 
 #include "protocol/ErrorCode.h"
+#include "protocol/Settings.h"
 #include "server/store/Database.h"
 
 namespace server {
@@ -50,6 +51,8 @@ private:
 struct Request {
     Database& db;
     const ServedContent& content;
+    /// The host's limits, from Settings.json.
+    const protocol::Settings& settings;
     const Clock& clock;
     Presence& presence;
     /// Whether the server listens on loopback alone, and may therefore take a client's word for who it is.

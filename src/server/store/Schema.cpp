@@ -103,7 +103,13 @@ CREATE INDEX reports_by_kind ON reports (kind);
 /// The account of the sender's token, whatever the report itself says; empty for a report without a token.
 constexpr const char* kReportSender = "ALTER TABLE reports ADD COLUMN user_id TEXT NOT NULL DEFAULT ''";
 
-constexpr const char* kSteps[] = {kFirstTables, kReportSender};
+/// When each account sent its recent messages, so that none can flood chat. Rows older than a minute go.
+constexpr const char* kMessagePace = R"sql(
+CREATE TABLE message_sends (from_id TEXT NOT NULL, sent_at REAL NOT NULL);
+CREATE INDEX message_sends_by_sender ON message_sends (from_id);
+)sql";
+
+constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace};
 
 } // namespace
 

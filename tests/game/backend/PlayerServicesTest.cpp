@@ -14,7 +14,9 @@
 #include "game/core/lua/LuaMap.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Store.h"
+#include "game/social/chat/ChatSystem.h"
 #include "platform/push/PushService.h"
+#include "server/store/Database.h"
 #include "support/game/Screens.h"
 #include "support/game/TestBackend.h"
 #include "support/server/TestServer.h"
@@ -137,6 +139,32 @@ TEST_F(PlayerServices, ANameChangesOnlyWhenBothTheGameAndTheBackendAcceptIt) {
     User::LoadFromLocal();
     EXPECT_EQ(User::Current->username, "Swift_Heron-2");
     EXPECT_EQ(backend.AccountData()["username"], "Swift_Heron-2");
+}
+
+TEST_F(PlayerServices, AFriendsMessageArrivesThroughAFloodOfStrangers) {
+    const TestAccount pal(backend.Port());
+    pal.Ask("POST /friends", {{"friendUserId", User::Current->id}});
+    RestAPI::ApproveFriend(pal.id);
+    backend.Settle();
+
+    // As many accounts as anyone may make, each with as many messages as the backend keeps for one sender: together
+    // far more than the game takes in one reply.
+    constexpr int kStrangers = 25, kMessagesEach = 500;
+    std::vector<std::string> strangers;
+    for (int i = 0; i < kStrangers; ++i) strangers.push_back(TestAccount(backend.Port()).id);
+    server::Database db(Files::DataFolder() / "server" / "server.db");
+    for (const std::string& stranger : strangers)
+        db.Query(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?3) "
+            "INSERT INTO messages (from_id, to_id, message) SELECT ?1, ?2, ?4 FROM n",
+            stranger, User::Current->id, kMessagesEach, std::string(1502, 'x'));
+    pal.Ask("POST /message", {{"to", User::Current->id}, {"message", "Race me?"}});
+
+    ChatSystem::PullMessages();
+    backend.Settle();
+    const auto fromPal = ChatSystem::FirstUnreadMessageByUser(pal.id);
+    ASSERT_TRUE(fromPal);
+    EXPECT_EQ(fromPal->message, "Race me?");
 }
 
 } // namespace
