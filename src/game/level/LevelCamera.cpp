@@ -67,11 +67,15 @@ void LevelCamera::OnFixedUpdate() {
     if (m_target) AimAt(m_target->GetTransform()->Position());
     m_targetPosition.z = m_currentPosition.z = cameraZ;
 
+    SetSize(SmoothDamp(m_camera->orthographicSize, m_targetSize, m_sizeVelocity, cameraSizeFollowSpeed, Time::Delta()));
     const Vec3 gap = m_targetPosition - m_currentPosition;
     const bool isSettled = glm::dot(gap, gap) < kSettledDistanceSquared;
-    PlaceAt(isSettled ? m_currentPosition
-                      : SmoothDamp(m_currentPosition, m_targetPosition, m_dampVelocity, cameraFollowSpeed, Time::Delta()));
-    SetSize(SmoothDamp(m_camera->orthographicSize, m_targetSize, m_sizeVelocity, cameraSizeFollowSpeed, Time::Delta()));
+    Vec3 next = isSettled
+                    ? m_currentPosition
+                    : SmoothDamp(m_currentPosition, m_targetPosition, m_dampVelocity, cameraFollowSpeed, Time::Delta());
+    // The easing trails a racer who rises fast, which would carry the racer into the HUD at the top of a jump.
+    if (m_target) next.y = InBand(next.y, m_target->GetTransform()->Position().y);
+    PlaceAt(next);
 }
 
 void LevelCamera::AimAt(Vec3 racer) {
@@ -86,10 +90,16 @@ void LevelCamera::AimAt(Vec3 racer) {
 }
 
 void LevelCamera::UpdateTargetLimits(Vec3 position) {
-    const float lowest = position.y - m_targetSize + kTopMargin;
-    const float highest = position.y + m_targetSize - kBottomMargin;
-    m_targetPosition.y = m_targetPosition.y < lowest ? lowest : std::min(m_targetPosition.y, highest);
+    m_targetPosition.y = InBand(m_targetPosition.y, position.y);
     m_targetPosition.x = std::min(m_targetPosition.x, m_cameraEndPosition.x);
+}
+
+float LevelCamera::InBand(float cameraY, float racerY) const {
+    // The view as drawn, which trails the size aimed for while a path zooms.
+    const float size = m_camera->orthographicSize;
+    const float lowest = racerY - size + kTopMargin;
+    const float highest = racerY + size - kBottomMargin;
+    return cameraY < lowest ? lowest : std::min(cameraY, highest);
 }
 
 void LevelCamera::PlaceAt(Vec3 position) {

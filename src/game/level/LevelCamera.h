@@ -30,7 +30,8 @@ public:
     void IncreaseFollowSpeed();
     /// Follows the path from now on, if `ownerId` is the view id of the followed racer.
     void Trigger(Ref<CameraTrigger> path, int ownerId);
-    /// Keeps a racer at `position` in view, and the aim short of the end.
+    /// Keeps a racer at `position` in view, and the aim short of the end. The racer stays 4 units below the top edge,
+    /// which clears the HUD, and 2 above the bottom.
     void UpdateTargetLimits(Vec3 position);
     /// Both stop following: one glides to the end, the other cuts to it.
     void SetToEnd(Vec3 offset);
@@ -64,6 +65,8 @@ private:
     void OnFixedUpdate() override;
 
     void AimAt(Vec3 racer);
+    /// A height of the camera that keeps a racer at `racerY` inside the band of the view as drawn.
+    float InBand(float cameraY, float racerY) const;
     void PlaceAt(Vec3 position);
 
     Rect m_bounds;

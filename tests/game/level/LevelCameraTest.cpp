@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Window.h"
+#include "game/characters/CharacterNetwork.h"
 #include "game/level/scenery/Backgrounds.h"
 #include "game/level/scenery/LevelParallax.h"
 #include "game/level/scenery/Themes.h"
@@ -123,3 +124,40 @@ TEST(LevelParallax, LeavesARepeatingLayerWithoutAPictureUntiled) {
     EXPECT_TRUE(std::isfinite(placed.x) && std::isfinite(placed.y)) << placed.x;
 }
 
+/// The HUD lies along the top of the screen, so the racer keeps the band's margin to the top edge as drawn, also at
+/// the top of a double jump and while a camera path changes the size.
+TEST(LevelCamera, KeepsAJumpingRacerClearOfTheTopEdgeAsDrawn) {
+    TestRace race({.bots = 0, .withPlayer = true, .flat = true});
+    const auto camera = LevelCamera::Get();
+    const auto view = camera->GetComponent<Camera>();
+    camera->Init();
+    camera->SetCameraEndPosition({290, 0, 0});
+    const auto racer = race.racers[0];
+    camera->SetTarget(racer->View());
+    camera->IncreaseFollowSpeed();
+    race.Start();
+    RunSeconds(2);
+
+    // A path that widens the view as the racer runs into it, so that the drawn size trails the one aimed for.
+    const auto path = Spawn(R"(return object "Path" { position = { 60, 0 }, BoxCollider {}, CameraTrigger { points = {
+        { position = { 0, 0 } }, { position = { 30, 0 }, zoomMult = 1.4 }, { position = { 60, 0 }, zoomMult = 0.9 } } } })")
+                          ->GetComponent<CameraTrigger>();
+    camera->Trigger(path, racer->View()->ViewId());
+
+    float closest = 99;
+    for (int jump = 0; jump < 12; ++jump) {
+        racer->Network->SendRPC_Jump(false);
+        for (int frame = 0; frame < 20; ++frame) {
+            RunFrames(1);
+            const float topEdge = camera->GetTransform()->Position().y + view->orthographicSize;
+            closest = std::min(closest, topEdge - racer->GetTransform()->Position().y);
+        }
+        racer->Network->SendRPC_Jump(false);
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            const float topEdge = camera->GetTransform()->Position().y + view->orthographicSize;
+            closest = std::min(closest, topEdge - racer->GetTransform()->Position().y);
+        }
+    }
+    EXPECT_GE(closest, 4 - 1e-3f);
+}
