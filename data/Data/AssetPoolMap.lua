@@ -94,6 +94,7 @@ return { data = {
   { id = "Notification_Stunned", resourcePath = "Prefabs/UI/Race/Notifications/Stunned", preAllocateCount = 1 },
   { id = "Notification_TapToBreakFree", resourcePath = "Prefabs/UI/Race/Notifications/TapToBreakFree", preAllocateCount = 1 },
   { id = "Notification_Warded", resourcePath = "Prefabs/UI/Race/Notifications/Warded", preAllocateCount = 1 },
+  { id = "Notification_Trap", resourcePath = "Prefabs/UI/Race/Notifications/Trap" },
 
   -- Settings and dialogs
   { id = "TransparentOverlay", resourcePath = "Prefabs/UI/TransparentOverlay", category = "UI" },
@@ -102,6 +103,11 @@ return { data = {
   { id = "LanguageButton", resourcePath = "Prefabs/UI/Settings/LanguageButton", category = "UI" },
   { id = "ProgressReward_coins", resourcePath = "Prefabs/UI/Progress/ProgressReward_coins", category = "UI" },
   { id = "ProgressReward_diamonds", resourcePath = "Prefabs/UI/Progress/ProgressReward_diamonds", category = "UI" },
+  { id = "coins", resourcePath = "Prefabs/UI/Currency/coins", category = "UI" },
+  { id = "diamonds", resourcePath = "Prefabs/UI/Currency/diamonds", category = "UI" },
+  -- Two screens that the view manager makes; the pool knows them too, so either may hand one out.
+  { id = "ActorDialog", resourcePath = "Prefabs/Views/ActorDialog", category = "UI" },
+  { id = "News", resourcePath = "Prefabs/Views/News", category = "UI" },
 
   -- Home, store, gear and cards
   { id = "PromotionPreviewItem", resourcePath = "Prefabs/UI/Store/PromotionPreviewItem", category = "UI" },

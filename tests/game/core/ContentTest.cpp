@@ -145,15 +145,13 @@ TEST(Content, EveryNameThatTheCodeSpellsOutExists) {
     }
     EXPECT_GT(paths, 20);
 
-    // `R` also names two screens and two currencies; and a notice that no event shows.
-    const std::set<std::string> notPooled = {"ActorDialog", "News", "coins", "diamonds", "Notification_Trap"};
     const std::string& ids = Sources().at("game/core/pools/R.h");
     const std::regex field(R"re(constexpr auto (\w+) = "([^"]*)")re");
     int fields = 0;
     for (std::sregex_iterator match(ids.begin(), ids.end(), field), end; match != end; ++match, ++fields) {
         EXPECT_EQ((*match)[1], (*match)[2]) << "R's field holds its own name";
         const std::string id = (*match)[2];
-        EXPECT_TRUE(pooled.contains(id) || notPooled.contains(id)) << "R::" << id;
+        EXPECT_TRUE(pooled.contains(id)) << "R::" << id;
     }
     EXPECT_EQ(fields, 110);
     for (const auto& [id, file] : NamedIn(R"re(AssetPool::Get(Into)?(<\w+>)?)re"))

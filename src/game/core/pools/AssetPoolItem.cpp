@@ -70,13 +70,13 @@ void AssetPoolItem::Recycle(Ref<SceneObject> item) {
 }
 
 void AssetPoolItem::PreAllocate() {
-    if (preAllocateCount == 0 || m_isPreAllocated) return;
+    if (preAllocateCount == 0 || isPreAllocated) return;
     for (int i = 0; i < preAllocateCount && Prefab(); ++i) {
         const Ref<SceneObject> object = MakeObject();
         object->SetParent(AssetPool::GetPoolContainer());
         m_pool.push_back(object);
     }
-    m_isPreAllocated = true;
+    isPreAllocated = true;
 }
 
 void AssetPoolItem::DestroyAll() {
@@ -84,7 +84,7 @@ void AssetPoolItem::DestroyAll() {
         if (object) object->Destroy();
     }
     m_prefab = {};
-    m_isPreAllocated = false;
+    isPreAllocated = false;
 }
 
 Ref<SceneObject> AssetPoolItem::MakeObject() {

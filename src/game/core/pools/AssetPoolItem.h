@@ -41,7 +41,7 @@ private:
 
     std::vector<Ref<SceneObject>> m_pool;
     Template m_prefab;
-    bool m_isPreAllocated = false;
+    bool isPreAllocated = false;
 };
 
 /// The content of data/Data/AssetPoolMap.lua.

@@ -1,0 +1,8 @@
+-- A coins amount with its picture, for rows and rewards that show a balance.
+local ui = require "kit.ui"
+
+return ui.row "coins" {
+  h = 48, spacing = 6,
+  ui.icon { sprite = "ui/icon_coin", size = 44 },
+  ui.label "Value" { look = "gold", font = 32, wrap = false },
+}
