@@ -38,10 +38,16 @@ return {
   leaguePointsForPlace = { 30, 18, 6, -8 },
   xpForPlace = { 60, 48, 38, 30 },
 
+  -- jumpChance is a hop in each decision on the ground, mountChance that a full star bar is ridden at once. The wall
+  -- check runs every waitStuckTime seconds at every difficulty, and maxHits = 0 puts no limit on a bot's hits: the bots
+  -- read neither yet, so these two only say how they play.
   botsDifficultyPresets = {
-    { difficulty = "EASY", singleJumpChanceInObstacle = 0.6, thrownWeaponChance = 0.3 },
-    { difficulty = "MEDIUM", singleJumpChanceInObstacle = 0.35, thrownWeaponChance = 0.6 },
-    { difficulty = "HARD", singleJumpChanceInObstacle = 0.1, thrownWeaponChance = 0.9 },
+    { difficulty = "EASY", waitStuckTime = 0.25, jumpChance = 0.02, mountChance = 1,
+      singleJumpChanceInObstacle = 0.6, thrownWeaponChance = 0.3, maxHits = 0 },
+    { difficulty = "MEDIUM", waitStuckTime = 0.25, jumpChance = 0.02, mountChance = 1,
+      singleJumpChanceInObstacle = 0.35, thrownWeaponChance = 0.6, maxHits = 0 },
+    { difficulty = "HARD", waitStuckTime = 0.25, jumpChance = 0.02, mountChance = 1,
+      singleJumpChanceInObstacle = 0.1, thrownWeaponChance = 0.9, maxHits = 0 },
   },
 
   obstaclesRespawnTimeMin = 1.4,

@@ -9,7 +9,11 @@ REFLECT_ENUM(BotDifficulty, {"EASY", BotDifficulty::EASY}, {"MEDIUM", BotDifficu
 
 REFLECT(BotDifficultyPreset)
     .Field("difficulty", &BotDifficultyPreset::difficulty)
+    .Field("waitStuckTime", &BotDifficultyPreset::waitStuckTime)
+    .Field("jumpChance", &BotDifficultyPreset::jumpChance)
+    .Field("mountChance", &BotDifficultyPreset::mountChance)
     .Field("singleJumpChanceInObstacle", &BotDifficultyPreset::singleJumpChanceInObstacle)
-    .Field("thrownWeaponChance", &BotDifficultyPreset::thrownWeaponChance);
+    .Field("thrownWeaponChance", &BotDifficultyPreset::thrownWeaponChance)
+    .Field("maxHits", &BotDifficultyPreset::maxHits);
 
 } // namespace Trevalon

@@ -27,8 +27,6 @@ namespace {
 
 constexpr float kAtOnce = -1;
 constexpr float kJumpHintDelay = 0.1f;
-/// In each decision on the ground.
-constexpr float kHopChance = 0.02f;
 /// A weapon that no rule has wanted is fired this long after the last one.
 constexpr double kWeaponOverdueSeconds = 10;
 /// Less headway than this between two wall checks means a wall.
@@ -95,7 +93,9 @@ bool CharacterBot::Decides() const { return isActive && (isAutoplay || platform:
 
 void CharacterBot::BotUpdate() {
     if (!Decides() || !m_character->IsRaceRunning || m_character->IsFinished) return;
-    if (m_character->CanMount()) {
+    // A chance of 1 draws no number, so that the bots' other draws stay as they were.
+    const float mountChance = m_botGameBalance.mountChance;
+    if (m_character->CanMount() && (mountChance >= 1 || Random::Value() < mountChance)) {
         m_character->Mount();
         return;
     }
@@ -104,7 +104,7 @@ void CharacterBot::BotUpdate() {
         if (!SparesPlayer()) UseWeapon();
         return;
     }
-    if (m_character->Controller->IsGrounded() && Random::Value() < kHopChance) RandomJump(0, false);
+    if (m_character->Controller->IsGrounded() && Random::Value() < m_botGameBalance.jumpChance) RandomJump(0, false);
     if (WantsToUseWeapon()) UseWeapon();
 }
 
