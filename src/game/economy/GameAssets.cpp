@@ -1,14 +1,25 @@
 #include "game/economy/GameAssets.h"
 
+#include <algorithm>
+
+#include "engine/app/Files.h"
+#include "engine/app/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Template.h"
 #include "game/characters/rig/InventoryModel.h"
+#include "game/core/GameGuard.h"
+#include "game/shell/Globals.h"
+#include "game/skills/SkillSystem.h"
 
 namespace Trevalon {
 
 REFLECT(GameAssets)
     .Field("CharactertInventories", &GameAssets::CharactertInventories)
-    .Field("PetInventories", &GameAssets::PetInventories);
+    .Field("PetInventories", &GameAssets::PetInventories)
+    .StaticMethod(
+        "Update_SkillCards", +[] { GameAssets::Update_SkillCards(Globals::AssetPath(), Globals::AssetPath()); })
+    .StaticMethod(
+        "Update_Skills", +[] { GameAssets::Update_Skills(Globals::AssetPath()); });
 
 void GameAssets::Init() {
     if (!s_instance) s_instance = Assets::Load<GameAssets>("Data/GameAssets");
@@ -30,6 +41,31 @@ void GameAssets::Fill_InventoryModels() {
     for (const auto& model : InventoryModel::GetSupported(true)) {
         if (model->id != "Empty") (model->IsPet ? PetInventories : CharactertInventories).push_back(model->id);
     }
+}
+
+void GameAssets::Update_SkillCards(const std::filesystem::path& assetFolder,
+                                   const std::filesystem::path& shippedFolder) {
+    const auto source = Files::Read(assetFolder / "skill-cards.lua");
+    if (!source) return Log::Error(" skill-cards.lua missing in Data folder!");
+    Files::Write(shippedFolder / "skill-cards.lua", GameGuard::Encode(*source));
+}
+
+void GameAssets::Update_Skills(const std::filesystem::path& assetFolder) {
+    std::vector<std::filesystem::path> scripts;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(assetFolder / "Skills", unreadable)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() == ".lua" && file.filename().string().find(".meta") == std::string::npos)
+            scripts.push_back(file);
+    }
+    // By name rather than in the folder's own order, so that every machine joins them alike.
+    std::ranges::sort(scripts);
+
+    std::string whole;
+    for (const auto& script : scripts) whole += Files::Read(script).value_or("") + '\n';
+    std::filesystem::remove(assetFolder / "Skills.lua", unreadable);
+    Files::Write(assetFolder / "Skills.lua", whole);
+    Files::Write(SkillSystem::DEFINITIONS_FILE(), GameGuard::Encode(whole));
 }
 
 } // namespace Trevalon

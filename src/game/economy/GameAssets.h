@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ public:
 
     /// Lists the models that lie in the inventory folder. A test holds the shipped asset against this.
     void Fill_InventoryModels();
+
+    // Two steps of preparing a build, for developers; the game never runs them. `assetFolder` is where the content is
+    // written, by default the game's own content folder.
+
+    /// Scrambles `assetFolder`/skill-cards.lua into the card catalogue that ships with the game, replacing it.
+    static void Update_SkillCards(const std::filesystem::path& assetFolder, const std::filesystem::path& shippedFolder);
+    /// Joins the scripts of `assetFolder`/Skills, by name, into `assetFolder`/Skills.lua, and scrambles the whole into
+    /// the skill system's definitions file. Companion files whose name holds ".meta" are left out.
+    static void Update_Skills(const std::filesystem::path& assetFolder);
 
 private:
     static const GameAssets& Loaded();
