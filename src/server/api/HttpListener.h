@@ -1,36 +1,51 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <thread>
 
 #include "protocol/Scrambler.h"
 #include "server/Server.h"
-
-namespace httplib {
-class Server;
-}
+#include "server/api/HttpLimits.h"
+#include "server/api/RequestReader.h"
 
 namespace server {
 
 class Backend;
+class TlsContext;
 
-/// The backend's TCP port: HTTP or HTTPS, size limits and the scrambled text form, on threads of its own.
+/// The backend's TCP port: HTTP or HTTPS, the limits on what a client may send, and the scrambled text form.
+///
+/// One thread owns every connection and only ever does what it can without waiting: it gathers each request whole,
+/// then hands it to a few workers, and sends their reply. So a client that connects and says nothing, or sends a byte
+/// a second, costs a socket and a small buffer until its time runs out, and never keeps a worker from anyone else.
+/// Each connection carries one request.
 class HttpListener {
 public:
-    /// Serves on the options' host and port. Throws when the TLS files are unusable; null when the port is taken.
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+    };
+    /// Called on a worker thread, several at once.
+    using Handler = std::function<Reply(const HttpRequest&)>;
+
+    /// Serves the backend on the options' host and port, with the limits of the content folder's settings. Throws when
+    /// the TLS files or the settings are unusable; null when the port is taken.
     static std::unique_ptr<HttpListener> Open(const ServerOptions& options, Backend& backend,
                                               const protocol::ScrambleTable& table);
 
-    /// Starts serving on a server that is bound to `port`.
-    HttpListener(std::unique_ptr<httplib::Server> http, int port);
+    /// Starts serving on a socket that is bound and listening, which it then owns. A null TLS context means plain HTTP.
+    HttpListener(int listeningSocket, int port, const HttpLimits& limits, std::unique_ptr<TlsContext> tls,
+                 Handler handler);
     ~HttpListener();
 
     int Port() const { return m_port; }
 
 private:
-    std::unique_ptr<httplib::Server> m_http;
+    class Front;
+
     int m_port;
-    std::jthread m_thread;
+    std::unique_ptr<Front> m_front;
 };
 
 } // namespace server

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+
+#include <thread>
+
+#include "support/server/TestServer.h"
+
+using namespace support;
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+namespace {
+
+/// Far beyond any limit the server sets, so that running out of it means the server did not act.
+constexpr auto kPatience = 20s;
+
+/// A client socket, closed with it.
+class Client {
+public:
+    /// Connects from a loopback address of its own choosing (all of 127/8 is loopback), as a neighbour would.
+    Client(int port, const char* from = "127.0.0.1") : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in local{AF_INET, 0, {}, {}};
+        inet_pton(AF_INET, from, &local.sin_addr);
+        bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        const sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+            ADD_FAILURE() << "Cannot connect from " << from;
+    }
+    Client(Client&& other) noexcept : m_socket(std::exchange(other.m_socket, -1)) {}
+    ~Client() {
+        if (m_socket >= 0) close(m_socket);
+    }
+
+    bool Send(std::string_view bytes) const {
+        return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// Whether the server has hung up, looking for at most `patience` and sending `drip` every tenth of a second
+    /// meanwhile. Anything the server says first is skipped.
+    bool HungUpOn(std::chrono::milliseconds patience, std::string_view drip = "") const {
+        for (auto waited = 0ms; waited < patience; waited += 100ms) {
+            if (!drip.empty()) Send(drip);
+            pollfd wait{m_socket, POLLIN, 0};
+            if (poll(&wait, 1, 100) == 0) continue;
+            char buffer[4096];
+            if (recv(m_socket, buffer, sizeof buffer, 0) <= 0) return true;
+        }
+        return false;
+    }
+
+private:
+    int m_socket;
+};
+
+std::string Neighbour(int i) { return fmt::format("127.0.0.{}", 2 + i); }
+
+/// The game's own settings with other HTTP limits.
+void SetLimits(const ServerFolder& folder, const Json& limits) {
+    Json settings = Json::parse(std::ifstream(ServerFolder::GameContent() / "Settings.json"));
+    settings["httpLimits"] = limits;
+    folder.WriteContent("Settings.json", settings.dump());
+}
+
+} // namespace
+
+TEST(HttpListener, ClientsThatSayNothingOrDripDoNotKeepOthersWaiting) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    constexpr int kIdle = 200, kDripping = 40, kAddresses = 10;
+    std::vector<Client> idle, dripping;
+    for (int i = 0; i < kIdle; ++i) idle.emplace_back(server.Port(), Neighbour(i % kAddresses).c_str());
+    for (int i = 0; i < kDripping; ++i) {
+        dripping.emplace_back(server.Port(), Neighbour(i % kAddresses).c_str());
+        dripping.back().Send("GET /status HTTP/1.1\r\n");
+    }
+    std::jthread dripper([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            for (const Client& client : dripping) client.Send("X");
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    // What a game does as it boots for the first time, each on a connection of its own.
+    const TestAccount ann(server.Port());
+    EXPECT_EQ(ann.Ask("GET /user/data")["id"], ann.id);
+    for (int poll = 0; poll < 10; ++poll) EXPECT_EQ(ann.Ask("GET /status"), R"({"requests":[]})"_json);
+}
+
+TEST(HttpListener, HangsUpOnARequestThatDoesNotArriveWholeInTime) {
+    const ServerFolder folder;
+    SetLimits(folder, {{"requestSeconds", 0.5}});
+    const server::Server server(folder.Options());
+    const struct {
+        const char* name;
+        std::string_view opening;
+        std::string_view drip;
+    } cases[] = {
+        {"silent", "", ""},
+        {"half a request", "POST /user HTTP/1.1\r\nContent-Length: 10\r\n\r\n{}", ""},
+        {"a header a byte at a time", "GET /status HTTP/1.1\r\n", "X"},
+        {"a body a byte at a time", "POST /user HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", " "},
+    };
+    std::vector<Client> clients;
+    for (const auto& c : cases) clients.emplace_back(server.Port()).Send(c.opening);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(clients[i].HungUpOn(kPatience, cases[i].drip)) << cases[i].name;
+    EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
+}
+
+TEST(HttpListener, AFloodFromOneAddressMakesRoomForItsHonestGamesAndNoOneElses) {
+    const ServerFolder folder;
+    constexpr int kPerAddress = 4;
+    SetLimits(folder, {{"connectionsPerAddress", kPerAddress}, {"connections", 3 * kPerAddress}, {"requestSeconds", 60}});
+    const server::Server server(folder.Options());
+    const Client neighbour(server.Port(), Neighbour(0).c_str());
+    std::vector<Client> flood;
+    for (int i = 0; i < 3 * kPerAddress; ++i) flood.emplace_back(server.Port());
+
+    // The honest request from the flooding address came last, and so stays.
+    EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
+    for (int i = 0; i < std::ssize(flood); ++i)
+        EXPECT_EQ(flood[i].HungUpOn(i < 2 * kPerAddress + 1 ? kPatience : 500ms), i < 2 * kPerAddress + 1) << i;
+    EXPECT_FALSE(neighbour.HungUpOn(500ms));
+
+    // At the limit of all connections the oldest unfinished one makes room, here the neighbour's.
+    std::vector<Client> others;
+    for (int i = 1; i <= 2 * kPerAddress + 1; ++i) others.emplace_back(server.Port(), Neighbour(i).c_str());
+    EXPECT_TRUE(neighbour.HungUpOn(kPatience));
+    EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
+}
+
+TEST(HttpListener, RefusesAnOversizedHeaderBlockAndStopsReadingIt) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    const auto line = [](int i) { return fmt::format("X-Filler-{}: {}\r\n", i, std::string(60, 'x')); };
+
+    std::string manyLines = "GET /status HTTP/1.1\r\n";
+    for (int i = 0; i < 1000; ++i) manyLines += line(i);
+    const std::string longLine = "GET /status HTTP/1.1\r\nX-Filler: " + std::string(100'000, 'x') + "\r\n\r\n";
+    for (const std::string& request : {manyLines + "\r\n", longLine})
+        EXPECT_THAT(ExchangeBytes(server.Port(), request), testing::StartsWith("HTTP/1.1 431 ")) << request.size();
+
+    // An endless block: the server hangs up long before it could have taken it in.
+    const Client flood(server.Port());
+    constexpr size_t kFloodBytes = 64 << 20;
+    std::string chunk;
+    for (int i = 0; chunk.size() < (1 << 20); ++i) chunk += line(i);
+    size_t sent = 0;
+    flood.Send("GET /status HTTP/1.1\r\n");
+    while (sent < kFloodBytes && flood.Send(chunk)) sent += chunk.size();
+    EXPECT_LT(sent, kFloodBytes);
+    EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
+}
