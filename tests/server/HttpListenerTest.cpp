@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 
@@ -61,6 +63,45 @@ void SetLimits(const ServerFolder& folder, const Json& limits) {
     Json settings = Json::parse(std::ifstream(ServerFolder::GameContent() / "Settings.json"));
     settings["httpLimits"] = limits;
     folder.WriteContent("Settings.json", settings.dump());
+}
+
+/// A self-signed certificate and its key, as a host would make them.
+void WriteCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pair(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> x509(X509_new(), X509_free);
+    ASN1_INTEGER_set(X509_get_serialNumber(x509.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x509.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(x509.get()), 3600);
+    X509_set_pubkey(x509.get(), pair.get());
+    X509_NAME* name = X509_get_subject_name(x509.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Trevalon"), -1, -1, 0);
+    X509_set_issuer_name(x509.get(), name);
+    X509_sign(x509.get(), pair.get(), EVP_sha256());
+    const std::unique_ptr<BIO, decltype(&BIO_free)> certificateFile(BIO_new_file(certificate.c_str(), "w"), BIO_free);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> keyFile(BIO_new_file(key.c_str(), "w"), BIO_free);
+    PEM_write_bio_X509(certificateFile.get(), x509.get());
+    PEM_write_bio_PrivateKey(keyFile.get(), pair.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+/// Sends the request over TLS, trusting only `certificate`, and returns all that comes back.
+std::string ExchangeOverTls(int port, const std::filesystem::path& certificate, std::string_view request) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_load_verify_locations(context.get(), certificate.c_str(), nullptr);
+    SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = kPatience.count()};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    std::string reply;
+    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(context.get()), SSL_free);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        SSL_set_fd(session.get(), connection) == 1 && SSL_connect(session.get()) == 1 &&
+        SSL_write(session.get(), request.data(), static_cast<int>(request.size())) > 0) {
+        char buffer[4096];
+        for (int count; (count = SSL_read(session.get(), buffer, sizeof buffer)) > 0;) reply.append(buffer, count);
+    }
+    close(connection);
+    return reply;
 }
 
 } // namespace
@@ -152,4 +193,21 @@ TEST(HttpListener, RefusesAnOversizedHeaderBlockAndStopsReadingIt) {
     while (sent < kFloodBytes && flood.Send(chunk)) sent += chunk.size();
     EXPECT_LT(sent, kFloodBytes);
     EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
+}
+
+TEST(HttpListener, ServesOverTlsBesideClientsThatNeverShakeHands) {
+    const ServerFolder folder;
+    auto options = folder.Options();
+    options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
+    options.tlsKey = options.dataFolder.parent_path() / "key.pem";
+    WriteCertificate(options.tlsCertificate, options.tlsKey);
+    const server::Server server(options);
+    std::vector<Client> silent;
+    for (int i = 0; i < 40; ++i) silent.emplace_back(server.Port(), Neighbour(i % 4).c_str());
+    const Client plain(server.Port());
+    plain.Send(HttpRequest("GET /status", ""));
+
+    const std::string login = HttpRequest("POST /user", R"({"inventory": "dutch", "pet_id": "wolf"})");
+    EXPECT_THAT(ExchangeOverTls(server.Port(), options.tlsCertificate, login), testing::HasSubstr(R"("clientSecret")"));
+    EXPECT_TRUE(plain.HungUpOn(kPatience));
 }
