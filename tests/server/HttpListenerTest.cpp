@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/x509.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <poll.h>
 
 #include <thread>
@@ -39,11 +39,9 @@ public:
         return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
 
-    /// Whether the server has hung up, looking for at most `patience` and sending `drip` every tenth of a second
-    /// meanwhile. Anything the server says first is skipped.
-    bool HungUpOn(std::chrono::milliseconds patience, std::string_view drip = "") const {
+    /// Whether the server hangs up within `patience`. Anything it says first is skipped.
+    bool HungUpOn(std::chrono::milliseconds patience) const {
         for (auto waited = 0ms; waited < patience; waited += 100ms) {
-            if (!drip.empty()) Send(drip);
             pollfd wait{m_socket, POLLIN, 0};
             if (poll(&wait, 1, 100) == 0) continue;
             char buffer[4096];
@@ -54,6 +52,22 @@ public:
 
 private:
     int m_socket;
+};
+
+/// Sends each client its byte every tenth of a second, for as long as it lives.
+class Dripper {
+public:
+    explicit Dripper(std::vector<std::pair<const Client*, std::string_view>> drips)
+        : m_drips(std::move(drips)), m_thread([this](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  for (const auto& [client, byte] : m_drips) client->Send(byte);
+                  std::this_thread::sleep_for(100ms);
+              }
+          }) {}
+
+private:
+    const std::vector<std::pair<const Client*, std::string_view>> m_drips;
+    std::jthread m_thread;
 };
 
 std::string Neighbour(int i) { return fmt::format("127.0.0.{}", 2 + i); }
@@ -116,12 +130,9 @@ TEST(HttpListener, ClientsThatSayNothingOrDripDoNotKeepOthersWaiting) {
         dripping.emplace_back(server.Port(), Neighbour(i % kAddresses).c_str());
         dripping.back().Send("GET /status HTTP/1.1\r\n");
     }
-    std::jthread dripper([&](std::stop_token stop) {
-        while (!stop.stop_requested()) {
-            for (const Client& client : dripping) client.Send("X");
-            std::this_thread::sleep_for(100ms);
-        }
-    });
+    std::vector<std::pair<const Client*, std::string_view>> drips;
+    for (const Client& client : dripping) drips.emplace_back(&client, "X");
+    const Dripper dripper(drips);
 
     // What a game does as it boots for the first time, each on a connection of its own.
     const TestAccount ann(server.Port());
@@ -144,16 +155,20 @@ TEST(HttpListener, HangsUpOnARequestThatDoesNotArriveWholeInTime) {
         {"a body a byte at a time", "POST /user HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", " "},
     };
     std::vector<Client> clients;
+    std::vector<std::pair<const Client*, std::string_view>> drips;
     for (const auto& c : cases) clients.emplace_back(server.Port()).Send(c.opening);
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_TRUE(clients[i].HungUpOn(kPatience, cases[i].drip)) << cases[i].name;
+        if (!cases[i].drip.empty()) drips.emplace_back(&clients[i], cases[i].drip);
+    const Dripper dripper(drips);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(clients[i].HungUpOn(kPatience)) << cases[i].name;
     EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
 }
 
 TEST(HttpListener, AFloodFromOneAddressMakesRoomForItsHonestGamesAndNoOneElses) {
     const ServerFolder folder;
     constexpr int kPerAddress = 4;
-    SetLimits(folder, {{"connectionsPerAddress", kPerAddress}, {"connections", 3 * kPerAddress}, {"requestSeconds", 60}});
+    SetLimits(folder,
+              {{"connectionsPerAddress", kPerAddress}, {"connections", 3 * kPerAddress}, {"requestSeconds", 60}});
     const server::Server server(folder.Options());
     const Client neighbour(server.Port(), Neighbour(0).c_str());
     std::vector<Client> flood;

@@ -47,8 +47,9 @@ TEST(RequestReader, RefusesWhatIsMalformedOrOutgrowsALimit) {
         {"too many headers", "GET / HTTP/1.1\r\nA: 1\r\nB: 2\r\nC: 3\r\nD: 4\r\nE: 5\r\n\r\n", 431},
         {"a long header", "GET / HTTP/1.1\r\nA: " + std::string(300, 'a') + "\r\n\r\n", 431},
         {"an endless line", "GET / HTTP/1.1\r\nA: " + std::string(300, 'a'), 431},
-        {"headers too long together", "GET / HTTP/1.1\r\nA: " + std::string(70, 'a') + "\r\nB: " + std::string(70, 'b') +
-                                          "\r\nC: " + std::string(70, 'c') + "\r\nD: " + std::string(70, 'd') + "\r\n\r\n",
+        {"headers too long together",
+         "GET / HTTP/1.1\r\nA: " + std::string(70, 'a') + "\r\nB: " + std::string(70, 'b') +
+             "\r\nC: " + std::string(70, 'c') + "\r\nD: " + std::string(70, 'd') + "\r\n\r\n",
          431},
     };
     for (const auto& c : cases)
@@ -67,9 +68,8 @@ TEST(RequestReader, DecodesThePathAndTheQueryAndTakesTheDeclaredBodyOnly) {
     }
     for (RequestReader& reader : ReadBothWays("GET /news?lastNewsID=%41+b&flag&=x&&a=1&a=2 HTTP/1.1\r\n\r\n")) {
         ASSERT_EQ(reader.Now(), Progress::Complete);
-        EXPECT_THAT(reader.Take().query,
-                    testing::ElementsAre(std::pair("a", "1"), std::pair("a", "2"), std::pair("flag", ""),
-                                         std::pair("lastNewsID", "A b")));
+        EXPECT_THAT(reader.Take().query, testing::ElementsAre(std::pair("a", "1"), std::pair("a", "2"),
+                                                              std::pair("flag", ""), std::pair("lastNewsID", "A b")));
     }
     for (RequestReader& reader : ReadBothWays("PUT /user HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}{}")) {
         ASSERT_EQ(reader.Now(), Progress::Complete);

@@ -52,7 +52,8 @@ HttpConnection::Io HttpConnection::Send(std::string_view bytes, size_t& sent) {
     while (sent < bytes.size()) {
         const std::string_view rest = bytes.substr(sent);
         if (m_tls) {
-            const int count = SSL_write(m_tls.get(), rest.data(), static_cast<int>(std::min<size_t>(rest.size(), INT32_MAX)));
+            const int count =
+                SSL_write(m_tls.get(), rest.data(), static_cast<int>(std::min<size_t>(rest.size(), INT32_MAX)));
             if (count <= 0) return TlsWait(count);
             sent += count;
         } else {

@@ -44,11 +44,17 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kBearer = "Bearer ";
 
 std::string_view ReasonPhrase(int status) {
-    static const std::map<int, std::string_view> phrases = {
-        {200, "OK"},           {400, "Bad Request"},       {401, "Unauthorized"},
-        {403, "Forbidden"},    {404, "Not Found"},         {405, "Method Not Allowed"},
-        {411, "Length Required"}, {413, "Content Too Large"}, {414, "URI Too Long"},
-        {431, "Request Header Fields Too Large"},          {500, "Internal Server Error"}};
+    static const std::map<int, std::string_view> phrases = {{200, "OK"},
+                                                            {400, "Bad Request"},
+                                                            {401, "Unauthorized"},
+                                                            {403, "Forbidden"},
+                                                            {404, "Not Found"},
+                                                            {405, "Method Not Allowed"},
+                                                            {411, "Length Required"},
+                                                            {413, "Content Too Large"},
+                                                            {414, "URI Too Long"},
+                                                            {431, "Request Header Fields Too Large"},
+                                                            {500, "Internal Server Error"}};
     const auto found = phrases.find(status);
     return found == phrases.end() ? "Unknown" : found->second;
 }
@@ -97,7 +103,8 @@ std::pair<int, int> Listen(const ServerOptions& options) {
     sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(options.port)), *host, {}};
     socklen_t length = sizeof address;
     // Every request is a new connection, so a burst of them needs a long queue.
-    if (bind(listening, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(listening, SOMAXCONN) != 0 ||
+    if (bind(listening, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        listen(listening, SOMAXCONN) != 0 ||
         getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         close(listening);
         return {-1, -1};
@@ -191,9 +198,12 @@ private:
             const int count = epoll_wait(m_epoll, events, kEventsPerTurn, MillisecondsToNextDeadline());
             for (int i = 0; i < count; ++i) {
                 const uint64_t id = events[i].data.u64;
-                if (id == kListeningId) AcceptSome();
-                else if (id == kWakeId) TakeReplies();
-                else if (const auto found = m_clients.find(id); found != m_clients.end()) Advance(*found->second);
+                if (id == kListeningId)
+                    AcceptSome();
+                else if (id == kWakeId)
+                    TakeReplies();
+                else if (const auto found = m_clients.find(id); found != m_clients.end())
+                    Advance(*found->second);
             }
             CloseOverdue();
         }
@@ -203,16 +213,18 @@ private:
         for (int i = 0; i < kAcceptsPerTurn; ++i) {
             sockaddr_in from{};
             socklen_t length = sizeof from;
-            const int socket = accept4(m_listening, reinterpret_cast<sockaddr*>(&from), &length,
-                                       SOCK_NONBLOCK | SOCK_CLOEXEC);
+            const int socket =
+                accept4(m_listening, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
                 if ((errno == EMFILE || errno == ENFILE) && !EvictOldest(m_evictable)) PauseAccepting();
                 return;
             }
             const uint32_t address = ntohl(from.sin_addr.s_addr);
-            if (MakeRoomFor(address)) Admit(socket, address);
-            else close(socket);
+            if (MakeRoomFor(address))
+                Admit(socket, address);
+            else
+                close(socket);
         }
     }
 
@@ -238,8 +250,9 @@ private:
         if (m_tls && !(session = m_tls->Accept(socket))) return (void)close(socket);
 
         const uint64_t id = m_nextId++;
-        auto& client = *m_clients.emplace(id, std::make_unique<Client>(id, address, socket, std::move(session), m_limits))
-                            .first->second;
+        auto& client =
+            *m_clients.emplace(id, std::make_unique<Client>(id, address, socket, std::move(session), m_limits))
+                 .first->second;
         ++m_addresses[address].open;
         SetEvictable(client, true);
         SetDeadline(client, SteadyClock::now() + Seconds(m_limits.requestSeconds));
@@ -462,14 +475,13 @@ std::unique_ptr<HttpListener> HttpListener::Open(const ServerOptions& options, B
     // TLS writes to the socket itself, without a way to say MSG_NOSIGNAL, so a client that hangs up while its reply is
     // being sent would otherwise end the process.
     std::signal(SIGPIPE, SIG_IGN);
-    auto tls = options.tlsCertificate.empty() ? nullptr
-                                              : std::make_unique<TlsContext>(options.tlsCertificate, options.tlsKey);
+    auto tls =
+        options.tlsCertificate.empty() ? nullptr : std::make_unique<TlsContext>(options.tlsCertificate, options.tlsKey);
     const auto [listening, port] = Listen(options);
     if (listening < 0) return nullptr;
-    return std::make_unique<HttpListener>(listening, port, limits, std::move(tls),
-                                          [&backend, table](const HttpRequest& request) {
-                                              return Serve(backend, table, request);
-                                          });
+    return std::make_unique<HttpListener>(
+        listening, port, limits, std::move(tls),
+        [&backend, table](const HttpRequest& request) { return Serve(backend, table, request); });
 }
 
 HttpListener::HttpListener(int listeningSocket, int port, const HttpLimits& limits, std::unique_ptr<TlsContext> tls,

@@ -144,7 +144,8 @@ RequestReader::Progress RequestReader::CheckHead() {
     if (!m_request.Has("content-length")) return m_request.method == "GET" ? Progress::Complete : Refuse(411);
     const std::string length = m_request.Header("content-length");
     const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), m_bodyLength);
-    if (length.empty() || length.size() > kMaxLengthDigits || error != std::errc() || end != length.data() + length.size())
+    if (length.empty() || length.size() > kMaxLengthDigits || error != std::errc() ||
+        end != length.data() + length.size())
         return Refuse(400);
     if (m_bodyLength > m_limits.bodyBytes) return Refuse(413);
     m_wantsContinue = m_bodyLength > 0 && m_request.Header("expect") == "100-continue";
