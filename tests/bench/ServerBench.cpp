@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <deque>
 
@@ -18,6 +20,17 @@ constexpr int kRooms = 100;
 constexpr int kPlayersPerRoom = 4;
 constexpr double kStreamSeconds = 0.1;
 constexpr double kRaceSeconds = 5;
+constexpr int kIdleClients = 1000;
+constexpr int kDrippingClients = 100;
+/// Each below the server's limit for one address, as if the siege came from many machines.
+constexpr int kSiegeAddresses = 25;
+constexpr double kSiegeSeconds = 12;
+constexpr auto kDripInterval = std::chrono::milliseconds(100);
+
+double P99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() * 99 / 100];
+}
 
 /// Every account polls once, each on a new connection, as the game does. Wanted: 2,000 a second.
 void StatusPolls(benchmark::State& state) {
@@ -27,16 +40,98 @@ void StatusPolls(benchmark::State& state) {
     while (std::ssize(headers) < kAccounts) headers.push_back(TestAccount(server.Port()).Authorization());
 
     std::atomic<int> answered = 0;
+    std::vector<double> seconds(kAccounts);
     for (auto _ : state) {
         std::vector<std::jthread> threads;
         for (int first = 0; first < kPollingThreads; ++first)
             threads.emplace_back([&, first] {
-                for (int i = first; i < kAccounts; i += kPollingThreads)
+                for (int i = first; i < kAccounts; i += kPollingThreads) {
+                    const double start = SteadySeconds();
                     answered += AskHttp(server.Port(), "GET /status", "", headers[i]).body == R"({"requests":[]})";
+                    seconds[i] = SteadySeconds() - start;
+                }
             });
     }
     if (answered != kAccounts) state.SkipWithError("Some polls went unanswered");
     state.counters["polls"] = benchmark::Counter(answered, benchmark::Counter::kIsRate);
+    state.counters["p99_ms"] = P99(seconds) * 1000;
+}
+
+/// Loopback connections that say nothing, or drip a header a byte at a time. Whatever the server hangs up on is
+/// opened again at once, so that the siege never lets up.
+class Siege {
+public:
+    explicit Siege(int port) : m_port(port) {
+        for (int i = 0; i < kIdleClients + kDrippingClients; ++i) m_sockets.push_back(Open(i));
+        m_thread = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                for (int i = 0; i < std::ssize(m_sockets); ++i) {
+                    if (HungUp(m_sockets[i])) {
+                        close(m_sockets[i]);
+                        m_sockets[i] = Open(i);
+                        ++reopened;
+                    } else if (i >= kIdleClients) {
+                        send(m_sockets[i], "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    }
+                }
+                std::this_thread::sleep_for(kDripInterval);
+            }
+        });
+    }
+    ~Siege() {
+        m_thread = {};
+        for (int socket : m_sockets) close(socket);
+    }
+
+    std::atomic<int> reopened = 0;
+
+private:
+    int Open(int i) const {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{AF_INET, 0, {htonl(INADDR_LOOPBACK + 2 + i % kSiegeAddresses)}, {}};
+        bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_port)), {htonl(INADDR_LOOPBACK)}, {}};
+        connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        if (i >= kIdleClients) send(connection, "GET /status HTTP/1.1\r\n", 22, MSG_NOSIGNAL);
+        return connection;
+    }
+
+    static bool HungUp(int socket) {
+        pollfd wait{socket, POLLIN, 0};
+        char byte;
+        return poll(&wait, 1, 0) == 1 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+    const int m_port;
+    std::vector<int> m_sockets;
+    std::jthread m_thread;
+};
+
+/// One honest game polls, one poll after another, while 1,000 idle and 100 dripping connections are held: `p99_ms`,
+/// `worst_ms`, and `boot_ms` for a new account's first three requests. Wanted: p99 under 100 ms.
+void StatusPollsUnderSiege(benchmark::State& state) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    const Siege siege(server.Port());
+    std::vector<double> seconds;
+    int unanswered = 0;
+    double bootSeconds = 0;
+    for (auto _ : state) {
+        const double bootStart = SteadySeconds();
+        const TestAccount ann(server.Port());
+        bootSeconds = SteadySeconds() - bootStart;
+        for (const double end = SteadySeconds() + kSiegeSeconds; SteadySeconds() < end;) {
+            const double start = SteadySeconds();
+            unanswered += AskHttp(server.Port(), "GET /status", "", ann.Authorization()).body != R"({"requests":[]})";
+            seconds.push_back(SteadySeconds() - start);
+        }
+    }
+    if (unanswered > 0) state.SkipWithError("Some polls went unanswered");
+    state.counters["polls"] = benchmark::Counter(seconds.size(), benchmark::Counter::kIsRate);
+    state.counters["p99_ms"] = P99(seconds) * 1000;
+    state.counters["worst_ms"] = std::ranges::max(seconds) * 1000;
+    state.counters["boot_ms"] = bootSeconds * 1000;
+    state.counters["siege_reopened"] = siege.reopened.load();
 }
 
 /// Stamps its streams with the machine's own clock, so that the delay owes nothing to the shared one.
@@ -110,4 +205,5 @@ void RelayStreams(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(StatusPolls)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StatusPollsUnderSiege)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RelayStreams)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
