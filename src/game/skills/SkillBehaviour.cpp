@@ -163,9 +163,11 @@ SkillBehaviour::Ptr SkillBehaviour::NetworkStatus(bool isLocal) {
 
 void SkillBehaviour::ResolveNetworkID() {
     if (!networkID.empty()) return;
-    // Replicas attach the same children in the same order, and so arrive at the same ids.
+    // Replicas attach the children that every client casts in the same order, and so arrive at the same ids.
     if (parent && !parent->networkID.empty()) {
-        networkID = parent->networkID + std::to_string(parent->children.size());
+        const bool isHere = m_reach == Reach::ThisClient;
+        std::uint32_t& taken = isHere ? parent->m_childIDsHere : parent->m_childIDsEverywhere;
+        networkID = SkillNetwork::ChildNetworkID(parent->networkID, ++taken, isHere);
     } else if (IsLocal) {
         networkID = SkillNetwork::GenerateNetworkID();
     }
@@ -239,15 +241,17 @@ SkillBehaviour::Ptr SkillBehaviour::Cast() {
 
 bool SkillBehaviour::PassesChecks() {
     if (CarriesAny(caster, OnCancelCondition)) {
-        CastChildren(OnCancel, caster, [this](const Ptr& child) { child->SetTargets(targets)->Explicit(); });
+        CastChildren(
+            OnCancel, caster, [this](const Ptr& child) { child->SetTargets(targets)->Explicit(); }, Reach::ThisClient);
         return false;
     }
     if (Cooldown > 0 && !SkillSystem::CooldownHasExpired(ID, caster, Cooldown)) return false;
     if (!IsLocal || RollChance()) return true;
 
     m_hasFailedChance = true;
-    CastChildren(OnChanceFail, caster,
-                 [this](const Ptr& child) { child->SetTargets(targets)->Explicit()->LocalOnly = LocalOnly; });
+    CastChildren(
+        OnChanceFail, caster,
+        [this](const Ptr& child) { child->SetTargets(targets)->Explicit()->LocalOnly = LocalOnly; }, Reach::ThisClient);
     return false;
 }
 
@@ -292,17 +296,18 @@ void SkillBehaviour::StartExpiry() {
     Adopt(expiry, caster)->Cast();
 }
 
-SkillBehaviour::Ptr SkillBehaviour::Adopt(const Ptr& child, Ref<SceneObject> childCaster) {
+SkillBehaviour::Ptr SkillBehaviour::Adopt(const Ptr& child, Ref<SceneObject> childCaster, Reach reach) {
+    child->m_reach = reach;
     return child->SetParent(shared_from_this())->Caster(childCaster)->NetworkStatus(IsLocal);
 }
 
 void SkillBehaviour::CastChildren(const Definitions& definitions, Ref<SceneObject> childCaster,
-                                  const Adjustment& adjust) {
+                                  const Adjustment& adjust, Reach reach) {
     if (!definitions) return;
     const Ptr self = shared_from_this();
     const bool wasActive = CastActivated;
     for (const SkillBehaviourDefinition& definition : *definitions) {
-        const Ptr child = Adopt(Create(definition), childCaster);
+        const Ptr child = Adopt(Create(definition), childCaster, reach);
         if (adjust) adjust(child);
         child->Cast();
         if (wasActive && !CastActivated) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,7 +73,7 @@ public:
     bool IsRemote = false;
     /// Never sent to other clients.
     bool LocalOnly = false;
-    /// The same on its replicas.
+    /// The same on its replicas, and no other running behaviour in the room has it. See `SkillNetwork`.
     std::string networkID;
 
     Definitions OnCreateDefinitions;
@@ -216,9 +217,14 @@ protected:
     /// None when the caster is no racer.
     Ref<Character> CasterRacer() const;
     Ref<SceneObject> FirstTarget() const;
+    /// Which clients cast a child. What is cast at a target, after a failed chance or on a cancel is sent by itself or
+    /// not at all, and replicas of its parent never attach it; so its id is counted apart and shifts no other child's.
+    enum class Reach { EveryClient, ThisClient };
+
     /// Attaches a child that acts for `childCaster` on this behaviour's side of the network, without casting it.
-    Ptr Adopt(const Ptr& child, Ref<SceneObject> childCaster);
-    void CastChildren(const Definitions& definitions, Ref<SceneObject> childCaster, const Adjustment& adjust = {});
+    Ptr Adopt(const Ptr& child, Ref<SceneObject> childCaster, Reach reach = Reach::EveryClient);
+    void CastChildren(const Definitions& definitions, Ref<SceneObject> childCaster, const Adjustment& adjust = {},
+                      Reach reach = Reach::EveryClient);
     /// The same, with this behaviour's own target list for each.
     void CastChildrenAtTargets(const Definitions& definitions, Ref<SceneObject> childCaster);
     /// Sends this behaviour to the other clients now, with the parameters recorded so far.
@@ -261,6 +267,10 @@ private:
     std::vector<std::shared_ptr<TimerTask>> m_tasks;
     bool m_isListening = false;
     bool m_hasFailedChance = false;
+    Reach m_reach = Reach::EveryClient;
+    /// The children that have taken an id so far, of each reach; those that have ended count too.
+    std::uint32_t m_childIDsEverywhere = 0;
+    std::uint32_t m_childIDsHere = 0;
 };
 
 } // namespace Trevalon

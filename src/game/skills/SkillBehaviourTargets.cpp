@@ -42,7 +42,9 @@ bool SkillBehaviour::AddTarget(Ref<SceneObject> object) {
 }
 
 void SkillBehaviour::CastAt(const Definitions& definitions, Ref<SceneObject> target) {
-    CastChildren(definitions, caster, [&](const Ptr& child) { child->SetTarget(target)->LocalOnly = LocalOnly; });
+    CastChildren(
+        definitions, caster, [&](const Ptr& child) { child->SetTarget(target)->LocalOnly = LocalOnly; },
+        Reach::ThisClient);
 }
 
 bool SkillBehaviour::MATCH_EXCLUDE_TAGS(Ref<SceneObject> object) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/app/Immortal.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/events/ClientEvent.h"
@@ -23,6 +25,8 @@ using platform::RoomService;
 constexpr auto kObserver = "SkillNetwork";
 constexpr auto kConnectorTemplate = "Prefabs/Misc/SkillNetworkConnector";
 constexpr Vec3 kOutOfSight{-999, -999, 0};
+constexpr char kSeparator = '.';
+constexpr char kSeparatorOnOneClient = ':';
 
 struct NetworkedObject {
     std::string id;
@@ -95,7 +99,13 @@ void SkillNetwork::SetupNetworkConnector() {
     LOCAL_NETWORK_IDENTIFIER = std::to_string(RoomService::LocalPlayer().actorNumber);
 }
 
-std::string SkillNetwork::GenerateNetworkID() { return LOCAL_NETWORK_IDENTIFIER + std::to_string(NETWORK_ITERATOR++); }
+std::string SkillNetwork::GenerateNetworkID() {
+    return fmt::format("{}{}{}", LOCAL_NETWORK_IDENTIFIER, kSeparator, NETWORK_ITERATOR++);
+}
+
+std::string SkillNetwork::ChildNetworkID(std::string_view parentID, std::uint32_t ordinal, bool isOnOneClient) {
+    return fmt::format("{}{}{}", parentID, isOnOneClient ? kSeparatorOnOneClient : kSeparator, ordinal);
+}
 
 std::string SkillNetwork::FindNetworkID(Ref<SceneObject> object) {
     for (const NetworkedObject& entry : remoteNetworkIDs()) {

@@ -12,10 +12,17 @@ namespace Trevalon {
 
 /// Carries skills to the other clients of the room: whole skills, single explicit behaviours, and ends. Each client has
 /// one object with this component in the room, and sends through it.
+///
+/// A behaviour's network id names it in the whole room for the whole race. A root's is this client's prefix and its
+/// counter, "2.11"; a child's is its parent's id and its number among the children of the same reach, "2.11.1" for
+/// the first that every client casts and "2.11:1" for the first cast at a target, which travels by itself if at all.
+/// Separators keep the parts apart, so no id can be read as another's, nor as a racer's, which is a plain number.
 class SkillNetwork : public platform::NetworkComponent {
 public:
-    /// Begins every root id that this client makes: its actor number, once it has joined a room.
+    /// Begins every root id that this client makes: its actor number, once it has joined a room. Actors in a room are
+    /// numbered once and never again.
     static inline std::string LOCAL_NETWORK_IDENTIFIER = "a";
+    /// Never goes back, so that no root id comes twice from one client.
     static inline std::uint32_t NETWORK_ITERATOR = 0;
     static inline Ref<SceneObject> NetworkProxy;
     static inline Ref<platform::NetworkView> NetworkConnector;
@@ -25,7 +32,10 @@ public:
     static void SetupEvents();
     /// On joining a room.
     static void SetupNetworkConnector();
+    /// A fresh root id.
     static std::string GenerateNetworkID();
+    /// The id of a parent's `ordinal`th child, counting from 1; those cast on one client alone are counted apart.
+    static std::string ChildNetworkID(std::string_view parentID, std::uint32_t ordinal, bool isOnOneClient);
 
     /// Racers are known by their view's id and projectiles by a behaviour's. Empty for other objects.
     static std::string FindNetworkID(Ref<SceneObject> object);

@@ -65,9 +65,9 @@ TEST(SkillTree, ChildrenBeginInWrittenOrderAndEndInReverse) {
                               });
     SkillSystem::Cast("tree", SceneObject::Create("Caster"));
     RunSeconds(1.2f);
-    EXPECT_THAT(story,
-                ElementsAre("+TRAIL a01", "+EXPIRE a02", "+SPEED a03", "+ADD_MODIFIER a04", "+tree a0", "-EXPIRE a02",
-                            "-ADD_MODIFIER a04", "-SPEED a03", "-TRAIL a01", "+EMIT a01", "-tree a0", "-EMIT a01"));
+    EXPECT_THAT(story, ElementsAre("+TRAIL a.0.1", "+EXPIRE a.0.2", "+SPEED a.0.3", "+ADD_MODIFIER a.0.4", "+tree a.0",
+                                   "-EXPIRE a.0.2", "-ADD_MODIFIER a.0.4", "-SPEED a.0.3", "-TRAIL a.0.1",
+                                   "+EMIT a.0.5", "-tree a.0", "-EMIT a.0.5"));
     EXPECT_TRUE(SkillSystem::ActiveBehaviours().empty());
 }
 
