@@ -245,7 +245,7 @@ bool SkillBehaviour::PassesChecks() {
             OnCancel, caster, [this](const Ptr& child) { child->SetTargets(targets)->Explicit(); }, Reach::ThisClient);
         return false;
     }
-    if (Cooldown > 0 && !SkillSystem::CooldownHasExpired(ID, caster, Cooldown)) return false;
+    if (Cooldown > 0 && !CooldownAllows()) return false;
     if (!IsLocal || RollChance()) return true;
 
     m_hasFailedChance = true;
@@ -253,6 +253,16 @@ bool SkillBehaviour::PassesChecks() {
         OnChanceFail, caster,
         [this](const Ptr& child) { child->SetTargets(targets)->Explicit()->LocalOnly = LocalOnly; }, Reach::ThisClient);
     return false;
+}
+
+bool SkillBehaviour::CooldownAllows() {
+    // A skill that a peer sends has passed its cooldown there, and is sent only then. Asking this client's clock again
+    // would stop it on some clients alone near the end of the period; here it only starts the period too.
+    if (IsRemote && !parent) {
+        SkillSystem::StartCooldown(ID, caster);
+        return true;
+    }
+    return SkillSystem::CooldownHasExpired(ID, caster, Cooldown);
 }
 
 bool SkillBehaviour::RollChance() const {

@@ -251,6 +251,7 @@ protected:
 
 private:
     bool PassesChecks();
+    bool CooldownAllows();
     bool RollChance() const;
     void SharePosition();
     void Unfold();

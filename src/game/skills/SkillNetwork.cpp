@@ -48,8 +48,9 @@ std::optional<SkillNetworkPacket> PacketFor(const SkillEvent& e) {
 
     if (e.type == SkillEvent::BEHAVIOUR_DEACTIVATE)
         return SkillNetworkPacket{.NetworkID_Behaviour = behaviour->networkID};
-    // Replicas never roll, so they would run what has failed here.
+    // Replicas ask neither the chance nor the cooldown again, so they would run what was stopped here.
     if (behaviour->HasFailedChance()) return std::nullopt;
+    if (e.type == SkillEvent::LOCAL_SKILL_CAST && !behaviour->CastActivated) return std::nullopt;
     return SkillNetworkPacket{SkillSystem::CastIDToKey(behaviour->ID), behaviour->networkID, sender->networkID,
                               behaviour->TargetsAsRemote(), behaviour->ParameterData};
 }

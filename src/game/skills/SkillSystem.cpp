@@ -261,15 +261,20 @@ bool SkillSystem::Chance(int min, int max) {
 }
 
 bool SkillSystem::CooldownHasExpired(std::string_view behaviourID, Ref<SceneObject> caster, float cooldown) {
+    const SkillBehaviourCooldown* record = GetCooldown(behaviourID, caster);
+    if (record && record->LastTime + cooldown > static_cast<float>(Time::Now())) return false;
+    StartCooldown(behaviourID, caster);
+    return true;
+}
+
+void SkillSystem::StartCooldown(std::string_view behaviourID, Ref<SceneObject> caster) {
     const auto now = static_cast<float>(Time::Now());
     if (SkillBehaviourCooldown* record = GetCooldown(behaviourID, caster)) {
-        if (record->LastTime + cooldown > now) return false;
         record->LastTime = now;
-        return true;
+        return;
     }
     std::erase_if(State().behaviourCooldowns, [](const auto& record) { return !record.Caster; });
     State().behaviourCooldowns.push_back({std::string(behaviourID), now, caster});
-    return true;
 }
 
 SkillBehaviourCooldown* SkillSystem::GetCooldown(std::string_view behaviourID, Ref<SceneObject> caster) {

@@ -101,6 +101,8 @@ public:
 
     /// Passing starts the next period.
     static bool CooldownHasExpired(std::string_view behaviourID, Ref<SceneObject> caster, float cooldown);
+    /// Starts a period now, whether or not the last one has run out.
+    static void StartCooldown(std::string_view behaviourID, Ref<SceneObject> caster);
     /// Null when there is none. Not to be kept.
     static SkillBehaviourCooldown* GetCooldown(std::string_view behaviourID, Ref<SceneObject> caster);
 

@@ -30,7 +30,9 @@ namespace {
 
 constexpr auto kTestSkills = R"(
     export { ID = "unlucky", Chance = 0, OnCast = { EMIT = "LUCKY" } }
-    export { ID = "marker", Expire = 0.1, OnCast = { EMIT = "MARK" } })";
+    export { ID = "marker", Expire = 0.1, OnCast = { EMIT = "MARK" } }
+    export { ID = "cooled", Cooldown = 1, OnCast = { EMIT = "COOL" } }
+    export { ID = "also_cooled", Cooldown = 3, OnCast = { EMIT = "ALSO_COOL" } })";
 
 Ref<Character> Named(std::string_view name) {
     for (const auto& [id, racer] : RaceWorld::Characters) {
@@ -83,8 +85,8 @@ private:
     }
 
     std::string m_name;
-    EventLog<SkillEvent> m_skillEvents{
-        {"MARK", "LUCKY", "ON_WEAPON_SHIELD_EXPIRED", "ON_BOLAS_STUN", "ON_PET_CAST", "ON_USE_WEAPON_ARROW"}};
+    EventLog<SkillEvent> m_skillEvents{{"MARK", "LUCKY", "COOL", "ALSO_COOL", "ON_WEAPON_SHIELD_EXPIRED",
+                                        "ON_BOLAS_STUN", "ON_PET_CAST", "ON_USE_WEAPON_ARROW"}};
     EventLog<PlayerEvent> m_deaths{PlayerEvent::PLAYER_DIED};
 };
 
@@ -219,6 +221,21 @@ TEST_F(SkillRelay, ATrapAndTheftsHappenOnceOnBothClients) {
     ExpectOnBoth("count ON_PET_CAST", "2");
     EXPECT_EQ(Me("bar"), "6");
     EXPECT_EQ(Other("bar"), "14");
+}
+
+TEST_F(SkillRelay, ASkillRunsOnBothClientsOrOnNeitherWhateverTheirClocksSay) {
+    // The two clocks drift apart: this process steps its frames as fast as it can, or not at all for a while.
+    Me("cast cooled");
+    ExpectOnBoth("count COOL", "1");
+    RunFrames(61);
+    Me("cast cooled");
+    ExpectOnBoth("count COOL", "2");
+
+    Me("cast also_cooled");
+    for (int i = 0; i < 300 && Other("count ALSO_COOL") != "1"; ++i) continue;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    Me("cast also_cooled");
+    ExpectOnBoth("count ALSO_COOL", "1");
 }
 
 TEST(SkillPackets, MalformedOnesAreDroppedAndNoKindCanCrashItsReceiver) {
