@@ -41,6 +41,20 @@ Ref<Character> Named(std::string_view name) {
     return nullptr;
 }
 
+/// How many behaviours of the racer's skill are running that every client casts, and a digest of their ids.
+std::string IDsOf(std::string_view skill, Ref<Character> racer) {
+    std::vector<std::string> ids;
+    for (const auto& behaviour : SkillSystem::ActiveBehaviours()) {
+        auto root = behaviour;
+        while (root->parent) root = root->parent;
+        const bool isEverywhere = behaviour->networkID.find(':') == std::string::npos;
+        if (root->ID == skill && root->caster == racer->GetObject() && isEverywhere)
+            ids.push_back(behaviour->networkID);
+    }
+    std::ranges::sort(ids);
+    return fmt::format("{} {:x}", ids.size(), std::hash<std::string>()(fmt::format("{}", fmt::join(ids, " "))));
+}
+
 /// One of the two processes. Its racer stands still, and it counts the events that it hears.
 class Client {
 public:
@@ -60,7 +74,7 @@ public:
                                   seconds);
     }
 
-    /// "ready", "cast SKILL", "place X", "stars N", "tap N", "count EVENT", "has NAME TAG" or "bar".
+    /// "ready", "cast SKILL", "place X", "stars N", "tap N", "count EVENT", "has NAME TAG", "ids NAME SKILL" or "bar".
     std::string Do(const std::string& command) {
         std::string verb, first, second;
         std::istringstream(command) >> verb >> first >> second;
@@ -72,6 +86,7 @@ public:
         for (int tap = 0; verb == "tap" && tap < std::stoi(first); ++tap) PlayerEvent::Emit(PlayerEvent::ON_RACE_TAP);
         if (verb == "count") return std::to_string(m_skillEvents.Count(first) + m_deaths.Count(first));
         if (verb == "has") return Arena::Has(Named(first), second) ? "yes" : "no";
+        if (verb == "ids") return IDsOf(second, Named(first));
         return verb == "bar" ? fmt::format("{}", racer->StarsCollected) : "done";
     }
 
@@ -221,6 +236,19 @@ TEST_F(SkillRelay, ATrapAndTheftsHappenOnceOnBothClients) {
     ExpectOnBoth("count ON_PET_CAST", "2");
     EXPECT_EQ(Me("bar"), "6");
     EXPECT_EQ(Other("bar"), "14");
+}
+
+TEST_F(SkillRelay, ReplicasGoByTheIdsOfWhatTheyCopy) {
+    Me("stars 20");
+    Me("cast skill_pet_tiger");
+    Other("cast skill_shield");
+    Other("cast skill_mike");
+    Flush();
+    for (const char* skill : {"Me skill_pet_tiger", "Other skill_shield", "Other skill_mike"}) {
+        const std::string question = fmt::format("ids {}", skill);
+        EXPECT_THAT(Me(question), testing::Not(testing::StartsWith("0 "))) << skill;
+        ExpectOnBoth(question, Me(question));
+    }
 }
 
 TEST_F(SkillRelay, ASkillRunsOnBothClientsOrOnNeitherWhateverTheirClocksSay) {
