@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +21,34 @@ Surface Wrap(const Bitmap& bitmap) {
             SDL_FreeSurface};
 }
 
+/// The pixels of a line of `from` that make up each pixel of a line of `to`, and their weights.
+struct Taps {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Taps> TapsBetween(int from, int to) {
+    const float scale = static_cast<float>(to) / from;
+    std::vector<Taps> taps(to);
+    for (int i = 0; i < to; ++i) {
+        Taps& tap = taps[i];
+        if (scale < 1) {
+            const float low = i / scale, high = (i + 1) / scale;
+            tap.first = static_cast<int>(low);
+            for (int j = tap.first; j < from && j < high; ++j) {
+                tap.weights.push_back((std::min<float>(j + 1, high) - std::max<float>(j, low)) * scale);
+            }
+        } else {
+            const float centre = std::clamp((i + 0.5f) / scale - 0.5f, 0.0f, from - 1.0f);
+            tap.first = std::min(static_cast<int>(centre), from - 1);
+            const float beyond = centre - tap.first;
+            tap.weights = {1 - beyond};
+            if (beyond > 0) tap.weights.push_back(beyond);
+        }
+    }
+    return taps;
+}
+
 } // namespace
 
 Pixel Pixel::From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -33,6 +62,34 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(loaded.get(), nullptr, Wrap(bitmap).get(), nullptr);
     return bitmap;
+}
+
+Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
+    Bitmap result(newWidth, newHeight);
+    const std::vector<Taps> across = TapsBetween(width, newWidth), down = TapsBetween(height, newHeight);
+    std::vector<float> row(width * 4);
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(row, 0.0f);
+        for (size_t k = 0; k < down[y].weights.size(); ++k) {
+            const float weight = down[y].weights[k];
+            const Pixel* source = &At(0, down[y].first + k);
+            for (int x = 0; x < width; ++x) {
+                row[4 * x] += source[x].r * weight;
+                row[4 * x + 1] += source[x].g * weight;
+                row[4 * x + 2] += source[x].b * weight;
+                row[4 * x + 3] += source[x].a * weight;
+            }
+        }
+        for (int x = 0; x < newWidth; ++x) {
+            float sum[4] = {};
+            for (size_t k = 0; k < across[x].weights.size(); ++k) {
+                const float* source = &row[4 * (across[x].first + k)];
+                for (int channel = 0; channel < 4; ++channel) sum[channel] += source[channel] * across[x].weights[k];
+            }
+            result.At(x, y) = {ToByte(sum[0] / 255), ToByte(sum[1] / 255), ToByte(sum[2] / 255), ToByte(sum[3] / 255)};
+        }
+    }
+    return result;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -31,6 +31,10 @@ struct Bitmap {
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
+    /// The same picture at another size: each pixel the average of what it covers when smaller, and blended
+    /// between its four nearest neighbours when larger, as a graphics card would show it at that size.
+    Bitmap Resampled(int newWidth, int newHeight) const;
+
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Horizon.h"
 #include "engine/render/Polygon.h"
@@ -57,6 +58,29 @@ void Cover(std::vector<Rect>& boxes, const Rect& box) {
     boxes.back() = Rect::Between(glm::min(boxes.back().Min(), box.Min()), glm::max(boxes.back().Max(), box.Max()));
 }
 
+/// Pixels per texel along each axis, when every triangle maps the page's rows and columns onto those of the screen at
+/// one scale; mirrored is upright too.
+std::optional<Vec2> UprightScale(std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
+                                 Vec2 texels) {
+    constexpr float kCrosswise = 1e-3f;
+    std::optional<Vec2> scale;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const DrawList::Vertex& a = vertices[indices[i]];
+        const Vec2 p = vertices[indices[i + 1]].position - a.position,
+                   q = vertices[indices[i + 2]].position - a.position;
+        const Vec2 s = (vertices[indices[i + 1]].uv - a.uv) * texels, t = (vertices[indices[i + 2]].uv - a.uv) * texels;
+        const float determinant = s.x * t.y - s.y * t.x;
+        if (std::abs(determinant) < 1e-6f) continue;
+        // The map from texels to pixels: its columns are where it sends one texel across and one down.
+        const Vec2 across = (p * t.y - q * s.y) / determinant, down = (q * s.x - p * t.x) / determinant;
+        const Vec2 found(std::abs(across.x), std::abs(down.y));
+        if (std::abs(across.y) > kCrosswise * found.x || std::abs(down.x) > kCrosswise * found.y) return {};
+        if (scale && glm::any(glm::greaterThan(glm::abs(found - *scale), *scale * kCrosswise))) return {};
+        scale = found;
+    }
+    return scale;
+}
+
 } // namespace
 
 std::array<DrawList::Vertex, 3> DrawList::Batch::TriangleAt(size_t index) const {
@@ -66,7 +90,15 @@ std::array<DrawList::Vertex, 3> DrawList::Batch::TriangleAt(size_t index) const 
 void DrawList::Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices) {
     const Rect box = BoxAround(vertices);
     if (!box.Overlaps(state.clip)) return;
-    Batch& batch = BatchFor(state, box);
+    State shape = state;
+    shape.sampling = Sampling::Filtered;
+    if (state.texture) {
+        if (const auto scale = UprightScale(vertices, indices, state.texture->Size())) {
+            state.texture->NoteScale(*scale);
+            if (Texture::IsOneToOne(*scale)) shape.sampling = Sampling::Nearest;
+        }
+    }
+    Batch& batch = BatchFor(shape, box);
     const int first = batch.vertices.size();
     for (int index : indices) batch.indices.push_back(first + index);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());

@@ -6,15 +6,16 @@
 
 #include "engine/app/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
-
-class Texture;
 
 enum class Blend { Alpha, Additive, Opaque };
 
 /// The triangles of one frame in screen points, gathered into batches that cost one draw call each. A shape joins an
 /// earlier batch when it overlaps nothing that was added in between, so the picture is that of the order of adding.
+/// A shape whose texels land upright and one to one on pixels is drawn without filtering, and tells its page the
+/// scale at which it is drawn.
 class DrawList {
 public:
     struct Vertex {
@@ -27,6 +28,8 @@ public:
         Texture* texture = nullptr;
         Blend blend = Blend::Alpha;
         Rect clip;
+        /// Decided by `Add` for each shape.
+        Sampling sampling = Sampling::Filtered;
 
         bool operator==(const State&) const = default;
     };

@@ -38,12 +38,13 @@ Slope SlopeOf(const Triangle& corners, Read read) {
 
 class TrianglePainter {
 public:
-    TrianglePainter(const Triangle& corners, const Bitmap& texture, Blend blend)
+    TrianglePainter(const Triangle& corners, const Bitmap& texture, Blend blend, Sampling sampling)
         : m_origin(corners[0].position),
           m_texels(texture.pixels.data()),
           m_width(texture.width),
           m_height(texture.height),
           m_blend(blend),
+          m_nearest(sampling == Sampling::Nearest),
           m_slopes{SlopeOf(corners, [&](const auto& v) { return v.uv.x * texture.width - 0.5f; }),
                    SlopeOf(corners, [&](const auto& v) { return v.uv.y * texture.height - 0.5f; }),
                    SlopeOf(corners, [](const auto& v) { return v.color.r / 255.0f; }),
@@ -79,6 +80,10 @@ private:
     Sample Filter(float x, float y) const {
         x = x > 0 ? (x < m_width - 1 ? x : m_width - 1) : 0;
         y = y > 0 ? (y < m_height - 1 ? y : m_height - 1) : 0;
+        if (m_nearest) {
+            const Pixel& texel = m_texels[static_cast<int>(y + 0.5f) * m_width + static_cast<int>(x + 0.5f)];
+            return {float(texel.r), float(texel.g), float(texel.b), float(texel.a)};
+        }
         const int column = x, row = y;
         const float right = x - column, down = y - row;
         const Pixel* p = m_texels + row * m_width + column;
@@ -94,15 +99,17 @@ private:
     const Pixel* m_texels;
     int m_width, m_height;
     Blend m_blend;
+    bool m_nearest;
     Slope m_slopes[6];
 };
 
-void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, Blend blend, const Rect& clip) {
+void PaintTriangle(Bitmap& picture, Triangle corners, const Bitmap& texture, const DrawList::State& state,
+                   const Rect& clip) {
     const auto isFinite = [](const DrawList::Vertex& v) { return std::isfinite(v.position.x + v.position.y); };
     if (!std::ranges::all_of(corners, isFinite)) return;
     std::ranges::sort(corners, {}, [](const DrawList::Vertex& v) { return v.position.y; });
     const Vec2 low = corners[0].position, middle = corners[1].position, high = corners[2].position;
-    const TrianglePainter painter(corners, texture, blend);
+    const TrianglePainter painter(corners, texture, state.blend, state.sampling);
 
     const int endRow = FirstPixel(high.y, clip.y, clip.Max().y);
     for (int row = FirstPixel(low.y, clip.y, clip.Max().y); row < endRow; ++row) {
@@ -125,7 +132,7 @@ Bitmap Rasterise(const DrawList& frame, int width, int height, Color background)
             Rect::Between(glm::max(batch.clip.Min(), Vec2(0)), glm::min(batch.clip.Max(), Vec2(width, height)));
         if (clip.width <= 0 || clip.height <= 0) continue;
         for (size_t i = 0; i < batch.indices.size(); i += 3) {
-            PaintTriangle(picture, batch.TriangleAt(i), texture, batch.blend, clip);
+            PaintTriangle(picture, batch.TriangleAt(i), texture, batch, clip);
         }
     }
     return picture;

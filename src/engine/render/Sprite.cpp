@@ -30,7 +30,11 @@ public:
             return;
         }
         const auto index = nlohmann::json::parse(*text);
-        for (const auto& page : index.at("pages")) AddPage(page);
+        std::vector<int> picturesOnPage(index.at("pages").size());
+        for (const auto& [id, entry] : index.at("sprites").items()) ++picturesOnPage.at(entry.at("page").get<size_t>());
+        for (size_t page = 0; page < picturesOnPage.size(); ++page) {
+            AddPage(index["pages"][page], picturesOnPage[page] == 1);
+        }
         for (const auto& [id, entry] : index.at("sprites").items()) AddSprite(id, entry);
     }
 
@@ -43,12 +47,15 @@ private:
         Vec2 size;
     };
 
-    void AddPage(const nlohmann::json& entry) {
-        const auto texture = [&](const char* key) {
-            return &m_textures.emplace_back(m_folder / entry.at(key).get<std::string>(), entry.value("opaque", false));
+    /// A page of one picture follows the scale at which it is drawn, so it needs no half copy.
+    void AddPage(const nlohmann::json& entry, bool holdsOnePicture) {
+        const Vec2 size(entry.at("width").get<float>(), entry.at("height").get<float>());
+        const auto texture = [&](const char* key, Vec2 pixels) {
+            return &m_textures.emplace_back(m_folder / entry.at(key).get<std::string>(), pixels,
+                                            entry.value("opaque", false), holdsOnePicture);
         };
-        m_pages.push_back(
-            {texture("file"), texture("half"), {entry.at("width").get<float>(), entry.at("height").get<float>()}});
+        Texture* full = texture("file", size);
+        m_pages.push_back({full, holdsOnePicture ? full : texture("half", glm::floor(size / 2.0f)), size});
     }
 
     void AddSprite(const std::string& id, const nlohmann::json& entry) {
@@ -107,7 +114,7 @@ void Sprite::Preload(std::string_view folder) {
     if (!Window::Target()) return;
     for (const Sprite* sprite : InFolder(folder)) {
         sprite->page->Upload();
-        sprite->halfPage->Upload();
+        if (sprite->halfPage != sprite->page) sprite->halfPage->Upload();
     }
 }
 
@@ -118,7 +125,7 @@ void Sprite::ReadAhead(std::string_view folder) {
 void Sprite::Unload(std::string_view folder) {
     for (const Sprite* sprite : InFolder(folder)) {
         sprite->page->Release();
-        sprite->halfPage->Release();
+        if (sprite->halfPage != sprite->page) sprite->halfPage->Release();
     }
 }
 

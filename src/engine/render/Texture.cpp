@@ -3,11 +3,29 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/render/Window.h"
 
 namespace engine {
+namespace {
+
+/// A shape drawn within this share of its page's own scale drifts by half a pixel across 512 of them, which nearest
+/// sampling shows as a column or row of texels shown twice, or left out, at most.
+constexpr float kOneToOne = 1.0f / 1024;
+/// Noted scales this close are the same, and a page is remade once the same one has been noted that many times,
+/// which lets a camera finish its zoom first.
+constexpr float kSteady = 1.0f / 4096;
+constexpr int kNotesBeforeRemaking = 30;
+/// Beyond these a copy would cost more memory than the filtering it saves.
+constexpr float kLargestScale = 2;
+constexpr float kLargestSide = 4096;
+
+/// Remaking pages one at a time keeps the memory that it takes meanwhile to that of one page.
+std::mutex remaking;
+
+} // namespace
 
 Bitmap& Texture::Edit(int top, int rows) {
     m_editedTop = m_editedBottom > m_editedTop ? std::min(m_editedTop, top) : top;
@@ -16,18 +34,26 @@ Bitmap& Texture::Edit(int top, int rows) {
 }
 
 const Bitmap& Texture::Pixels() {
-    if (m_pixels.pixels.empty()) m_pixels = m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file);
+    TakeFinishedCopy();
+    if (m_pixels.pixels.empty()) m_pixels = ReadCopy();
     return m_pixels;
 }
 
-SDL_Texture* Texture::Upload() {
+SDL_Texture* Texture::Upload(Sampling sampling) {
+    TakeFinishedCopy();
     if (!IsUploaded()) {
-        Create(m_file.empty() ? m_pixels : m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file));
+        Create(m_file.empty() ? m_pixels : ReadCopy());
     } else if (m_editedBottom > m_editedTop) {
         const SDL_Rect rows{0, m_editedTop, m_pixels.width, m_editedBottom - m_editedTop};
         SDL_UpdateTexture(m_uploaded, &rows, &m_pixels.At(0, m_editedTop), m_pixels.width * sizeof(Pixel));
     }
     m_editedTop = m_editedBottom = 0;
+    if (sampling != m_sampling) {
+        // The device keeps earlier draws queued, and they must keep the sampling they were given.
+        SDL_RenderFlush(Window::Target());
+        SDL_SetTextureScaleMode(m_uploaded, sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        m_sampling = sampling;
+    }
     return m_uploaded;
 }
 
@@ -40,7 +66,58 @@ void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
     m_reading = {};
-    if (!m_file.empty()) m_pixels = {};
+    m_rescaling = {};
+    m_steadyNotes = 0;
+    if (!m_file.empty()) {
+        m_pixels = {};
+        m_size = m_fileSize;
+    }
+}
+
+void Texture::NoteScale(Vec2 pixelsPerTexel) {
+    if (!m_followsScale || m_rescaling.valid() || (!IsUploaded() && m_pixels.pixels.empty())) return;
+    if (IsOneToOne(pixelsPerTexel)) {
+        m_steadyNotes = 0;
+        return;
+    }
+    const Vec2 perFilePixel = pixelsPerTexel * m_size / m_fileSize;
+    if (glm::all(glm::lessThanEqual(glm::abs(perFilePixel - m_noted), m_noted * kSteady))) {
+        ++m_steadyNotes;
+    } else {
+        m_noted = perFilePixel;
+        m_steadyNotes = 0;
+    }
+    const Vec2 size = glm::round(m_fileSize * perFilePixel);
+    if (m_steadyNotes < kNotesBeforeRemaking || glm::any(glm::greaterThan(perFilePixel, Vec2(kLargestScale))) ||
+        glm::any(glm::greaterThan(size, Vec2(kLargestSide))) || glm::any(glm::lessThan(size, Vec2(1)))) {
+        return;
+    }
+    m_steadyNotes = 0;
+    m_rescaling = std::async(std::launch::async, [file = m_file, size] {
+        const std::scoped_lock oneAtATime(remaking);
+        return Bitmap::Load(file).Resampled(static_cast<int>(size.x), static_cast<int>(size.y));
+    });
+}
+
+bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
+    return glm::all(glm::lessThanEqual(glm::abs(pixelsPerTexel - Vec2(1)), Vec2(kOneToOne)));
+}
+
+Bitmap Texture::ReadCopy() {
+    Bitmap pixels = m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file);
+    if (Vec2(pixels.width, pixels.height) == m_size) return pixels;
+    return pixels.Resampled(static_cast<int>(m_size.x), static_cast<int>(m_size.y));
+}
+
+void Texture::TakeFinishedCopy() {
+    if (!m_rescaling.valid() || m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Bitmap copy = m_rescaling.get();
+    m_size = Vec2(copy.width, copy.height);
+    if (IsUploaded()) {
+        SDL_DestroyTexture(m_uploaded);
+        Create(copy);
+    }
+    if (!m_pixels.pixels.empty()) m_pixels = std::move(copy);
 }
 
 void Texture::Create(const Bitmap& pixels) {
@@ -49,6 +126,7 @@ void Texture::Create(const Bitmap& pixels) {
     if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
     m_targetGeneration = Window::TargetGeneration();
     SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
+    m_sampling = Sampling::Filtered;
     SDL_UpdateTexture(m_uploaded, nullptr, pixels.pixels.data(), pixels.width * sizeof(Pixel));
 }
 

@@ -4,30 +4,44 @@
 #include <future>
 #include <vector>
 
+#include "engine/app/Math.h"
 #include "engine/render/Bitmap.h"
 
 struct SDL_Texture;
 
 namespace engine {
 
+/// How a shape reads its page. A shape whose texels land one to one on pixels is drawn `Nearest`, which costs a
+/// software rasteriser far less per pixel and shows the same picture.
+enum class Sampling { Filtered, Nearest };
+
 /// A page of sprites or glyphs. Nothing is read or sent to the graphics card until it is first drawn.
+///
+/// A page that holds one large picture follows the scale at which it is drawn: once that has held for a moment, the
+/// page is remade at that scale, so that the picture lands one to one on the window's pixels. Its uv coordinates stay
+/// the same, since they are fractions of the page.
 class Texture {
 public:
-    Texture(std::filesystem::path file, bool opaque) : m_file(std::move(file)), m_opaque(opaque) {}
+    /// `size` is that of the file, in pixels.
+    Texture(std::filesystem::path file, Vec2 size, bool opaque, bool followsScale = false)
+        : m_file(std::move(file)), m_fileSize(size), m_size(size), m_opaque(opaque), m_followsScale(followsScale) {}
     /// A page that is filled at run time, through `Edit`.
-    explicit Texture(Bitmap pixels) : m_pixels(std::move(pixels)) {}
+    explicit Texture(Bitmap pixels)
+        : m_fileSize(pixels.width, pixels.height), m_size(m_fileSize), m_pixels(std::move(pixels)) {}
     Texture(const Texture&) = delete;
     ~Texture() { Release(); }
 
     bool IsOpaque() const { return m_opaque; }
+    /// In pixels, of the copy that is drawn now.
+    Vec2 Size() const { return m_size; }
 
     /// The pixels of a run-time page, of which the caller is about to change the rows [top, top + rows).
     Bitmap& Edit(int top, int rows);
 
     /// For painting without a graphics card. They stay in memory until `Release`.
     const Bitmap& Pixels();
-    /// The up-to-date copy on the graphics card.
-    SDL_Texture* Upload();
+    /// The up-to-date copy on the graphics card, read as `sampling` says.
+    SDL_Texture* Upload(Sampling sampling = Sampling::Filtered);
     bool IsUploaded() const;
     /// Starts reading the file in the background, unless the page is on the graphics card or being read; `Upload`
     /// waits for it.
@@ -35,16 +49,31 @@ public:
     /// Frees what the next drawing can load again.
     void Release();
 
+    /// A shape of this page is drawn upright at that many pixels per texel of `Size()`.
+    void NoteScale(Vec2 pixelsPerTexel);
+    /// Whether a shape drawn at that many pixels per texel may be drawn `Nearest`.
+    static bool IsOneToOne(Vec2 pixelsPerTexel);
+
 private:
     void Create(const Bitmap& pixels);
+    /// The file, at the size of the copy that is drawn now.
+    Bitmap ReadCopy();
+    void TakeFinishedCopy();
 
     std::filesystem::path m_file;
+    Vec2 m_fileSize{0};
+    Vec2 m_size{0};
     bool m_opaque = false;
+    bool m_followsScale = false;
     Bitmap m_pixels;
     std::future<Bitmap> m_reading;
+    std::future<Bitmap> m_rescaling;
+    Vec2 m_noted{0};
+    int m_steadyNotes = 0;
     int m_editedTop = 0;
     int m_editedBottom = 0;
     SDL_Texture* m_uploaded = nullptr;
+    Sampling m_sampling = Sampling::Filtered;
     int m_targetGeneration = 0;
 };
 

@@ -89,13 +89,14 @@ void Paint(const DrawList& frame, Color background) {
 
     UploadNewPages(frame);
     for (const DrawList::Batch& batch : frame.Batches()) {
-        SDL_Texture* texture = batch.texture ? batch.texture->Upload() : nullptr;
+        SDL_Texture* texture = batch.texture ? batch.texture->Upload(batch.sampling) : nullptr;
         if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
         SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
         const SDL_Rect clip = ToDevice(batch.clip);
         SDL_RenderSetClipRect(device, &clip);
         const std::vector<SDL_Vertex> vertices = ToDevice(batch);
-        SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), batch.indices.data(), batch.indices.size());
+        SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), batch.indices.data(),
+                           batch.indices.size());
     }
     SDL_RenderSetClipRect(device, nullptr);
 }

@@ -1,0 +1,18 @@
+-- Goes to a race in `args.world` and stays in it, for measuring a window from outside (frame-rate, a profiler).
+-- With `--arg shots=FOLDER` it keeps pictures of the home screen and of the race under way.
+local start, race = require "start", require "race"
+
+start.to_home()
+start.as_veteran()
+wait(2)
+race.shot("home")
+game("Globals.AUTOPLAY = true; Globals.BOTS_WORLD_VOTE_CHANCE = 0")
+tap("Shop/Button_Race")
+wait_until(function() return can_tap("Vote_" .. args.world) end, 10, "the vote")
+wait(0.5)
+tap("Vote_" .. args.world)
+race.await_start()
+print("race started")
+wait(8)
+race.shot("race_" .. args.world)
+wait(tonumber(args.stay or 120))

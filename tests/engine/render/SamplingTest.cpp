@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Texture.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+
+/// A quad over `rect` that shows the whole page, turned by `degrees` about its corner.
+std::vector<DrawList::Vertex> Quad(const Rect& rect, float degrees = 0) {
+    const Affine turn = Affine::From(rect.Min(), degrees, Vec2(1));
+    const auto at = [&](Vec2 corner, Vec2 uv) {
+        return DrawList::Vertex{turn.Point(corner * rect.Size()), {255, 255, 255, 255}, uv};
+    };
+    return {at({0, 0}, {0, 1}), at({1, 0}, {1, 1}), at({1, 1}, {1, 0}), at({0, 1}, {0, 0})};
+}
+
+Sampling SamplingOf(Texture& page, const std::vector<DrawList::Vertex>& quad) {
+    DrawList list;
+    list.Add({.texture = &page, .clip = {0, 0, 100, 100}}, quad, kQuad);
+    return list.Batches()[0].sampling;
+}
+
+TEST(Sampling, OnlyShapesWhoseTexelsLandOneToOneOnPixelsGoUnfiltered) {
+    Texture page(Bitmap(16, 8, kWhite));
+    const struct {
+        const char* what;
+        Rect rect;
+        float degrees;
+        Sampling wanted;
+    } cases[] = {
+        {"at its own size", {10.3f, 20.6f, 16, 8}, 0, Sampling::Nearest},
+        {"mirrored", {30, 20, -16, 8}, 0, Sampling::Nearest},
+        {"a whisker larger", {10, 20, 16.01f, 8}, 0, Sampling::Nearest},
+        {"half as large again", {10, 20, 24, 12}, 0, Sampling::Filtered},
+        {"stretched on one axis", {10, 20, 16, 9}, 0, Sampling::Filtered},
+        {"turned", {10, 20, 16, 8}, 90, Sampling::Filtered},
+        {"tilted a little", {10, 20, 16, 8}, 2, Sampling::Filtered},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SamplingOf(page, Quad(c.rect, c.degrees)), c.wanted) << c.what;
+}
+
+TEST(Sampling, ShapesOfOneStateButAnotherSamplingDoNotShareABatch) {
+    Texture page(Bitmap(16, 8, kWhite));
+    DrawList list;
+    list.Add({.texture = &page, .clip = {0, 0, 100, 100}}, Quad({0, 0, 16, 8}), kQuad);
+    list.Add({.texture = &page, .clip = {0, 0, 100, 100}}, Quad({0, 50, 32, 16}), kQuad);
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Batches()[0].sampling, Sampling::Nearest);
+    EXPECT_EQ(list.Batches()[1].sampling, Sampling::Filtered);
+}
+
+TEST(Sampling, TheRasteriserShowsUnfilteredTexelsWhole) {
+    Bitmap stripes(2, 1);
+    stripes.At(0, 0) = kBlack;
+    stripes.At(1, 0) = kWhite;
+    Texture page(stripes);
+    DrawList list;
+    // A third of a pixel off the grid: filtering would blend the two texels at every pixel.
+    list.Add({.texture = &page, .clip = {0, 0, 4, 1}}, Quad({1.3f, 0, 2, 1}), kQuad);
+    ASSERT_EQ(list.Batches()[0].sampling, Sampling::Nearest);
+    const Bitmap picture = Rasterise(list, 4, 1, Color(1, 0, 0, 1));
+    EXPECT_EQ(picture.At(1, 0), kBlack);
+    EXPECT_EQ(picture.At(2, 0), kWhite);
+}
+
+TEST(Sampling, ResamplingAveragesWhenSmallerAndBlendsNeighboursWhenLarger) {
+    Bitmap line(4, 1);
+    for (int x = 0; x < 4; ++x) line.At(x, 0) = x % 2 ? kWhite : kBlack;
+    const Bitmap half = line.Resampled(2, 1);
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(half.At(x, 0), (Pixel{128, 128, 128, 255})) << x;
+
+    Bitmap pair(2, 1);
+    pair.At(0, 0) = kBlack;
+    pair.At(1, 0) = kWhite;
+    const Bitmap twice = pair.Resampled(4, 1);
+    // Pixel middles at -0.25, 0.25, 0.75 and 1.25 texels, the outer two held at the edges.
+    const uint8_t wanted[] = {0, 64, 191, 255};
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(twice.At(x, 0).r, wanted[x]) << x;
+
+    EXPECT_EQ(line.Resampled(4, 1).pixels, line.pixels);
+    EXPECT_EQ(Bitmap(6, 3, kWhite).Resampled(4, 2).pixels, Bitmap(4, 2, kWhite).pixels);
+}
+
+TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
+    const auto file = Files::DataFolder() / "page.png";
+    Bitmap(64, 32, kWhite).SavePng(file);
+    Texture page(file, {64, 32}, false, true);
+    page.Pixels();
+    const auto drawAt = [&](float scale) {
+        DrawList list;
+        list.Add({.texture = &page, .clip = {0, 0, 200, 200}}, Quad({0.5f, 0.5f, 64 * scale, 32 * scale}), kQuad);
+        return list.Batches()[0].sampling;
+    };
+    // A camera still zooming, one scale a frame, leaves the page as it is.
+    for (int frame = 0; frame < 40; ++frame) drawAt(0.5f + frame * 0.01f);
+    page.Pixels();
+    EXPECT_EQ(page.Size(), Vec2(64, 32));
+
+    for (int frame = 0; frame < 40; ++frame) EXPECT_EQ(drawAt(0.75f), Sampling::Filtered);
+    for (int wait = 0; wait < 500 && page.Size() == Vec2(64, 32); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        page.Pixels();
+    }
+    EXPECT_EQ(page.Size(), Vec2(48, 24));
+    EXPECT_EQ(page.Pixels().width, 48);
+    EXPECT_EQ(drawAt(0.75f), Sampling::Nearest);
+}
+
+} // namespace
+} // namespace engine
