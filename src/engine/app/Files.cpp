@@ -17,6 +17,42 @@ namespace fs = std::filesystem;
 
 fs::path dataFolder;
 
+/// Ends a sealed file: the mark, 16 hexadecimal digits of the checksum of all before it, and a line end.
+constexpr std::string_view kSealMark = "\n#seal ";
+constexpr std::size_t kSealDigits = 16;
+
+/// FNV-1a: the seal guards against damage, not against a player who edits the file.
+std::string Checksum(std::string_view content) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char byte : content) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    return fmt::format("{:016x}", hash);
+}
+
+std::string Sealed(std::string_view content) { return fmt::format("{}{}{}\n", content, kSealMark, Checksum(content)); }
+
+/// The content of an intact sealed text; an unsealed one as it is; none for a seal that does not fit.
+std::optional<std::string> Unsealed(const std::string& text) {
+    const std::size_t mark = text.rfind(kSealMark);
+    if (mark == std::string::npos) return text;
+    const std::string_view content(text.data(), mark);
+    if (text.compare(mark, std::string::npos, fmt::format("{}{}\n", kSealMark, Checksum(content))) != 0)
+        return std::nullopt;
+    return std::string(content);
+}
+
+/// None for a copy that is missing. A copy that is there and unreadable is damaged.
+std::optional<std::string> ReadCopy(const fs::path& file, const std::function<bool(const std::string&)>& accepts,
+                                    bool& damaged) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error))) return std::nullopt;
+    if (const auto text = Files::Read(file)) {
+        if (auto content = Unsealed(*text); content && accepts(*content)) return content;
+    }
+    damaged = true;
+    Files::SetAside(file);
+    return std::nullopt;
+}
+
 bool WriteNewFile(const fs::path& file, std::string_view content, mode_t mode) {
     unlink(file.c_str());
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -68,6 +104,31 @@ bool Files::Write(const fs::path& file, std::string_view content, Access access)
     Log::Error(fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno)));
     fs::remove(draft, ignored);
     return false;
+}
+
+fs::path Files::SpareOf(const fs::path& file) { return file.string() + ".backup"; }
+
+bool Files::WriteKept(const fs::path& file, std::string_view content, Access access) {
+    std::error_code error;
+    for (const fs::path& copy : {file, SpareOf(file)}) {
+        // Nothing could replace a folder in one step.
+        if (const auto status = fs::symlink_status(copy, error); fs::exists(status) && !fs::is_regular_file(status))
+            SetAside(copy);
+    }
+    const std::string sealed = Sealed(content);
+    const bool isWritten = Write(file, sealed, access);
+    return Write(SpareOf(file), sealed, access) && isWritten;
+}
+
+Files::KeptContent Files::ReadKept(const fs::path& file, Access access,
+                                   const std::function<bool(const std::string&)>& accepts) {
+    KeptContent kept;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error))) return kept;
+    kept.content = ReadCopy(file, accepts, kept.damaged);
+    if (!kept.content) kept.content = ReadCopy(SpareOf(file), accepts, kept.damaged);
+    if (kept.content && kept.damaged) WriteKept(file, *kept.content, access);
+    return kept;
 }
 
 void Files::SetAside(const fs::path& file) {

@@ -14,12 +14,12 @@
 #include "game/backend/services/GG_SocialService.h"
 #include "game/backend/services/GameCenter_SocialService.h"
 #include "game/core/GameGuard.h"
-#include "game/core/Helpers.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/core/localization/ErrorMap.h"
 #include "game/economy/GameBalance.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/UserCards.h"
+#include "game/economy/gear/Gear.h"
 #include "game/shell/DeviceInfo.h"
 #include "game/shell/Globals.h"
 #include "game/social/friends/UserRequests.h"
@@ -123,6 +123,27 @@ bool IsPlainRecord(const std::string& text) {
     return text.find("username") != std::string::npos || text.find("password") != std::string::npos;
 }
 
+std::string PlainRecord(const std::string& saved) {
+    return IsPlainRecord(saved) ? saved : GameGuard::Decode(saved, true);
+}
+
+bool IsRecord(const std::string& saved) {
+    const std::string text = PlainRecord(saved);
+    return IsPlainRecord(text) && User::Create(text);
+}
+
+/// Beside the record, since the backend alone has the last word on gear, and the record holds only what the game has
+/// the last word on.
+std::filesystem::path GearFile() { return User::LocalFile().parent_path() / "gear.json"; }
+
+Json ReadSavedGear(const std::string& saved) { return Json::parse(GameGuard::Decode(saved, true), nullptr, false); }
+
+Json GearRecord() {
+    Json inventory = Json::array();
+    for (const GearItem::Ptr& item : Gear::inventory) inventory.push_back(GearItem::AsAPIData(*item));
+    return {{"availableSlots", Gear::availableSlots.ToJSON()}, {"inventory", std::move(inventory)}};
+}
+
 } // namespace
 
 REFLECT(User)
@@ -202,20 +223,40 @@ std::filesystem::path User::LocalFile() {
 void User::LoadFromLocal() {
     // Also keeps anything that saves during the load from writing a half-loaded record.
     Current = nullptr;
-    if (std::error_code ignored; !std::filesystem::exists(LocalFile(), ignored)) return;
+    s_gearOwner.clear();
+    const Files::KeptContent saved = Files::ReadKept(LocalFile(), Files::Access::OwnerOnly, IsRecord);
+    if (saved.damaged && !saved.content) {
+        Log::Warning("The saved player could not be read, and the game starts as for a new one");
+        LostRecord = true;
+    }
+    if (!saved.content) return;
 
-    std::string text = Helpers::OpenFileSync(LocalFile());
-    if (!IsPlainRecord(text)) text = GameGuard::Decode(text, true);
-    const Ptr record = Create(text);
-    if (!record || !IsPlainRecord(text)) return Files::SetAside(LocalFile());
-
+    const std::string text = PlainRecord(*saved.content);
     UserEconomy::BalanceFromJSON(text);
     UserCards::FromJSON(text, true);
-    Current = record;
+    Current = Create(text);
 }
 
 void User::SyncLocal() {
-    if (Current) Files::Write(LocalFile(), GameGuard::Encode(Current->ToJSON()), Files::Access::OwnerOnly);
+    if (!Current) return;
+    Files::WriteKept(LocalFile(), GameGuard::Encode(Current->ToJSON()), Files::Access::OwnerOnly);
+    if (!s_gearOwner.empty() && s_gearOwner == Current->id) {
+        const Json kept = {{"id", s_gearOwner}, {"gear", GearRecord()}};
+        Files::WriteKept(GearFile(), GameGuard::Encode(kept.dump()));
+    }
+}
+
+void User::KeepGear() {
+    s_gearOwner = Current ? Current->id : "";
+    SyncLocal();
+}
+
+Json User::SavedGear(const std::string& accountId) {
+    const auto isGear = [](const std::string& saved) { return ReadSavedGear(saved).is_object(); };
+    const auto saved = Files::ReadKept(GearFile(), Files::Access::Anyone, isGear).content;
+    if (!saved || accountId.empty()) return nullptr;
+    const Json kept = ReadSavedGear(*saved);
+    return kept.contains("id") && kept["id"] == accountId && kept.contains("gear") ? kept["gear"] : Json();
 }
 
 User::Ptr User::Create(const std::string& jsonData) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "game/ads_analytics/UserGameEventAnalytics.h"
@@ -64,11 +65,24 @@ public:
     /// Starts what needs a login: the status poll and the list of requests.
     static void InitServices();
 
-    /// Replaces `Current`, the balances and the cards by the file's. A damaged file is set aside and counts as none.
+    /// Replaces `Current`, the balances and the cards by the file's. A damaged file is set aside and its spare read in
+    /// its place; when neither can be read the player counts as new, and `LostRecord` is set.
     static void LoadFromLocal();
-    /// Saves `Current`, with the balances and the cards.
+    /// Saves `Current`, with the balances and the cards, to the file and its spare. Once `KeepGear` has been called
+    /// for this account, the gear is saved beside it.
     static void SyncLocal();
     static std::filesystem::path LocalFile();
+
+    /// A saved record was there and could not be read, so whatever account the game now gets is not the player's
+    /// old one. The boot tells the player, once.
+    static inline bool LostRecord = false;
+
+    /// The gear that the backend has just given `Current` is now worth saving: call once the account data is read,
+    /// and not before, since until then the gear in memory may be none or another account's.
+    static void KeepGear();
+    /// The gear of the account as last saved on this device, in the form of the account data's "gear"; null when
+    /// none was saved for that account.
+    static nlohmann::ordered_json SavedGear(const std::string& accountId);
 
     /// Null for a text that is no record. Unknown keys are skipped.
     static Ptr Create(const std::string& jsonData);
@@ -98,6 +112,8 @@ public:
 private:
     /// Set in the editor, where each deployment has a file of its own.
     static inline std::filesystem::path LOCAL_USER_FILE_STORAGE;
+    /// The account whose gear `SyncLocal` saves; empty until `KeepGear`.
+    static inline std::string s_gearOwner;
 };
 
 } // namespace Trevalon

@@ -294,6 +294,7 @@ void GameBoot::OnAccountData(const std::string& userData) {
     ClientEvent::Emit(ClientEvent::USER_DATA_UPDATED_AFTER_LOGIN);
     GameBalance::ValidateProgressCurve();
     OpenFirstScreen();
+    if (std::exchange(User::LostRecord, false)) ViewManager::ShowNotificationDialog(L::T("save_lost"));
     RemoteSettings::BootComplete();
     ClientEvent::Emit(ClientEvent::GAME_BOOT_COMPLETE);
 }
@@ -306,7 +307,7 @@ void GameBoot::StartAccountServices(const std::string& userData) {
     UserEconomy::CheckDueRewards();
     UserCards::FromRemoteJSON(userData);
     Gear::FromJSON(userData);
-    User::SyncLocal();
+    User::KeepGear();
     AnalyticsService::InitCrashReport();
     PushNotificationsProvider::Init();
     AdsMap::Init();
