@@ -70,7 +70,8 @@ Launch::Launch(const GameOptions& options) {
 
     if (url.empty()) {
         m_server = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = Files::DataFolder() / "server",
-                                                                          .contentFolder = Resources::ContentFolder()});
+                                                                          .contentFolder = Resources::ContentFolder(),
+                                                                          .builtIn = true});
         url = m_server->Url();
     }
     Trevalon::UseServer(url);

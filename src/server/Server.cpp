@@ -42,7 +42,8 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
 struct Server::Parts {
     explicit Parts(const ServerOptions& given)
         : options(Checked(given)),
-          backend(DatabaseFile(options.dataFolder), options.contentFolder, clock, IsLoopback(options.host)) {
+          backend(DatabaseFile(options.dataFolder), options.contentFolder, clock, IsLoopback(options.host),
+                  options.builtIn) {
         const auto table = protocol::Settings::Load(options.contentFolder).scrambleTable;
         for (int attempts = options.port == 0 ? kFreePortAttempts : 1; !OpenPorts(table);)
             if (--attempts == 0)

@@ -19,6 +19,9 @@ struct ServerOptions {
     std::filesystem::path tlsKey;
     /// Players in or looking for rooms at one time; further ones are told that the relay is full.
     int maxRelayUsers = 1000;
+    /// The game's own server, whose one player is the machine's user. A damaged database is then set aside and a new
+    /// one made, and the player's saved record may make their account anew on it. Never for a server that others use.
+    bool builtIn = false;
 };
 
 /// The backend and the room relay, on background threads from construction to destruction.

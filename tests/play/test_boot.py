@@ -2,6 +2,7 @@
 # processes: 2
 import http.client
 import http.server
+import random
 import re
 import threading
 
@@ -14,6 +15,35 @@ def player_in(output):
 
 def possessions_in(output):
     return re.search(r"owns: (.*)", output)[1]
+
+
+def truncated(file):
+    file.write_bytes(file.read_bytes()[: file.stat().st_size // 2])
+
+
+def twenty_bytes_changed(file):
+    """Spread over the bytes in use, since a change in unused space is no damage."""
+    data = bytearray(file.read_bytes())
+    used = [at for at, byte in enumerate(data) if byte]
+    for change in range(20):
+        data[used[len(used) // 40 + change * len(used) // 20]] ^= 0x5A
+    file.write_bytes(data)
+
+
+def garbage(file):
+    file.write_bytes(random.Random(7).randbytes(file.stat().st_size))
+
+
+def empty(file):
+    file.write_bytes(b"")
+
+
+def a_folder(file):
+    file.unlink()
+    (file / "inside").mkdir(parents=True)
+
+
+DAMAGES = [truncated, twenty_bytes_changed, garbage, empty, a_folder]
 
 
 class Boot(Scenario):
@@ -76,14 +106,31 @@ class Boot(Scenario):
         damages = {"cut": lambda data: data[: len(data) // 2], "garbled": lambda data: bytes(b ^ 0xA5 for b in data)}
         for name, damage in damages.items():
             with self.subTest(name):
-                self.play("boot", player=name, ends="online")
+                first = self.play("boot", player=name, ends="online")
                 folder = self.folder / name
                 for file in folder.rglob("*"):
                     if file.is_file() and file.parent.name != "server":
                         file.write_bytes(damage(file.read_bytes()))
                 damaged_user = (folder / "user.json").read_bytes()
-                self.play("boot", player=name, ends="online")
+                second = self.play("boot", player=name, ends="online")
                 self.assertEqual((folder / "user.json.damaged").read_bytes(), damaged_user)
+                self.assertNotEqual(player_in(second), player_in(first))
+                self.assertNotIn("notice: ", first)
+                self.assertIn("notice: Your saved game on this computer was damaged", second)
+
+    def test_a_damaged_save_or_database_costs_the_player_nothing(self):
+        for damage in DAMAGES:
+            for saved in ["user.json", "server/server.db"]:
+                with self.subTest(damage=damage.__name__, file=saved):
+                    name = f"{damage.__name__}-{saved.replace('/', '-')}"
+                    first = self.play("boot", player=name, ends="online", fast=True)
+                    damage(self.folder / name / saved)
+                    second = self.play("boot", player=name, ends="online", fast=True)
+                    self.assertEqual(player_in(second), player_in(first))
+                    self.assertEqual(possessions_in(second), possessions_in(first))
+                    self.assertNotIn("notice: ", second)
+                    if damage is not empty:
+                        self.assertTrue((self.folder / name / f"{saved}.damaged").exists())
 
     def test_a_server_that_fails_at_any_request_of_the_boot(self):
         server = self.start_server()

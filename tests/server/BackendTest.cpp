@@ -127,6 +127,47 @@ TEST_F(Backend, SecretsAreNeitherShownNorStored) {
         EXPECT_EQ(everything.find(secret), std::string::npos);
 }
 
+TEST_F(Backend, OnlyTheGamesOwnServerMakesASavedAccountAnewAndNeverOverAnother) {
+    const Json saved = R"({"id": "u1", "username": "Zoe", "password": "p1", "clientId": "c1", "clientSecret": "s1",
+        "inventory": "ramses", "pet_id": "bear", "level": 7, "xp": 900, "league_points": 40,
+        "economy": {"items": {"coins": 75800, "diamonds": 1303}, "rewards": {"first_gear": 1}},
+        "cards": {"card_glaive": 3}, "analytics": {"kills": 12, "sessions": 30, "days_since_registration": 9},
+        "googlePlayIsLinked": true, "googlePlayId": "g1",
+        "gear": {"availableSlots": {"dutch": 2}, "inventory": [{"id": "gear_bandana", "hash": "h1", "equiped": "dutch",
+            "bypassTierGate": false}]}})"_json;
+    EXPECT_EQ(ann.Ask("POST /user/restore", saved), Error(1015));
+
+    auto options = folder.Options();
+    options.builtIn = true;
+    server.reset();
+    server.emplace(options);
+    TestAccount zoe = ann;
+    zoe.port = server->Port();
+    EXPECT_EQ(zoe.Ask("POST /user/restore", saved), Json::object());
+    zoe.record = saved;
+    zoe.id = "u1";
+    zoe.token = zoe.Ask("POST /oauth/token", zoe.Credentials()).at("access_token");
+
+    const Json data = zoe.Ask("GET /user/data");
+    EXPECT_EQ(data["username"], "Zoe");
+    EXPECT_EQ(std::tuple(data["inventory"], data["pet_id"], data["level"], data["xp"], data["league_points"]),
+              std::tuple(Json("ramses"), Json("bear"), Json(7), Json(900), Json(40)));
+    EXPECT_EQ(data["economy"], saved["economy"]);
+    EXPECT_EQ(data["cards"], saved["cards"]);
+    EXPECT_EQ(data["gear"], saved["gear"]);
+    EXPECT_EQ(data["analytics"]["kills"], 12);
+    EXPECT_EQ(data["analytics"]["sessions"], 31);
+    EXPECT_EQ(data["analytics"]["days_since_registration"], 9);
+    EXPECT_EQ(data["googlePlayId"], "g1");
+
+    Json claim = saved;
+    claim["economy"]["items"]["coins"] = 9'999'999;
+    EXPECT_EQ(zoe.Ask("POST /user/restore", claim), Error(1007));
+    claim["id"] = ann.id;
+    EXPECT_EQ(zoe.Ask("POST /user/restore", claim), Error(1007));
+    EXPECT_EQ(zoe.Ask("GET /user/data")["economy"], saved["economy"]);
+}
+
 TEST_F(Backend, ALoginServiceLeadsASecondDeviceToTheAccount) {
     const Json player = {{"service_userid", "g1"}};
     EXPECT_EQ(ann.Ask("POST /socialhub/user/googleplay", player), Error(1010));

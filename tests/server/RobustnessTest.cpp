@@ -6,6 +6,7 @@
 #include "protocol/RoomSocket.h"
 #include "server/Clock.h"
 #include "server/api/Backend.h"
+#include "support/FileDamage.h"
 #include "support/server/TestServer.h"
 
 using namespace support;
@@ -94,6 +95,38 @@ TEST(Robustness, AnAcknowledgedWriteSurvivesAKill) {
     const server::Server server(folder.Options());
     ann.port = server.Port();
     EXPECT_EQ(ann.Ask("GET /user/data")["xp"], 50);
+}
+
+TEST(Robustness, ADamagedDatabaseStopsAStandaloneServerAndTheGamesOwnSetsItAside) {
+    for (const FileDamage& damage : kFileDamages) {
+        SCOPED_TRACE(damage.name);
+        const ServerFolder folder;
+        const std::filesystem::path file = folder.Options().dataFolder / "server.db";
+        const std::filesystem::path aside = file.string() + ".damaged";
+        {
+            const server::Server server(folder.Options());
+            const TestAccount ann(server.Port());
+            for (int xp = 1; xp <= 30; ++xp) ann.Ask("PUT /user", {{"xp", xp}});
+        }
+        damage.apply(file);
+        const std::string damaged = FileDamage::Bytes(file);
+        // SQLite takes an empty file for a new database, which is what the player gets anyway.
+        const bool isNothing = std::string_view(damage.name) == "empty";
+
+        if (!isNothing) {
+            EXPECT_THAT([&] { server::Server{folder.Options()}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is damaged")));
+            EXPECT_TRUE(FileDamage::Bytes(file) == damaged) << "the refused file was changed";
+        }
+        auto builtIn = folder.Options();
+        builtIn.builtIn = true;
+        const server::Server server(builtIn);
+        EXPECT_EQ(TestAccount(server.Port()).Ask("GET /user/data")["xp"], 0);
+        EXPECT_EQ(std::filesystem::exists(aside), !isNothing);
+        if (!isNothing) {
+            EXPECT_TRUE(FileDamage::Bytes(aside) == damaged) << "the file set aside is not the damaged one";
+        }
+    }
 }
 
 TEST(Robustness, RefusesToStartWhereItWouldBeUnsafeOrUnheard) {

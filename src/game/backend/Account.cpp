@@ -37,6 +37,25 @@ std::pair<ReplyCallback, ErrorCallback> LoginOutcomes(const UserPtr& account, st
     return {granted, refused};
 }
 
+/// How the game's own server turns down a saved account after its database was replaced.
+bool MayHaveBeenLost(ErrorCode code) {
+    return code == ErrorCode::USER_NOT_FOUND || code == ErrorCode::UNAUTHORIZED_ACCESS;
+}
+
+/// A login that the server turns down as if it did not know the account asks it, once, to make the account anew from
+/// the saved record, and then tries again. Only the game's own server agrees; with any other the first refusal stands.
+void LogInRestoringOnce(const UserPtr& account, const std::function<void(ErrorCallback)>& attempt,
+                        const ErrorCallback& refused) {
+    attempt([=](ErrorCode code) {
+        if (!account || !MayHaveBeenLost(code)) return refused(code);
+        const auto restored = [=](const std::string&) {
+            Log::Info("The server has made the saved account anew");
+            attempt(refused);
+        };
+        RestAPI::RestoreAccount(account, restored, [=](ErrorCode) { refused(code); });
+    });
+}
+
 /// An account that could not be read is null, and fails in the login.
 void LinkAndLogIn(const UserPtr& account, const ServicePtr& service) {
     if (account) service->LinkUser(*account);
@@ -106,14 +125,18 @@ void Account::Login(const UserPtr& account, const ServicePtr& socialService) {
 void Account::Login_UsernamePassword(const UserPtr& account, std::function<void()> OnSuccess, ErrorCallback OnError) {
     Log::Info("Logging using username/password..");
     const auto [granted, refused] = LoginOutcomes(account, OnSuccess, OnError);
-    RestAPI::LoginWithUser(account, granted, refused);
+    LogInRestoringOnce(
+        account, [=](const ErrorCallback& onRefusal) { RestAPI::LoginWithUser(account, granted, onRefusal); }, refused);
 }
 
 void Account::Login_UserAndService(const UserPtr& account, const ServicePtr& service, std::function<void()> OnSuccess,
                                    ErrorCallback OnError) {
     Log::Info("Logging using account and service..");
     const auto [granted, refused] = LoginOutcomes(account, OnSuccess, OnError);
-    RestAPI::LoginWithService(service, account, granted, refused);
+    LogInRestoringOnce(
+        account,
+        [=](const ErrorCallback& onRefusal) { RestAPI::LoginWithService(service, account, granted, onRefusal); },
+        refused);
 }
 
 void Account::NewUser(const ServicePtr& service) {

@@ -156,6 +156,14 @@ void RestAPI::LoginWithUser(const UserPtr& account, ReplyCallback OnComplete, Er
     RequestToken(login, *account, OnComplete, OnError);
 }
 
+void RestAPI::RestoreAccount(const UserPtr& account, ReplyCallback OnComplete, ErrorCallback OnError) {
+    if (!account || account->id.empty() || account->password.empty()) return Refuse(OnError);
+    Log::Info("Asking the server to make the saved account anew...");
+    Json record = Json::parse(account->ToJSON());
+    if (Json gear = User::SavedGear(account->id); !gear.is_null()) record["gear"] = std::move(gear);
+    SendForBoot(POST, EP_RESTORE_USER, record, OnComplete, OnError);
+}
+
 void RestAPI::LoginWithService(const ServicePtr& service, const UserPtr& account, ReplyCallback OnComplete,
                                ErrorCallback OnError) {
     if (!service || !account) return Refuse(OnError);

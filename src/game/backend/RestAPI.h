@@ -29,6 +29,7 @@ public:
 
     static constexpr auto EP_OAUTH = "/oauth/token";
     static constexpr auto EP_CREATE_ANONYMOUS_USER = "/user";
+    static constexpr auto EP_RESTORE_USER = "/user/restore";
     static constexpr auto EP_UPDATE_USER = "/user";
     static constexpr auto EP_GET_USER_ACCOUNT = "/user/data";
     static constexpr auto EP_LINK_FACEBOOK = "/fblink";
@@ -86,6 +87,9 @@ public:
     // Accounts and logins.
     static void CreateAnonymousUser(const Json& data, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
     static void LoginWithUser(const UserPtr& account, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
+    /// Asks the game's own server, whose database was replaced, to make the saved account anew from its record and
+    /// its saved gear. Any other server refuses, and so does one that knows the account.
+    static void RestoreAccount(const UserPtr& account, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
     /// For an account that is not linked to the service, nothing is sent and neither callback runs.
     static void LoginWithService(const ServicePtr& service, const UserPtr& account, ReplyCallback OnComplete = {},
                                  ErrorCallback OnError = {});

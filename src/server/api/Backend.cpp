@@ -45,12 +45,13 @@ Backend::Answer Refuse(ErrorCode code) { return {200, Json{{"error", code}}.dump
 } // namespace
 
 Backend::Backend(const std::filesystem::path& databaseFile, const std::filesystem::path& contentFolder,
-                 const Clock& clock, bool isLocal)
+                 const Clock& clock, bool isLocal, bool isBuiltIn)
     : m_content(contentFolder),
       m_settings(protocol::Settings::Load(contentFolder)),
       m_clock(clock),
       m_isLocal(isLocal),
-      m_db(databaseFile) {}
+      m_isBuiltIn(isBuiltIn),
+      m_db(databaseFile, isBuiltIn ? Database::OnDamage::SetAside : Database::OnDamage::Refuse) {}
 
 Backend::Answer Backend::Ask(const Question& question) {
     try {
@@ -66,7 +67,7 @@ Backend::Answer Backend::Ask(const Question& question) {
 Backend::Answer Backend::Run(const Question& question) {
     const auto [route, wildcard] = FindRoute(question.verb, question.path);
     const Json fields = ReadFields(question);
-    Request request{m_db, m_content, m_settings, m_clock, m_presence, m_isLocal, Fields(fields), wildcard};
+    Request request{m_db, m_content, m_settings, m_clock, m_presence, m_isLocal, m_isBuiltIn, Fields(fields), wildcard};
 
     std::string body;
     const std::lock_guard lock(m_mutex);

@@ -27,8 +27,9 @@ public:
         std::string body;
     };
 
+    /// `isBuiltIn`: see ServerOptions::builtIn.
     Backend(const std::filesystem::path& databaseFile, const std::filesystem::path& contentFolder, const Clock& clock,
-            bool isLocal);
+            bool isLocal, bool isBuiltIn = false);
 
     Answer Ask(const Question& question);
 
@@ -40,6 +41,7 @@ private:
     const protocol::Settings m_settings;
     const Clock& m_clock;
     const bool m_isLocal;
+    const bool m_isBuiltIn;
     std::mutex m_mutex;
     Database m_db;
     Presence m_presence;

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "server/Clock.h"
 #include "server/api/Accounts.h"
 #include "server/api/Presence.h"
@@ -64,6 +66,71 @@ Json Register(Request& request) {
         if (const std::string id = request.fields.Text(key); request.isLocal && !id.empty())
             Link(request.db, userId, service, id);
     return RecordForNewClient(request, userId);
+}
+
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// As many as the gear routes would ever have let an account gather.
+constexpr size_t kMaxRestoredItems = 10'000;
+constexpr size_t kMaxRestoredHeroes = 200;
+
+const struct {
+    const char* service;
+    const char* idKey;
+    const char* linkedKey;
+} kRecordLinks[] = {
+    {"facebook", "fbId", "fbIsLinked"},
+    {"googleplay", "googlePlayId", "googlePlayIsLinked"},
+    {"gamecenter", "gameCenterId", "gameCenterIsLinked"},
+};
+
+void RestoreGear(Request& request, const std::string& userId) {
+    if (!request.fields.Has("gear")) return;
+    const Fields gear(request.fields.Get("gear"));
+    const Json& items = gear.List("inventory");
+    Require(items.size() <= kMaxRestoredItems);
+    for (const Json& entry : items) {
+        const Fields item(entry);
+        request.db.Query("INSERT INTO gear_items VALUES (?1, ?2, ?3, ?4, ?5)", item.RequiredText("hash"), userId,
+                         item.RequiredText("id"), item.Text("equiped"), item.Flag("bypassTierGate"));
+    }
+    if (!gear.Has("availableSlots")) return;
+    const Json& slots = gear.Get("availableSlots");
+    const Fields counts(slots);
+    Require(slots.size() <= kMaxRestoredHeroes);
+    for (const auto& hero : slots.items())
+        request.db.Query("INSERT INTO gear_slots VALUES (?1, ?2, ?3)", userId, hero.key(), counts.Integer(hero.key()));
+}
+
+/// Makes the account of a saved record anew, under its own id and credentials, on the game's own server after its
+/// database was replaced. The record is believed whole: nobody but the machine's user can reach that server, and they
+/// could give themselves anything by editing its database anyway. An account that exists is never touched.
+Json Restore(Request& request) {
+    Require(request.isBuiltIn, ErrorCode::END_POINT_NOT_FOUND);
+    const Fields& record = request.fields;
+    const std::string userId = record.RequiredText("id");
+    Require(request.db.Find("SELECT 1 FROM users WHERE id = ?1", userId).is_null());
+    const std::string clientId = record.RequiredText("clientId"), secret = record.RequiredText("clientSecret"),
+                      password = record.RequiredText("password");
+
+    std::string username = record.Text("username");
+    if (username.empty() || !request.db.Find("SELECT 1 FROM users WHERE username = ?1", username).is_null())
+        username = FreeUsername(request.db);
+    Json profile = NewProfile();
+    ApplyProfileChanges(profile, record);
+    const Json counters = record.Has("analytics") ? record.Get("analytics") : Json::object();
+    const Fields analytics(counters);
+    const int sessions = analytics.Has("sessions") ? analytics.Integer("sessions") : 0;
+    const int days = analytics.Has("days_since_registration") ? analytics.Integer("days_since_registration") : 0;
+    request.db.Query("INSERT INTO users (id, username, created_at, sessions, profile) VALUES (?1, ?2, ?3, ?4, ?5)",
+                     userId, username, request.clock.Date() - days * kSecondsPerDay, std::max(sessions, 0), profile);
+    request.db.Query("INSERT INTO clients VALUES (?1, ?2, ?3, ?4)", clientId, userId, HashSecret(secret),
+                     HashSecret(password));
+
+    for (const auto& keys : kRecordLinks)
+        if (record.Flag(keys.linkedKey) && !record.Text(keys.idKey).empty())
+            Link(request.db, userId, keys.service, record.Text(keys.idKey));
+    RestoreGear(request, userId);
+    return Done();
 }
 
 Json CheckClient(Request& request) {
@@ -140,6 +207,7 @@ Json LinkFacebook(Request& request) {
 
 constexpr Route kRoutes[] = {
     {"POST", "/user", Access::Open, Register},
+    {"POST", "/user/restore", Access::Open, Restore},
     {"POST", "/oauth/token", Access::Open, LogIn},
     {"POST", "/socialhub/user/*", Access::Open, LookUpServiceUser},
     {"POST", "/socialhub/authorizeclient/*", Access::Open, AuthoriseClient},

@@ -57,6 +57,8 @@ struct Request {
     Presence& presence;
     /// Whether the server listens on loopback alone, and may therefore take a client's word for who it is.
     bool isLocal;
+    /// Whether this is the game's own server, which may take its one player's word for what their account holds.
+    bool isBuiltIn;
 
     /// The body's members, or the query's for a GET.
     Fields fields;

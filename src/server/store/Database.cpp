@@ -10,6 +10,33 @@ namespace {
 
 /// How long to wait for someone else who has the file open, such as a host reading feedback.
 constexpr int kBusyTimeoutMs = 2000;
+/// SQLite keeps these beside the file while it is open, and they belong to it.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+/// Thrown where SQLite finds the file unreadable or damaged.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool IsDamage(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
+}
+
+/// The file keeps its name with ".damaged" added, and its log goes with it, so that nothing of it is lost.
+void SetAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number)
+        aside = fmt::format("{}.damaged{}", file.string(), number);
+    for (const char* companion : kCompanions)
+        std::filesystem::rename(file.string() + companion, aside + companion, error);
+    std::filesystem::rename(file, aside, error);
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot set the damaged {} aside: {}", file.string(), error.message()));
+    fmt::print(stderr, "The database {} was damaged. It is kept as {}, and a new one takes its place.\n", file.string(),
+               aside);
+}
 
 int Bind(sqlite3_stmt* statement, int index, const Json& value) {
     if (value.is_null()) return sqlite3_bind_null(statement, index);
@@ -52,7 +79,24 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(con
 
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, OnDamage onDamage) {
+    try {
+        Open(file);
+    } catch (const Damage& damage) {
+        m_statements.clear();
+        m_connection.reset();
+        if (onDamage == OnDamage::Refuse)
+            throw std::runtime_error(fmt::format("The database {} is damaged ({}). Move it away to start a new one.",
+                                                 file.string(), damage.what()));
+        SetAside(file);
+        Open(file);
+    }
+}
+
+void Database::Open(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+        throw Damage("it is not a file");
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);
@@ -62,6 +106,10 @@ Database::Database(const std::filesystem::path& file) {
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     // A commit is in the log file before its request is answered, so it outlives the process however that ends.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    // SQLite finds most damage only where a statement reads it, which could be in the middle of a player's request.
+    const Json problems = Query("PRAGMA integrity_check");
+    if (problems.size() != 1 || problems[0].begin().value() != "ok")
+        throw Damage(problems.empty() ? "the check found nothing" : problems[0].begin().value().dump());
     InTransaction([this] { Migrate(); });
 }
 
@@ -118,7 +166,9 @@ void Database::Migrate() {
 int Database::ChangedRows() const { return sqlite3_changes(m_connection.get()); }
 
 void Database::Fail() const {
-    throw std::runtime_error(fmt::format("Database: {}", sqlite3_errmsg(m_connection.get())));
+    const std::string message = fmt::format("Database: {}", sqlite3_errmsg(m_connection.get()));
+    if (IsDamage(sqlite3_extended_errcode(m_connection.get()))) throw Damage(message);
+    throw std::runtime_error(message);
 }
 
 } // namespace server

@@ -17,8 +17,17 @@ using Json = nlohmann::json;
 /// back as JSON objects keyed by column name. Failures throw std::runtime_error. Use it from one thread at a time.
 class Database {
 public:
-    /// Creates the file or brings it up to the current schema. Refuses one that a newer server has written.
-    explicit Database(const std::filesystem::path& file);
+    /// What to do with a file that SQLite cannot read, or whose check finds damage.
+    enum class OnDamage {
+        /// Throw, naming the file: the host decides, since the file holds everybody's accounts.
+        Refuse,
+        /// Rename it, with its log, to "<name>.damaged" (numbered when taken), and start a new one in its place.
+        SetAside,
+    };
+
+    /// Creates the file or brings it up to the current schema, once it has checked the whole file. Refuses one that a
+    /// newer server has written.
+    explicit Database(const std::filesystem::path& file, OnDamage onDamage = OnDamage::Refuse);
     ~Database();
 
     /// All rows, as an array.
@@ -50,6 +59,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void Open(const std::filesystem::path& file);
     Json Run(const char* sql, std::initializer_list<Json> values);
     sqlite3_stmt* Prepare(const char* sql);
     void RunScript(const std::string& sql);

@@ -12,9 +12,12 @@
 #include "game/core/events/ClientEvent.h"
 #include "game/core/events/UserEvent.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/UserEconomy.h"
 #include "game/economy/cards/UserCards.h"
+#include "game/economy/gear/Gear.h"
 #include "platform/games/GamesService.h"
 #include "platform/login/ServiceAccount.h"
+#include "support/FileDamage.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/EventLog.h"
 #include "support/game/TestBackend.h"
@@ -39,6 +42,27 @@ protected:
         User::LoadFromLocal();
         backend.LogIn();
         return backend.AccountData()["id"];
+    }
+
+    /// What a damaged file must not cost the player.
+    static void EarnProgress() {
+        UserEconomy::BalanceFromJSON(R"({"economy": {"items": {"coins": 75800, "diamonds": 1303}}})");
+        UserCards::SetCount("card_glaive", 3);
+        User::Current->inventory = "ramses";
+        User::Current->pet_id = "bear";
+        User::SyncLocal();
+    }
+    /// So that only a load can bring it back.
+    static void ForgetProgress() {
+        UserEconomy::BalanceFromJSON(R"({"economy": {"items": {}}})");
+        UserCards::SetCount("card_glaive", 0);
+    }
+    static void ExpectProgress() {
+        ASSERT_TRUE(User::Current);
+        const auto balances = nlohmann::json::parse(User::Current->ToJSON())["economy"]["items"];
+        EXPECT_EQ(balances, R"({"coins": 75800, "diamonds": 1303})"_json);
+        EXPECT_EQ(UserCards::GetCount("card_glaive"), 3);
+        EXPECT_EQ(std::tuple(User::Current->inventory, User::Current->pet_id), std::tuple("ramses", "bear"));
     }
 
     static ErrorCode LinkFacebook() {
@@ -71,23 +95,89 @@ TEST_F(Accounts, ARefusedLoginLeavesTheFileAlone) {
     EXPECT_EQ(Files::Read(User::LocalFile()), saved);
 }
 
-TEST_F(Accounts, ADamagedFileIsSetAsideAndThePlayerStartsAnew) {
+TEST_F(Accounts, TheSavedPlayerOutlivesDamageToEitherCopyOfTheRecord) {
+    const std::string id = StartGame();
+    EarnProgress();
+    for (const FileDamage& damage : kFileDamages) {
+        for (const fs::path& copy : {User::LocalFile(), Files::SpareOf(User::LocalFile())}) {
+            SCOPED_TRACE(fmt::format("{}: {}", copy.filename().string(), damage.name));
+            damage.apply(copy);
+            ForgetProgress();
+            EXPECT_EQ(StartGame(), id);
+            ExpectProgress();
+            EXPECT_FALSE(User::LostRecord);
+        }
+    }
+}
+
+TEST_F(Accounts, WhenNeitherCopyCanBeReadThePlayerStartsAnewIsToldAndTheDamagedFilesAreKept) {
     std::string id = StartGame();
-    const std::string whole = *Files::Read(User::LocalFile());
-    const std::string damaged[] = {
-        "",   whole.substr(0, whole.size() / 8 * 4), GameGuard::Decode(whole).substr(0, 200), "\xff\xfe\x01",
-        "{}", R"({"username": "A", "xp": "lots"})"};
-    for (const std::string& content : damaged) {
-        Files::Write(User::LocalFile(), content);
+    std::vector<std::string> damaged;
+    for (const FileDamage& damage : kFileDamages) {
+        SCOPED_TRACE(damage.name);
+        for (const fs::path& copy : {User::LocalFile(), Files::SpareOf(User::LocalFile())}) {
+            damage.apply(copy);
+            damaged.push_back(Files::Read(copy).value_or("a folder"));
+        }
         const std::string newId = StartGame();
-        EXPECT_NE(std::exchange(id, newId), newId) << content;
+        EXPECT_NE(std::exchange(id, newId), newId);
+        EXPECT_TRUE(std::exchange(User::LostRecord, false));
     }
 
     std::vector<std::string> setAside;
     for (const auto& file : fs::directory_iterator(Files::DataFolder())) {
-        if (file.path().string().find(".damaged") != std::string::npos) setAside.push_back(*Files::Read(file));
+        if (file.path().string().find(".damaged") != std::string::npos)
+            setAside.push_back(Files::Read(file).value_or("a folder"));
     }
     EXPECT_THAT(setAside, UnorderedElementsAreArray(damaged));
+}
+
+TEST_F(Accounts, ARecordFromBeforeTheSpareIsReadAndAnUnreadableOneIsSetAside) {
+    const std::string id = StartGame();
+    const std::string plain = GameGuard::Decode(*Files::Read(User::LocalFile()));
+    const std::string record = plain.substr(0, plain.find("\n#seal "));
+    Files::Write(User::LocalFile(), record);
+    EXPECT_EQ(StartGame(), id);
+
+    for (const std::string unreadable : {"{}", R"({"username": "A", "xp": "lots"})"}) {
+        Files::Write(User::LocalFile(), unreadable);
+        fs::remove(Files::SpareOf(User::LocalFile()));
+        EXPECT_NE(StartGame(), id);
+        EXPECT_TRUE(std::exchange(User::LostRecord, false));
+    }
+}
+
+TEST_F(Accounts, TheBuiltInServerGetsTheSavedAccountBackAfterItsDatabaseIsReplaced) {
+    const std::string id = StartGame(), name = User::Current->username;
+    EarnProgress();
+    Reply added;
+    RestAPI::GearAdd(RestAPI::Json::parse(R"([{"id": "gear_bandana", "bypassTierGate": true}])"), added.OnComplete(),
+                     added.OnError());
+    backend.Settle();
+    Gear::FromJSON(backend.AccountData().dump());
+    User::KeepGear();
+    const auto gear = backend.AccountData()["gear"];
+    ASSERT_EQ(gear["inventory"].size(), 1u);
+
+    const fs::path database = Files::DataFolder() / "server" / "server.db";
+    for (const FileDamage& damage : kFileDamages) {
+        SCOPED_TRACE(damage.name);
+        backend.Stop();
+        damage.apply(database);
+        backend.Restart();
+        ForgetProgress();
+        EXPECT_EQ(StartGame(), id);
+        ExpectProgress();
+
+        const auto data = backend.AccountData();
+        EXPECT_EQ(data["username"], name);
+        EXPECT_EQ(std::tuple(data["inventory"], data["pet_id"]), std::tuple("ramses", "bear"));
+        EXPECT_EQ(data["economy"]["items"]["coins"], 75'800);
+        EXPECT_EQ(data["economy"]["items"]["diamonds"], 1'303);
+        EXPECT_EQ(data["cards"]["card_glaive"], 3);
+        EXPECT_EQ(data["gear"], gear);
+    }
+    EXPECT_FALSE(User::LostRecord);
 }
 
 TEST_F(Accounts, TheGamesServiceIsLinkedLaterAndThenBringsTheAccountBack) {

@@ -17,6 +17,9 @@ if outcome() == "dialog" then
     assert(visible("GenericDialog"), "the back key left nothing but the loading screen")
   end
 else
+  -- A notice for the player comes over the first screen.
+  wait(1)
+  if visible("GenericDialog") then print("notice: " .. text("GenericDialog/Text_Message")) end
   local record = game("return User.Current:ToJSON()")
   print("player: " .. class("User").Current.id)
   print("owns: " .. record:match('"economy":(%b{})') .. " " .. record:match('"cards":(%b{})'))

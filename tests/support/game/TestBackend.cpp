@@ -54,8 +54,10 @@ void TestBackend::Stop() { m_server.reset(); }
 
 void TestBackend::Restart() {
     Stop();
-    m_server = std::make_unique<server::Server>(server::ServerOptions{
-        .dataFolder = Files::DataFolder() / "server", .contentFolder = Resources::ContentFolder(), .port = m_port});
+    m_server = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = Files::DataFolder() / "server",
+                                                                      .contentFolder = Resources::ContentFolder(),
+                                                                      .port = m_port,
+                                                                      .builtIn = true});
     m_port = m_server->Port();
 }
 
