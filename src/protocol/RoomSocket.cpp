@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace protocol::room {
@@ -15,6 +17,37 @@ constexpr enet_uint32 kDeadLinkMs = 15'000;
 /// Enough for the largest thing that the relay sends: a room with all of its properties.
 constexpr size_t kMaxFragmentedBytes = 8 * kMaxPacketBytes;
 constexpr size_t kMaxUndeliveredBytes = 1024 * 1024;
+/// What the host keeps beside a packet's bytes until it is delivered: its record and the commands that carry it.
+constexpr size_t kPacketOverheadBytes = 128;
+constexpr auto kHandshakeSweepInterval = std::chrono::milliseconds(50);
+
+/// The socket whose host is being served on this thread, for the host's screen of incoming datagrams.
+thread_local Socket* t_serving = nullptr;
+
+bool IsHandshaking(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
+bool SameAddress(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host && a.port == b.port; }
+
+/// Whether the datagram opens a handshake: it names no peer yet, and its first command asks to connect.
+bool OpensHandshake(std::span<const enet_uint8> datagram) {
+    enet_uint16 peerId = 0;
+    if (datagram.size() < sizeof peerId) return false;
+    std::memcpy(&peerId, datagram.data(), sizeof peerId);
+    peerId = ENET_NET_TO_HOST_16(peerId);
+    const size_t headerBytes =
+        peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof peerId;
+    const bool namesNoPeer = (peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) ==
+                             ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    return namesNoPeer && datagram.size() > headerBytes &&
+           (datagram[headerBytes] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+}
+
+void ReleaseQueued(ENetPacket* packet) {
+    *static_cast<size_t*>(packet->userData) -= packet->dataLength + kPacketOverheadBytes;
+}
 
 std::optional<ENetAddress> Resolve(const std::string& host, int port) {
     static const bool initialised = enet_initialize() == 0;
@@ -31,9 +64,11 @@ void Configure(ENetPeer* peer) {
 
 } // namespace
 
-Socket::Socket(ENetHost* host) : m_host(host) {
+Socket::Socket(ENetHost* host, const SocketLimits& limits)
+    : m_host(host), m_limits(limits), m_queuedBytes(std::make_unique<size_t[]>(host->peerCount)) {
     m_host->maximumPacketSize = kMaxFragmentedBytes;
     m_host->maximumWaitingData = kMaxUndeliveredBytes;
+    m_host->intercept = &Socket::Screen;
 }
 
 Socket::~Socket() {
@@ -41,11 +76,11 @@ Socket::~Socket() {
     enet_host_destroy(m_host);
 }
 
-std::unique_ptr<Socket> Socket::Listen(const std::string& host, int port, int maxPeers) {
+std::unique_ptr<Socket> Socket::Listen(const std::string& host, int port, int maxPeers, const SocketLimits& limits) {
     const auto address = Resolve(host, port);
     const size_t peers = std::min<size_t>(maxPeers, ENET_PROTOCOL_MAXIMUM_PEER_ID);
     ENetHost* created = address ? enet_host_create(&*address, peers, kChannels, 0, 0) : nullptr;
-    return created ? std::make_unique<Socket>(created) : nullptr;
+    return created ? std::make_unique<Socket>(created, limits) : nullptr;
 }
 
 std::unique_ptr<Socket> Socket::Dial(const std::string& host, int port) {
@@ -63,8 +98,18 @@ std::unique_ptr<Socket> Socket::Dial(const std::string& host, int port) {
 Socket::Peer Socket::Remote() const { return m_host->peers; }
 
 std::optional<Socket::Event> Socket::Poll(std::chrono::milliseconds wait) {
+    if (!m_aborted.empty()) {
+        const Peer peer = m_aborted.front();
+        m_aborted.pop_front();
+        return Event{Event::Kind::Closed, peer};
+    }
+    AbandonSlowHandshakes();
+
     ENetEvent event;
-    if (enet_host_service(m_host, &event, static_cast<enet_uint32>(wait.count())) <= 0) return {};
+    t_serving = this;
+    const int served = enet_host_service(m_host, &event, static_cast<enet_uint32>(wait.count()));
+    t_serving = nullptr;
+    if (served <= 0) return {};
 
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         Configure(event.peer);
@@ -82,12 +127,64 @@ void Socket::Send(Peer peer, const Message& message) {
 }
 
 void Socket::SendPacket(Peer peer, std::string_view packet, bool reliable) {
+    if (peer->state != ENET_PEER_STATE_CONNECTED) return;
+    size_t& queued = m_queuedBytes[peer - m_host->peers];
+    const size_t cost = packet.size() + kPacketOverheadBytes;
+    if (!reliable && queued + cost > m_limits.streamQueueBytes) return;
+    if (queued + cost > m_limits.queueBytes) return Abort(peer);
+
     ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (copy && enet_peer_send(peer, 0, copy) != 0) enet_packet_destroy(copy);
+    if (!copy) return;
+    copy->userData = &queued;
+    copy->freeCallback = ReleaseQueued;
+    queued += cost;
+    if (enet_peer_send(peer, 0, copy) != 0) enet_packet_destroy(copy);
 }
 
 void Socket::Flush() { enet_host_flush(m_host); }
 
 void Socket::Close(Peer peer) { enet_peer_disconnect_later(peer, 0); }
+
+size_t Socket::QueuedBytes(Peer peer) const { return m_queuedBytes[peer - m_host->peers]; }
+
+int Socket::Screen(ENetHost* host, ENetEvent*) {
+    return t_serving && t_serving->m_host == host && t_serving->RefusesHandshake() ? 1 : 0;
+}
+
+bool Socket::RefusesHandshake() const {
+    if (!OpensHandshake({m_host->receivedData, m_host->receivedDataLength})) return false;
+    const auto fromThere = [&](const ENetPeer& peer) {
+        return IsHandshaking(peer) && SameAddress(peer.address, m_host->receivedAddress);
+    };
+    return std::ranges::count_if(std::span(m_host->peers, m_host->peerCount), fromThere) >=
+           m_limits.handshakesPerAddress;
+}
+
+void Socket::AbandonSlowHandshakes() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_nextHandshakeSweep) return;
+    m_nextHandshakeSweep = now + kHandshakeSweepInterval;
+
+    for (ENetPeer& peer : std::span(m_host->peers, m_host->peerCount)) {
+        if (!IsHandshaking(peer)) {
+            m_handshakes.erase(&peer);
+            continue;
+        }
+        const auto [known, isNew] = m_handshakes.try_emplace(&peer, Handshake{peer.connectID, now});
+        if (!isNew && known->second.connectId != peer.connectID) known->second = {peer.connectID, now};
+        // The later states only wait for the host to announce the link, within this very poll.
+        if (now - known->second.since < m_limits.handshakeTime || peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT)
+            continue;
+        enet_peer_reset(&peer);
+        m_handshakes.erase(known);
+    }
+}
+
+void Socket::Abort(Peer peer) {
+    enet_peer_disconnect_now(peer, 0);
+    m_aborted.push_back(peer);
+}
+
+uint64_t Socket::AddressOf(Peer peer) { return uint64_t{peer->address.host} << 16 | peer->address.port; }
 
 } // namespace protocol::room

@@ -1,16 +1,34 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "protocol/RoomMessages.h"
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
 namespace protocol::room {
+
+/// What a listening socket puts up with. A handshake costs a stranger one datagram and holds a place for seconds,
+/// so each address may have only a few under way; and what waits to be sent to a peer is bounded, so that one who
+/// reads slowly cannot make the socket grow.
+struct SocketLimits {
+    /// Handshakes under way from one address (host and port); further ones are ignored until those end.
+    int handshakesPerAddress = std::numeric_limits<int>::max();
+    /// A handshake not completed by then is abandoned, and its place is free again.
+    std::chrono::milliseconds handshakeTime = std::chrono::hours(1);
+    /// With this much waiting for a peer, streams to it are dropped: the next one replaces them anyway.
+    size_t streamQueueBytes = std::numeric_limits<size_t>::max();
+    /// With this much waiting for a peer, it is hung up on, and Closed follows.
+    size_t queueBytes = std::numeric_limits<size_t>::max();
+};
 
 /// One UDP socket that carries room messages, at either end: ordered, and reliable for all but streams.
 /// Nothing moves between calls of Poll and Flush. Use it from one thread at a time.
@@ -26,12 +44,13 @@ public:
     };
 
     /// Null when the address cannot be bound.
-    static std::unique_ptr<Socket> Listen(const std::string& host, int port, int maxPeers);
+    static std::unique_ptr<Socket> Listen(const std::string& host, int port, int maxPeers,
+                                          const SocketLimits& limits = {});
     /// Null when the host is unknown. Otherwise Opened or Closed follows, for Remote().
     static std::unique_ptr<Socket> Dial(const std::string& host, int port);
 
     /// Takes the host over.
-    explicit Socket(_ENetHost* host);
+    explicit Socket(_ENetHost* host, const SocketLimits& limits = {});
     /// Tells every peer that the link is gone, without waiting for an answer.
     ~Socket();
     Socket(const Socket&) = delete;
@@ -46,8 +65,33 @@ public:
     /// Hangs up once everything sent has arrived; Closed follows.
     void Close(Peer peer);
 
+    /// Hangs up at once, dropping what is not yet delivered; Closed follows.
+    void Abort(Peer peer);
+
+    /// What has been sent to the peer and is not yet delivered, with the cost of keeping it.
+    size_t QueuedBytes(Peer peer) const;
+    /// The peer's host and port, as one number.
+    static uint64_t AddressOf(Peer peer);
+
 private:
+    struct Handshake {
+        uint32_t connectId = 0;
+        std::chrono::steady_clock::time_point since;
+    };
+
+    /// Looks at each datagram before the host does, on the thread that polls.
+    static int Screen(_ENetHost* host, _ENetEvent* event);
+    bool RefusesHandshake() const;
+    void AbandonSlowHandshakes();
+
     _ENetHost* m_host;
+    SocketLimits m_limits;
+    /// By peer, in the order of the host's peers.
+    std::unique_ptr<size_t[]> m_queuedBytes;
+    std::unordered_map<Peer, Handshake> m_handshakes;
+    std::chrono::steady_clock::time_point m_nextHandshakeSweep;
+    /// Aborted, and not yet reported.
+    std::deque<Peer> m_aborted;
 };
 
 } // namespace protocol::room

@@ -8,6 +8,7 @@
 #include "server/api/Backend.h"
 #include "server/api/HttpListener.h"
 #include "server/relay/Relay.h"
+#include "server/relay/RelayLimits.h"
 
 namespace server {
 namespace {
@@ -45,17 +46,19 @@ struct Server::Parts {
           backend(DatabaseFile(options.dataFolder), options.contentFolder, clock, IsLoopback(options.host),
                   options.builtIn) {
         const auto table = protocol::Settings::Load(options.contentFolder).scrambleTable;
-        for (int attempts = options.port == 0 ? kFreePortAttempts : 1; !OpenPorts(table);)
+        const auto limits = RelayLimits::Load(options.contentFolder);
+        for (int attempts = options.port == 0 ? kFreePortAttempts : 1; !OpenPorts(table, limits);)
             if (--attempts == 0)
                 throw std::runtime_error(fmt::format("Cannot listen on {}:{}", options.host, options.port));
     }
 
-    bool OpenPorts(const protocol::ScrambleTable& table) {
+    bool OpenPorts(const protocol::ScrambleTable& table, const RelayLimits& limits) {
         http = HttpListener::Open(options, backend, table);
         if (!http) return false;
-        auto socket = protocol::room::Socket::Listen(options.host, http->Port(), options.maxRelayUsers + kSparePeers);
+        auto socket = protocol::room::Socket::Listen(options.host, http->Port(), options.maxRelayUsers + kSparePeers,
+                                                     limits.socket);
         if (!socket) return false;
-        relay.emplace(std::move(socket), clock, options.maxRelayUsers);
+        relay.emplace(std::move(socket), clock, options.maxRelayUsers, limits);
         return true;
     }
 

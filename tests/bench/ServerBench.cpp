@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kAccounts = 10'000;
 constexpr int kPollingThreads = 4;
-constexpr int kRooms = 100;
 constexpr int kPlayersPerRoom = 4;
 constexpr double kStreamSeconds = 0.1;
 constexpr double kRaceSeconds = 5;
@@ -152,8 +151,8 @@ struct Racer : TestRoomClient {
     void OnStream(const Stream& stream) override { delays.push_back(SteadySeconds() - stream.sentAt); }
 };
 
-bool FillRooms(std::deque<Racer>& racers, int port) {
-    for (int i = 0; i < kRooms * kPlayersPerRoom; ++i) {
+bool FillRooms(std::deque<Racer>& racers, int port, int rooms) {
+    for (int i = 0; i < rooms * kPlayersPerRoom; ++i) {
         Racer& racer = racers.emplace_back();
         racer.Connect(port);
         if (!PollUntil(racers, [&] { return racer.Heard("connected"); })) return false;
@@ -175,13 +174,14 @@ double ClockSpread(const std::deque<Racer>& racers) {
     return std::ranges::max(offsets) - std::ranges::min(offsets);
 }
 
-/// The delay runs from one client's send to another's callback, so it includes this thread's round over all of them.
-/// Wanted: under 10 ms for the delay's 99th percentile and for the clocks.
+/// As many rooms of four as the argument says. The delay runs from one client's send to another's callback, so it
+/// includes this thread's round over all of them. Wanted: under 10 ms for the delay's 99th percentile and for the clocks.
 void RelayStreams(benchmark::State& state) {
     const ServerFolder folder;
     const server::Server server(folder.Options());
     std::deque<Racer> racers;
-    if (!FillRooms(racers, server.Port())) return state.SkipWithError("The rooms did not fill");
+    if (!FillRooms(racers, server.Port(), static_cast<int>(state.range(0))))
+        return state.SkipWithError("The rooms did not fill");
 
     for (auto _ : state) {
         const double start = SteadySeconds();
@@ -206,4 +206,5 @@ void RelayStreams(benchmark::State& state) {
 
 BENCHMARK(StatusPolls)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusPollsUnderSiege)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RelayStreams)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// 100 rooms are a busy evening; 250 fill the relay to its cap of 1,000 players.
+BENCHMARK(RelayStreams)->Arg(100)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -33,10 +33,11 @@ const char* Explain(EnterError error) {
 
 } // namespace
 
-Relay::Relay(std::unique_ptr<Socket> socket, const Clock& clock, int maxUsers)
+Relay::Relay(std::unique_ptr<Socket> socket, const Clock& clock, int maxUsers, const RelayLimits& limits)
     : m_socket(std::move(socket)),
       m_clock(clock),
       m_maxUsers(maxUsers),
+      m_limits(limits),
       m_thread([this](std::stop_token stop) { Run(stop); }) {}
 
 void Relay::Run(std::stop_token stop) {
@@ -51,8 +52,10 @@ void Relay::Run(std::stop_token stop) {
 
 void Relay::Dispatch(const Socket::Event& event) {
     if (event.kind != Socket::Event::Kind::Received) Forget(event.peer);
-    if (event.kind == Socket::Event::Kind::Opened)
+    if (event.kind == Socket::Event::Kind::Opened) {
+        if (!HasRoomForStranger(event.peer)) return m_socket->Abort(event.peer);
         m_clients[event.peer] = {event.peer, std::chrono::steady_clock::now()};
+    }
     if (event.kind != Socket::Event::Kind::Received || !m_clients.contains(event.peer)) return;
 
     try {
@@ -62,12 +65,25 @@ void Relay::Dispatch(const Socket::Event& event) {
     }
 }
 
+bool Relay::HasRoomForStranger(Peer newcomer) const {
+    const uint64_t address = Socket::AddressOf(newcomer);
+    const auto isStrangerThere = [&](const auto& entry) {
+        return !entry.second.admitted && Socket::AddressOf(entry.first) == address;
+    };
+    return std::ranges::count_if(m_clients, isStrangerThere) < m_limits.socket.handshakesPerAddress;
+}
+
 void Relay::DropStrangers() {
     const auto longAgo = std::chrono::steady_clock::now() - kTimeToSayHello;
     std::vector<Peer> strangers;
     for (const auto& [peer, client] : m_clients)
         if (!client.admitted && client.connectedAt < longAgo) strangers.push_back(peer);
-    for (const Peer peer : strangers) Drop(peer);
+    // By now any answer has long arrived, and a stranger that does not answer would keep its place while it is
+    // politely asked to hang up.
+    for (const Peer peer : strangers) {
+        Forget(peer);
+        m_socket->Abort(peer);
+    }
 }
 
 void Relay::Drop(Peer peer) {
@@ -96,6 +112,7 @@ void Relay::Receive(Client& client, std::string_view packet) {
     if (packet.size() > kMaxPacketBytes) throw MalformedPacket();
     const Message message = Decode(packet);
     if (std::holds_alternative<Hello>(message) == client.admitted) throw MalformedPacket();
+    if (client.room) client.room->Heard(client.actor);
     std::visit([&](const auto& body) { Handle(client, body); }, message);
 }
 
@@ -164,7 +181,7 @@ Room* Relay::FindRandomRoom(const std::string& gameVersion, int maxPlayers) {
 
 Room& Relay::CreateRoom(const std::string& gameVersion, RoomState state) {
     if (state.name.empty()) state.name = NewId();
-    return m_rooms.try_emplace({gameVersion, state.name}, *m_socket, state).first->second;
+    return m_rooms.try_emplace({gameVersion, state.name}, *m_socket, m_clock, m_limits, state).first->second;
 }
 
 } // namespace server

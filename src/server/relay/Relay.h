@@ -6,6 +6,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "server/relay/RelayLimits.h"
 #include "server/relay/Room.h"
 
 namespace server {
@@ -16,7 +17,7 @@ class Clock;
 class Relay {
 public:
     /// `socket` should have more places than `maxUsers`, so that those turned away can be told why.
-    Relay(std::unique_ptr<Room::Socket> socket, const Clock& clock, int maxUsers);
+    Relay(std::unique_ptr<Room::Socket> socket, const Clock& clock, int maxUsers, const RelayLimits& limits);
 
 private:
     using Peer = Room::Socket::Peer;
@@ -33,6 +34,8 @@ private:
 
     void Run(std::stop_token stop);
     void Dispatch(const Room::Socket::Event& event);
+    /// A link costs a stranger little, so each address may hold only a few before it has said hello.
+    bool HasRoomForStranger(Peer peer) const;
     void DropStrangers();
     void Drop(Peer peer);
     void Forget(Peer peer);
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<Room::Socket> m_socket;
     const Clock& m_clock;
     const int m_maxUsers;
+    const RelayLimits m_limits;
     std::unordered_map<Peer, Client> m_clients;
     /// By game version, then by name.
     std::map<std::pair<std::string, std::string>, Room> m_rooms;

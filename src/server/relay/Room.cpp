@@ -1,10 +1,14 @@
 #include "server/relay/Room.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "protocol/Wire.h"
+#include "server/Clock.h"
+#include "server/relay/RelayLimits.h"
 
 namespace server {
 
@@ -19,6 +23,8 @@ constexpr size_t kMaxPropertyBytes = 32 * 1024;
 constexpr size_t kPropertyOverheadBytes = 8;
 /// Numbers are never reused, and the last one must still have view ids of its own.
 constexpr int kLastActor = std::numeric_limits<int32_t>::max() / kViewIdsPerActor - 1;
+/// Room properties that each racer keeps for itself, named "<view id><suffix>".
+constexpr std::string_view kRacerPropertySuffixes[] = {"_vote", "_cards"};
 
 void Require(bool honest) {
     if (!honest) throw protocol::MalformedPacket();
@@ -26,9 +32,22 @@ void Require(bool honest) {
 
 int OwnerOf(const Spawn& object) { return object.roomOwned ? 0 : object.sender; }
 
+/// The racer whose property the key names, if it is one.
+std::optional<int> RacerOf(std::string_view key) {
+    for (const std::string_view suffix : kRacerPropertySuffixes) {
+        if (!key.ends_with(suffix)) continue;
+        const std::string_view number = key.substr(0, key.size() - suffix.size());
+        int viewId = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), viewId);
+        if (error == std::errc() && end == number.data() + number.size() && !number.empty()) return viewId;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-Room::Room(Socket& socket, RoomState state) : m_socket(socket), m_state(std::move(state)) {
+Room::Room(Socket& socket, const Clock& clock, const RelayLimits& limits, RoomState state)
+    : m_socket(socket), m_clock(clock), m_limits(limits), m_state(std::move(state)) {
     Require(m_state.maxPlayers >= 0 && m_state.maxPlayers <= kMaxMembers);
 }
 
@@ -41,7 +60,7 @@ int Room::Add(Socket::Peer peer, const std::string& name) {
     const int actor = ++m_lastActor;
     Broadcast(PlayerEntered{{actor, name}});
     if (IsEmpty()) m_master = actor;
-    m_members[actor] = {peer, name};
+    m_members[actor] = {peer, name, m_clock.Seconds()};
 
     Entered entered{.room = m_state, .localActor = actor, .masterActor = m_master};
     for (const auto& [number, member] : m_members) entered.players.push_back({number, member.name});
@@ -57,30 +76,50 @@ void Room::Remove(int actor) {
     Broadcast(PlayerLeft{actor, m_master});
 }
 
+void Room::Heard(int actor) {
+    if (const auto member = m_members.find(actor); member != m_members.end())
+        member->second.lastHeard = m_clock.Seconds();
+}
+
 Room::Socket::Peer Room::PeerToClose(int sender, int actor) const {
     return sender == m_master && m_members.contains(actor) ? m_members.at(actor).peer : nullptr;
 }
 
 void Room::Handle(int sender, const SetAccess& access) {
+    if (sender != m_master) {
+        // It may have been master a moment ago, and has already changed its own copy.
+        m_socket.Send(m_members.at(sender).peer, SetAccess{m_state.open, m_state.visible});
+        return;
+    }
     m_state.open = access.open;
     m_state.visible = access.visible;
     Broadcast(access, sender);
 }
 
-void Room::Handle(int, const SetProperties& change) {
-    PackedProperties merged = change.properties;
+void Room::Handle(int sender, const SetProperties& change) {
+    // Clients send the whole table as they see it, so an entry that is not the sender's to change is answered with
+    // the room's own value: that keeps every client's copy true and lets each change be read as the whole table.
+    PackedProperties accepted;
+    for (const auto& [key, value] : change.properties) {
+        if (MaySet(sender, key)) {
+            accepted[key] = value;
+        } else if (const auto kept = m_state.properties.find(key); kept != m_state.properties.end()) {
+            accepted.insert(*kept);
+        }
+    }
+    PackedProperties merged = accepted;
     merged.insert(m_state.properties.begin(), m_state.properties.end());
     size_t bytes = 0;
     for (const auto& [key, value] : merged) bytes += key.size() + value.size() + kPropertyOverheadBytes;
     Require(bytes <= kMaxPropertyBytes);
 
     m_state.properties = std::move(merged);
-    Broadcast(change);
+    if (!accepted.empty()) Broadcast(SetProperties{std::move(accepted)});
 }
 
 void Room::Handle(int sender, const SetMaster& claim) {
-    const bool allowed = claim.actor == sender || sender == m_master;
-    if (!allowed || claim.actor == m_master || !m_members.contains(claim.actor)) return;
+    if (claim.actor == m_master || !m_members.contains(claim.actor)) return;
+    if (sender != m_master && (claim.actor != sender || !MayTakeOver(sender))) return;
     m_master = claim.actor;
     Broadcast(claim);
 }
@@ -116,6 +155,24 @@ void Room::Handle(int sender, Stream stream) {
     if (!Controls(sender, stream.viewId)) return;
     stream.sender = sender;
     Broadcast(std::move(stream), sender);
+}
+
+/// The game's own election: once the master has fallen silent, the lowest-numbered of the others takes its place.
+/// One whom the master would already have dropped for its silence is no longer in the clients' lists, so it is
+/// passed over here too.
+bool Room::MayTakeOver(int actor) const {
+    const double now = m_clock.Seconds();
+    if (now - m_members.at(m_master).lastHeard <= m_limits.masterSilenceSeconds) return false;
+    for (const auto& [number, member] : m_members) {
+        if (number == actor) return true;
+        if (number != m_master && now - member.lastHeard <= m_limits.racerSilenceSeconds) return false;
+    }
+    return false;
+}
+
+bool Room::MaySet(int actor, std::string_view key) const {
+    if (const auto racer = RacerOf(key)) return Controls(actor, *racer);
+    return actor == m_master;
 }
 
 const Spawn* Room::FindObject(int viewId) const {

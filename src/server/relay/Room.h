@@ -7,14 +7,21 @@
 
 namespace server {
 
+class Clock;
+struct RelayLimits;
+
 /// One room at the relay: who is in it, what a late joiner must be told, and who may do what.
+/// The master runs the room: it alone sets the room's access and its properties, but for each racer's "<view id>_vote"
+/// and "<view id>_cards", which belong to whoever controls that racer. The role passes on when the master leaves or
+/// hands it over, or by the game's own election once the master has fallen silent; the clients follow the relay.
 /// A request that has merely come too late, such as a stream from a master just replaced, is dropped. One that no
 /// honest client sends throws protocol::MalformedPacket and changes nothing.
 class Room {
 public:
     using Socket = protocol::room::Socket;
 
-    Room(Socket& socket, protocol::room::RoomState state);
+    /// The clock and the limits must outlive the room.
+    Room(Socket& socket, const Clock& clock, const RelayLimits& limits, protocol::room::RoomState state);
 
     const protocol::room::RoomState& State() const { return m_state; }
     bool IsEmpty() const { return m_members.empty(); }
@@ -23,6 +30,8 @@ public:
     /// Returns the newcomer's actor number.
     int Add(Socket::Peer peer, const std::string& name);
     void Remove(int actor);
+    /// A member has just been heard from, whatever it said.
+    void Heard(int actor);
 
     /// The link that `sender` may close by naming `actor`, or null.
     Socket::Peer PeerToClose(int sender, int actor) const;
@@ -39,13 +48,19 @@ private:
     struct Member {
         Socket::Peer peer;
         std::string name;
+        /// On the shared clock, which runs as fast as the game's.
+        double lastHeard = 0;
     };
 
+    bool MayTakeOver(int actor) const;
+    bool MaySet(int actor, std::string_view key) const;
     const protocol::room::Spawn* FindObject(int viewId) const;
     bool Controls(int actor, int viewId) const;
     void Broadcast(const protocol::room::Message& message, int exceptActor = 0);
 
     Socket& m_socket;
+    const Clock& m_clock;
+    const RelayLimits& m_limits;
     protocol::room::RoomState m_state;
     std::map<int, Member> m_members;
     /// In order of creation, which is the order of replay.

@@ -36,14 +36,20 @@ protected:
         ASSERT_TRUE(PollUntil(clients, [&] { return client.Heard(line); })) << line;
     }
 
-    /// Waits until the room has all that `sender` has sent so far. The relay keeps the order, so a mark shows it.
+    /// Waits until the room has all that `sender` has sent so far, and nobody awaits an answer from the relay any
+    /// more. The relay keeps the order, so a mark shows it.
     void Settle(TestRoomClient& sender) {
-        sender.connection.SetProperties({{"mark", ""}});
+        const std::string mark = fmt::format("call mark from {}", sender.connection.LocalActor());
+        sender.connection.SendToRoom(Call{{.viewId = 2, .payload = "mark"}});
+        // An empty change is not passed on, but the sender awaits the relay's answer to it.
+        sender.connection.SetProperties({});
         for (auto& client : clients) {
-            if (!sender.connection.Players().contains(client.connection.LocalActor())) continue;
-            Await(client, "mark=");
-            std::erase(client.heard, "mark=");
+            if (&client == &sender || !sender.connection.Players().contains(client.connection.LocalActor())) continue;
+            Await(client, mark);
+            std::erase(client.heard, mark);
         }
+        const auto awaiting = [](const TestRoomClient& client) { return client.connection.IsAwaitingReply(); };
+        ASSERT_TRUE(PollUntil(clients, [&] { return std::ranges::none_of(clients, awaiting); }));
     }
 
     void Forget() {
@@ -71,7 +77,7 @@ TEST_F(Rooms, OutliveTheirMasterAndCatchUpALateJoiner) {
     auto& dan = Join("Dan");
     Settle(dan);
     EXPECT_THAT(dan.heard, ElementsAre("entered as 4", "spawn 1001", "spawn 1002", "spawn 2001"));
-    EXPECT_EQ(dan.connection.Room().properties, (PackedProperties{{"seed", "7"}, {"2001_vote", "snow"}, {"mark", ""}}));
+    EXPECT_EQ(dan.connection.Room().properties, (PackedProperties{{"seed", "7"}, {"2001_vote", "snow"}}));
     EXPECT_EQ(dan.connection.Players().at(3).name, "Cat");
 
     Forget();
@@ -82,8 +88,8 @@ TEST_F(Rooms, OutliveTheirMasterAndCatchUpALateJoiner) {
     EXPECT_THAT(ann.heard, ElementsAre("disconnected"));
 
     auto& eve = Join("Eve");
-    cat.connection.SetMaster(3);
-    Settle(cat);
+    bob.connection.SetMaster(3);
+    Settle(bob);
     EXPECT_THAT(eve.heard, ElementsAre("entered as 5", "spawn 1002", "spawn 2001", "Cat is master"));
 }
 
@@ -110,6 +116,7 @@ TEST_F(Rooms, LetOnlyTheControllerActAndNameTheTrueSender) {
     EXPECT_THAT(bob.heard, ElementsAre("despawn 2001"));
 
     Forget();
+    server->AdvanceClock(2);
     bob.connection.SetMaster(2);
     meddle();
     Await(cat, "Ann left");

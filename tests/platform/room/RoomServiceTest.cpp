@@ -41,7 +41,9 @@ struct RoomPuppet : NetworkComponent {
     }
     void OnConnectedToMaster() override { heard.push_back("connected"); }
     void OnJoinedRoom() override { heard.push_back("joined with seed " + RoomService::RoomProperty("seed").ToText()); }
-    void OnRoomPropertiesChanged(const Table& changed) override { heard.push_back("vote " + changed["vote"].ToText()); }
+    void OnRoomPropertiesChanged(const Table& changed) override {
+        for (const auto& [key, value] : changed.entries) heard.push_back(key.ToText() + " " + value.ToText());
+    }
     void OnDisconnected() override { heard.push_back("disconnected"); }
 };
 
@@ -174,13 +176,13 @@ TEST_F(OnlineRoom, OwnObjectsStreamTenTimesASecondAndCallsAreNotEchoed) {
     RoomService::Instantiate(kPuppet, {});
     PuppetOf(2001)->toStream = "here";
     RunSeconds(2);
-    RoomService::DestroyOwnObjects();
     manager->heard.clear();
     manager->View()->Call("Say", CallTarget::All, {"once"});
-    RoomService::SetRoomProperties({{"vote", 1}});
+    RoomService::SetRoomProperties({{"2001_vote", 1}});
+    RoomService::DestroyOwnObjects();
     Await([&] { return manager->heard.size() >= 2 && peer.Heard("despawn 2002"); });
 
-    EXPECT_THAT(manager->heard, ElementsAre("once from 2", "vote 1"));
+    EXPECT_THAT(manager->heard, ElementsAre("once from 2", "2001_vote 1"));
     EXPECT_NEAR(std::ranges::count(peer.heard, "stream 2001 from 2"), 20, 1);
     EXPECT_FALSE(peer.Heard("stream 2002 from 2"));
 }
