@@ -141,6 +141,42 @@ TEST(Robustness, RefusesToStartWhereItWouldBeUnsafeOrUnheard) {
     EXPECT_THROW(server::Server{samePort}, std::runtime_error);
 }
 
+TEST(Robustness, RefusesToServeWhatTheGameCouldNotRead) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto packWithText = [](const std::string& text) {
+        return R"({"terms": [{"id": "hello", "text": )" + text + "}]}";
+    };
+    const struct {
+        const char* file;
+        std::string content;
+        const char* reason;
+    } cases[] = {
+        {"Localization/English.json", packWithText(nested(60)), "nests 62 deep, and the game reads it only to 61"},
+        {"Localization/German.json", packWithText(R"("\ud800")"), "surrogate"},
+        {"served/news.json", nested(66), "nests 65 deep"},
+        {"served/skills/extra.lua", "print('\xff\xfe')", "not UTF-8"},
+        {"served/remote-settings/user-ann.lua", "\xc3", "not UTF-8"},
+        {"served/gear.lua", std::string(13 << 20, ' '), "17.3 MiB"},
+    };
+    for (const auto& c : cases) {
+        const ServerFolder folder;
+        folder.WriteContent("served/skills.lua", "SKILLS = {}");
+        folder.WriteContent(c.file, c.content);
+        try {
+            const server::Server server(folder.Options());
+            ADD_FAILURE() << c.file << " is served";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.file));
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.reason)) << c.file;
+        }
+    }
+
+    const ServerFolder folder;
+    folder.WriteContent("Localization/English.json", packWithText(nested(59)));
+    folder.WriteContent("served/gear.lua", std::string(11 << 20, ' '));
+    EXPECT_NO_THROW(server::Server{folder.Options()}) << "as deep and as long as the game takes";
+}
+
 TEST(Robustness, BeyondLoopbackABareServiceIdOpensNothing) {
     const ServerFolder folder;
     const server::Clock clock;

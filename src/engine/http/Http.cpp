@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxReplyBytes = 16 << 20;
-
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
@@ -76,7 +74,7 @@ struct Transfer {
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t length, void* self) {
         std::string& body = static_cast<Transfer*>(self)->response.body;
-        return body.append(data, length).size() > kMaxReplyBytes ? 0 : length;
+        return body.append(data, length).size() > Http::kMaxReplyBytes ? 0 : length;
     }
 
     static std::size_t OnHeader(char* data, std::size_t, std::size_t length, void* self) {

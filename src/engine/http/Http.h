@@ -34,6 +34,9 @@ struct HttpResponse {
 /// http only to this machine.
 class Http {
 public:
+    /// A longer reply body fails, so that no server can make the game hold any amount.
+    static constexpr std::size_t kMaxReplyBytes = 16 << 20;
+
     /// `onComplete` runs exactly once, on the main thread, in a later frame.
     static void Send(HttpRequest request, std::function<void(const HttpResponse&)> onComplete);
 

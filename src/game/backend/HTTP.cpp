@@ -21,6 +21,7 @@
 #include "game/devtools/Developer.h"
 #include "game/shell/DeviceInfo.h"
 #include "platform/analytics/DesignEventClient.h"
+#include "protocol/ReplyLimits.h"
 
 namespace Trevalon {
 
@@ -43,6 +44,8 @@ namespace {
 
 using Json = HTTP::Fields;
 using Request = HTTPRequestWrapper::Ptr;
+
+static_assert(Http::kMaxReplyBytes == protocol::kMaxReplyBytes, "the server checks what it serves against this");
 
 constexpr int kNotModified = 304;
 constexpr int kTooManyRequests = 429;
@@ -116,7 +119,7 @@ void OnResponse(const Request& request, bool isAuthorisation, const HttpResponse
 
     const std::string payload = GameGuard::Decode(response.body);
     ErrorCode code = HTTP::ParseErrorBody(response.message);
-    if (code == ErrorCode::SUCCESS) code = HTTP::ErrorHandler(payload);
+    if (code == ErrorCode::SUCCESS) code = HTTP::ErrorHandler(payload, request->takesPartialReply);
     if (code != ErrorCode::SUCCESS) return Fail(request, code);
 
     if (request->OnCompleted) request->OnCompleted(payload);
@@ -202,11 +205,12 @@ ErrorCode HTTP::ParseErrorBody(const std::string& statusMessage) {
     return isRefusal ? ErrorCode::UNAUTHORIZED_ACCESS : ErrorCode::SUCCESS;
 }
 
-ErrorCode HTTP::ErrorHandler(const std::string& payload) {
+ErrorCode HTTP::ErrorHandler(const std::string& payload, bool takesPartialReply) {
     if (payload.empty()) return ErrorCode::SUCCESS;
     std::string failure;
-    const Json reply = JsonText::Read(payload, &failure);
+    const Json reply = takesPartialReply ? JsonText::ReadParts(payload, 1) : JsonText::Read(payload, &failure);
     if (reply.is_discarded()) {
+        if (failure.empty()) JsonText::Read(payload, &failure);
         Log::Info(failure);
         return ErrorCode::INVALID_JSON_DATA;
     }

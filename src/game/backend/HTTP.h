@@ -37,6 +37,9 @@ struct HTTPRequestWrapper {
     int retryCount = 0;
     /// For requests that the start of the game waits for: "TOO_MANY_REQUESTS" is then followed by `OnError`.
     bool failsWhenThrottled = false;
+    /// For a reply of parts that its reader can do without one by one: a part nested too deeply for the game then fails
+    /// alone, where otherwise the request fails with "INVALID_JSON_DATA".
+    bool takesPartialReply = false;
 
     static Ptr Create(std::string url, const nlohmann::ordered_json& fields, HTTPHeaders headers, HTTPMethod method,
                       ReplyCallback OnCompleted, ErrorCallback OnError, ErrorCode code = ErrorCode::SERVER_ERROR);
@@ -74,7 +77,7 @@ public:
     /// What the message of a success status says.
     static ErrorCode ParseErrorBody(const std::string& statusMessage);
     /// What a reply's text says. An empty one is a success.
-    static ErrorCode ErrorHandler(const std::string& payload);
+    static ErrorCode ErrorHandler(const std::string& payload, bool takesPartialReply = false);
 
     /// Whether every request has had its answer.
     static bool IsIdle();

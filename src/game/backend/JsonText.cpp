@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/reflect/Value.h"
+#include "protocol/ReplyLimits.h"
 
 namespace Trevalon {
 namespace {
@@ -13,8 +14,9 @@ using Json = JsonText::Json;
 
 constexpr std::string_view kCredentialKeys[] = {"password",     "client_secret", "clientSecret",
                                                 "access_token", "fbAccessToken", "token"};
-/// Copying and writing recurse, so a reply must not be able to exhaust the stack.
-constexpr int kMaxDepth = 64;
+/// Copying and writing recurse, so a reply must not be able to exhaust the stack. The server refuses to hand out
+/// anything deeper.
+constexpr int kMaxDepth = protocol::kMaxReplyNesting;
 
 void BlankCredentials(Json& json) {
     if (!json.is_structured()) return;
@@ -48,6 +50,27 @@ Json JsonText::Read(const std::string& text, std::string* error) {
         if (error) *error = reason.substr(0, reason.find("; last read"));
         return Json(Json::value_t::discarded);
     }
+}
+
+Json JsonText::ReadParts(const std::string& text, int partDepth, int* spoiled) {
+    using enum Json::parse_event_t;
+    bool isSpoiling = false;
+    int count = 0;
+    // What lies too deep is never built. Its part is emptied as it ends, since the parser would leave gaps in it.
+    const auto prune = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > kMaxDepth) {
+            isSpoiling = true;
+            return false;
+        }
+        if ((event == object_end || event == array_end) && depth == partDepth && std::exchange(isSpoiling, false)) {
+            parsed = nullptr;
+            ++count;
+        }
+        return true;
+    };
+    Json json = Json::parse(text, prune, /*allow_exceptions=*/false);
+    if (spoiled) *spoiled = count;
+    return json;
 }
 
 std::string JsonText::Plain(const Json& value) {

@@ -17,6 +17,10 @@ public:
     static std::string Write(const Json& json);
     /// For a text that is no JSON the result `is_discarded`, and `error` says why without quoting any of it.
     static Json Read(const std::string& text, std::string* error = nullptr);
+    /// The same for a text of parts that a reader can do without one by one, such as the data bundles of the version
+    /// exchange: a value nested too deeply spoils only the part that holds it, the value `partDepth` containers down
+    /// (1 for a member of the whole), which then reads as null. `spoiled` counts such parts.
+    static Json ReadParts(const std::string& text, int partDepth, int* spoiled = nullptr);
     /// A string's content, nothing for null, and anything else as it is written.
     static std::string Plain(const Json& value);
     /// The same of an object's member; nothing when there is no such member, or no object.

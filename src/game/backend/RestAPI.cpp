@@ -49,9 +49,10 @@ void Send(HTTPMethod method, const std::string& path, const Json& fields, const 
 
 /// For a request that the loading screen waits for, and that must therefore end in a callback.
 void SendForBoot(HTTPMethod method, const std::string& path, const Json& fields, const ReplyCallback& onComplete,
-                 const ErrorCallback& onError, const HTTPHeaders& headers = {}) {
+                 const ErrorCallback& onError, const HTTPHeaders& headers = {}, bool takesPartialReply = false) {
     const auto request = HTTPRequestWrapper::Create(RestAPI::URL + path, fields, headers, method, onComplete, onError);
     request->failsWhenThrottled = true;
+    request->takesPartialReply = takesPartialReply;
     HTTP::ProcessRequest(request);
 }
 
@@ -128,7 +129,8 @@ void RestAPI::CheckRestConnection(ReplyCallback OnComplete, ErrorCallback OnErro
 }
 
 void RestAPI::ExchangeVersions(const Json& versions, ReplyCallback OnComplete, ErrorCallback OnError) {
-    SendForBoot(POST, EP_VERSION_MANIFEST, versions, OnComplete, OnError);
+    // Every data bundle has a local copy to fall back on, so one that the game cannot read must not stop the boot.
+    SendForBoot(POST, EP_VERSION_MANIFEST, versions, OnComplete, OnError, {}, /*takesPartialReply=*/true);
 }
 
 void RestAPI::CheckRemoteDeployment(const PlatformManifest& localManifest, ReplyCallback OnComplete,

@@ -4,6 +4,7 @@
 #include "engine/app/Log.h"
 #include "engine/app/Resources.h"
 #include "engine/reflect/Reflect.h"
+#include "game/backend/JsonText.h"
 #include "game/backend/RemoteSettings.h"
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
@@ -56,13 +57,21 @@ std::optional<std::string> TextAt(const Json& object, const char* key) {
     return found != object.end() && found->is_string() ? std::optional(found->get<std::string>()) : std::nullopt;
 }
 
-/// A reply that is no JSON object counts as one without news.
+/// A language pack is an item of the reply's "localization"; the other bundles are texts, which nest nothing.
+constexpr int kBundleDepth = 2;
+
+/// A reply that is no JSON object counts as one without news. A bundle nested too deeply to read counts as absent, so
+/// that its owner goes on with its local copy.
 Json ParseReply(const std::string& text) {
-    try {
-        if (Json reply = Json::parse(text); reply.is_object()) return reply;
-    } catch (const Json::exception& error) {
-        Log::Error(error.what());
+    int unreadable = 0;
+    if (Json reply = JsonText::ReadParts(text, kBundleDepth, &unreadable); reply.is_object()) {
+        if (unreadable > 0)
+            Log::Error(fmt::format("Bundles too deep to read, left to their local copies: {}", unreadable));
+        return reply;
     }
+    std::string failure = "it is no object";
+    JsonText::Read(text, &failure);
+    Log::Error("The version exchange's reply is not read: " + failure);
     return Json::object();
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "protocol/ReplyLimits.h"
 #include "protocol/TextForms.h"
 
 namespace server {
@@ -25,20 +26,40 @@ const struct {
     {"daily-quests", "DAILY_QUESTS_VERSION", "daily_quests_version", "daily_quests"},
 };
 
-/// Empty for a missing file.
+/// A language pack reaches the game inside the version exchange's reply, in its "localization" list, in an item of it.
+constexpr int kPackNestingInReply = 3;
+/// Base64 makes four bytes of every three.
+constexpr double kScrambledGrowth = 4.0 / 3;
+
+[[noreturn]] void Refuse(const fs::path& file, std::string_view reason) {
+    throw std::runtime_error(fmt::format("Cannot serve {}: {}", file.string(), reason));
+}
+
+/// Empty for a missing file. The server would hand out malformed bytes altered, so they are refused.
 std::string ReadText(const fs::path& file) {
     std::ostringstream text;
     text << std::ifstream(file, std::ios::binary).rdbuf();
+    if (protocol::ToValidUtf8(text.str()) != text.str()) Refuse(file, "it is not UTF-8 text");
     return text.str();
 }
 
-Json ReadJson(const fs::path& file, Json whenMissing = {}) {
+/// JSON that a game will read inside `nestingInReply` containers of a reply: more would fail the whole reply there.
+Json ReadJson(const fs::path& file, Json whenMissing = {}, int nestingInReply = 0) {
     if (!fs::exists(file)) return whenMissing;
+    int deepest = 0;
+    const auto measure = [&](int depth, Json::parse_event_t, Json&) {
+        deepest = std::max(deepest, depth);
+        return true;
+    };
+    Json json;
     try {
-        return Json::parse(ReadText(file));
+        json = Json::parse(ReadText(file), measure);
     } catch (const Json::exception& error) {
         throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
     }
+    if (const int readable = protocol::kMaxReplyNesting - nestingInReply; deepest > readable)
+        Refuse(file, fmt::format("it nests {} deep, and the game reads it only to {}", deepest, readable));
+    return json;
 }
 
 /// By name without the extension.
@@ -69,7 +90,7 @@ std::string StampVersion(const std::string& source, const std::string& global, c
 /// The game holds a pack's version as a number, so it gets as much of the digest as fits one.
 Json ReadLanguagePack(const fs::path& file) {
     constexpr size_t kDigestDigits = 7;
-    Json pack = ReadJson(file);
+    Json pack = ReadJson(file, {}, kPackNestingInReply);
     pack["version"] = std::stoi(protocol::Md5Hex(pack.dump()).substr(0, kDigestDigits), nullptr, 16);
     return pack;
 }
@@ -82,8 +103,8 @@ ServedContent::ServedContent(const fs::path& contentFolder) {
         const std::string source = ReadScript(served, script.name);
         if (source.empty()) continue;
         const std::string version = VersionOf(source);
-        scripts.push_back(
-            {script.requestKey, script.replyKey, version, StampVersion(source, script.versionGlobal, version)});
+        scripts.push_back({script.name, script.requestKey, script.replyKey, version,
+                           StampVersion(source, script.versionGlobal, version)});
     }
 
     for (const auto& [name, file] : ListFiles(served / "remote-settings", ".lua"))
@@ -94,6 +115,32 @@ ServedContent::ServedContent(const fs::path& contentFolder) {
         if (name != "Localization") languagePacks[name] = ReadLanguagePack(file);
     news = ReadJson(served / "news.json", Json::array());
     promoCodes = ReadJson(served / "promo-codes.json", Json::object());
+    CheckLargestExchange(contentFolder);
+}
+
+/// A game that holds none of it gets every script and pack at once, with the largest of the sources for one platform
+/// and for one player.
+void ServedContent::CheckLargestExchange(const fs::path& contentFolder) const {
+    size_t bytes = 0;
+    std::pair<size_t, fs::path> largest;
+    const auto add = [&](const Json& part, const fs::path& file) {
+        const size_t size = part.dump().size();
+        bytes += size;
+        largest = std::max(largest, {size, file});
+    };
+    for (const auto& script : scripts) add(script.source, contentFolder / "served" / (script.name + ".lua"));
+    for (const auto& [language, pack] : languagePacks) add(pack, contentFolder / "Localization" / (language + ".json"));
+    const fs::path settings = contentFolder / "served" / "remote-settings";
+    for (const char* prefix : {"global", "platform-", "user-"}) {
+        std::pair<size_t, std::string> widest;
+        for (const auto& [name, source] : remoteSettings)
+            if (name.starts_with(prefix)) widest = std::max(widest, {Json(source).dump().size(), name});
+        if (!widest.second.empty()) add(remoteSettings.at(widest.second), settings / (widest.second + ".lua"));
+    }
+    if (bytes * kScrambledGrowth > protocol::kMaxReplyBytes)
+        Refuse(largest.second, fmt::format("with it, a game that holds nothing yet would get {:.1f} MiB at once, and "
+                                           "the game takes at most {} MiB",
+                                           bytes * kScrambledGrowth / (1 << 20), protocol::kMaxReplyBytes >> 20));
 }
 
 std::string VersionOf(std::string_view text) { return "v" + protocol::Md5Hex(text).substr(0, 12); }

@@ -9,9 +9,12 @@
 namespace server {
 
 /// What the backend hands out, read once at start so that all of its clients play by the same scripts.
-/// A missing file is simply not served; a malformed one throws, naming itself.
+/// A missing file is simply not served. One that the game could not read throws, naming itself: malformed JSON or
+/// text, JSON nested deeper than the game reads, or content that together would make a reply too long for it.
 struct ServedContent {
     struct Script {
+        /// Of its first file, "served/NAME.lua".
+        std::string name;
         /// The key under which a client reports the version that it holds, and the one under which it gets a new one.
         std::string requestKey;
         std::string replyKey;
@@ -33,6 +36,9 @@ struct ServedContent {
     nlohmann::json news;
     /// Gifts by code.
     nlohmann::json promoCodes;
+
+private:
+    void CheckLargestExchange(const std::filesystem::path& contentFolder) const;
 };
 
 /// The version of a served text. Never "0", which is what a client without the text reports.
