@@ -72,8 +72,8 @@ TEST(SkillNetworkIDs, NoTwoRunningBehavioursShareOneInARaceOfBotsThatUseEverySki
 }
 
 TEST(SkillNetworkIDs, APetIsStolenWhereverTheCounterOfRootsStands) {
-    // Once, a root made when the counter stood at ten times another root's number plus one took the id of that root's
-    // first child, and the theft ended the child in place of the ride.
+    // The pet's root is made where the counter stands at ten times the hero skill's number plus one: ids written
+    // without separators would make it the hero skill's first child, and the theft would end that child.
     Arena arena(-6);
     const auto heroCounter = SkillNetwork::NETWORK_ITERATOR;
     Arena::Cast("skill_mike", arena.rival);
