@@ -48,7 +48,7 @@ public:
 
     /// A skill that is ready to be cast; the empty behaviour when it is unknown, cancelled or at its limit.
     static SkillBehaviour::Ptr Create(std::string_view skillID, Ref<SceneObject> caster);
-    /// These two also send the skill to the other clients.
+    /// These two also send the skill to the other clients, unless its cancel condition, cooldown or chance stopped it.
     static void Cast(std::string_view skillID, Ref<SceneObject> caster);
     static void Cast(const SkillBehaviour::Ptr& skill);
     static bool HasPrototype(std::string_view skillID);
