@@ -25,6 +25,9 @@ constexpr int kDrippingClients = 100;
 constexpr int kSiegeAddresses = 25;
 constexpr double kSiegeSeconds = 12;
 constexpr auto kDripInterval = std::chrono::milliseconds(100);
+constexpr int kHeaderFloods = 8;
+constexpr size_t kFloodHeaderLines = 1'000'000;
+constexpr size_t kFloodLinesPerSend = 10'000;
 
 double P99(std::vector<double> values) {
     std::ranges::sort(values);
@@ -133,6 +136,51 @@ void StatusPollsUnderSiege(benchmark::State& state) {
     state.counters["siege_reopened"] = siege.reopened.load();
 }
 
+/// This process's resident memory, in MB.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// Sends a request of `kFloodHeaderLines` header lines, a share of them at a time, and returns the reply. It gives up
+/// sending when the server hangs up.
+std::string Flood(int port, const std::string& lines) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    std::string reply;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        bool open = send(connection, "GET /status HTTP/1.1\r\n", 22, MSG_NOSIGNAL) > 0;
+        for (size_t sent = 0; open && sent < kFloodHeaderLines; sent += kFloodLinesPerSend)
+            open = send(connection, lines.data(), lines.size(), MSG_NOSIGNAL) == std::ssize(lines);
+        if (open) send(connection, "\r\n", 2, MSG_NOSIGNAL);
+        char buffer[4096];
+        for (ssize_t count; (count = read(connection, buffer, sizeof buffer)) > 0;) reply.append(buffer, count);
+    }
+    close(connection);
+    return reply;
+}
+
+/// Eight clients at once each send a request of a million header lines, 81 MB: `refused` of them, and how much the
+/// server's memory grew, `growth_mb`. Wanted: all refused, and no growth to speak of.
+void HeaderFloods(benchmark::State& state) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    std::string lines;
+    for (size_t i = 0; i < kFloodLinesPerSend; ++i)
+        lines += fmt::format("X-Filler-{:07}: {}\r\n", i, std::string(60, 'x'));
+    const double before = ResidentMegabytes();
+    std::atomic<int> refused = 0;
+    for (auto _ : state) {
+        std::vector<std::jthread> floods;
+        for (int i = 0; i < kHeaderFloods; ++i)
+            floods.emplace_back([&] { refused += Flood(server.Port(), lines).starts_with("HTTP/1.1 431 "); });
+    }
+    state.counters["refused"] = refused.load();
+    state.counters["growth_mb"] = ResidentMegabytes() - before;
+}
+
 /// Stamps its streams with the machine's own clock, so that the delay owes nothing to the shared one.
 struct Racer : TestRoomClient {
     std::vector<double> delays;
@@ -206,5 +254,6 @@ void RelayStreams(benchmark::State& state) {
 
 BENCHMARK(StatusPolls)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusPollsUnderSiege)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaderFloods)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // 100 rooms are a busy evening; 250 fill the relay to its cap of 1,000 players.
 BENCHMARK(RelayStreams)->Arg(100)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
