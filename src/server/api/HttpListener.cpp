@@ -184,9 +184,18 @@ private:
         std::set<uint64_t> evictable;
     };
 
+    /// The worker has the connection to itself until it hands the job back, since the loop leaves a working client be.
     struct Job {
         uint64_t id;
+        HttpConnection* connection;
         HttpRequest request;
+    };
+
+    struct Finished {
+        uint64_t id;
+        /// What is left to send: none when the worker sent it all.
+        std::string reply;
+        size_t sent = 0;
     };
 
     static constexpr uint64_t kListeningId = 0;
@@ -324,7 +333,7 @@ private:
         client.stage = Stage::Working;
         {
             const std::lock_guard lock(m_jobsMutex);
-            m_jobs.push_back({client.id, client.reader.Take()});
+            m_jobs.push_back({client.id, &client.connection, client.reader.Take()});
         }
         m_jobsReady.notify_one();
     }
@@ -339,14 +348,19 @@ private:
     void TakeReplies() {
         uint64_t count = 0;
         if (read(m_wake, &count, sizeof count) < 0) return;
-        std::vector<std::pair<uint64_t, std::string>> replies;
+        std::vector<Finished> finished;
         {
             const std::lock_guard lock(m_repliesMutex);
-            replies.swap(m_replies);
+            finished.swap(m_replies);
         }
-        for (auto& [id, reply] : replies) {
-            Client& client = *m_clients.at(id);
-            StartReply(client, std::move(reply));
+        for (Finished& job : finished) {
+            Client& client = *m_clients.at(job.id);
+            if (job.reply.empty()) {
+                Close(client);
+                continue;
+            }
+            StartReply(client, std::move(job.reply));
+            client.sent = job.sent;
             Advance(client);
         }
     }
@@ -367,9 +381,15 @@ private:
                 fmt::print(stderr, "A request failed: {}\n", error.what());
                 reply = Format({500, "", "text/plain"});
             }
+            // A reply mostly fits the socket's buffer, so it goes at once rather than wait for the loop's next turn.
+            size_t sent = 0;
+            if (job.connection->Send(reply, sent) == Io::Done) {
+                job.connection->EndSending();
+                reply.clear();
+            }
             {
                 const std::lock_guard lock(m_repliesMutex);
-                m_replies.emplace_back(job.id, std::move(reply));
+                m_replies.push_back({job.id, std::move(reply), sent});
             }
             Wake();
         }
@@ -463,7 +483,7 @@ private:
     std::condition_variable_any m_jobsReady;
     std::deque<Job> m_jobs;
     std::mutex m_repliesMutex;
-    std::vector<std::pair<uint64_t, std::string>> m_replies;
+    std::vector<Finished> m_replies;
 
     std::vector<std::jthread> m_workers;
     std::jthread m_loop;
