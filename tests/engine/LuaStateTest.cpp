@@ -50,37 +50,108 @@ TEST(LuaState, ErrorsKeepTheirLineAndWhatRanBefore) {
 }
 
 TEST(LuaState, HostileScriptsFailAndTheStateGoesOn) {
-    const char* scripts[] = {
-        "while true do end",
-        "while true do pcall(function() while true do end end) end",
-        "local s = 'x' while true do s = s .. s end",
-        "local function f() return f() + 1 end f()",
-        "setmetatable({}, { __gc = function() while true do end end })",
-        "local t = {} for i = 1, 1000 do t = { t } end return t",
-        "local s, t = ('x'):rep(1e6), {} for i = 1, 1e4 do t[i] = s end return t",
-        "return ('a'):rep(3000):find(('.-'):rep(8) .. 'b')",
-        "return ('a'):rep(1e6):find(('a'):rep(1e5) .. 'b', 1, true)",
-        "for w in ('a'):rep(3000):gmatch('a-a-a-a-b') do end",
-        "local t = {} for i = 1, 2e5 do t[i] = i end for i = 1, 1e7 do table.insert(t, 1, 0) table.remove(t, 1) end",
-        "io.open('x')",
-        "os.exit()",
-        "load('return 1')()",
-        "require 'os'",
-        "debug.sethook()",
-        "\x1bLuaT",
+    constexpr const char* kTooLong = "the script ran too long";
+    // Texts of 1.6 MB, made by joining, which costs only a few instructions.
+    constexpr const char* kLongTexts = R"(
+        long, continuations = ('a'):rep(1e5), ('\x80'):rep(1e5)
+        for i = 1, 4 do long, continuations = long .. long, continuations .. continuations end
+        continuations = 'a' .. continuations)";
+    const struct {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"while true do end", kTooLong},
+        {"while true do pcall(function() while true do end end) end", kTooLong},
+        {"local s = 'x' while true do s = s .. s end", "not enough memory"},
+        {"local function f() return f() + 1 end f()", "not enough memory"},
+        {"setmetatable({}, { __gc = function() while true do end end })", "__gc is not allowed"},
+        {"local t = {} for i = 1, 1000 do t = { t } end return t", "tables nest too deeply"},
+        {"local s, t = ('x'):rep(1e3), {} for i = 1, 1e4 do t[i] = s end return t", kTooLong},
+        {"return ('a'):rep(3000):find(('.-'):rep(8) .. 'b')", kTooLong},
+        {"return ('a'):rep(5e5):find(('a'):rep(1e4) .. 'b', 1, true)", kTooLong},
+        {"for w in ('a'):rep(3000):gmatch('a-a-a-a-b') do end", kTooLong},
+        {"local t = {} for i = 1, 2e5 do t[i] = i end for i = 1, 1e7 do table.insert(t, 1, 0) table.remove(t, 1) end",
+         kTooLong},
+        // A length that a metamethod gives, set after the metatable.
+        {"local t = setmetatable({}, {}) getmetatable(t).__len = function() return 1 << 40 end table.insert(t, 1, 0)",
+         kTooLong},
+        {"local t = setmetatable({}, {}) getmetatable(t).__len = function() return 1 << 40 end table.remove(t, 1)",
+         kTooLong},
+        {"local t = setmetatable({}, {}) getmetatable(t).__len = function() return 1e5 end\n"
+         "for i = 1, 1e5 do select('#', table.unpack(t)) end",
+         kTooLong},
+        {"local big, sink = {}, {} for i = 1, 3e4 do big[i] = -i end\n"
+         "local t = setmetatable({}, { __index = big, __newindex = sink })\n"
+         "getmetatable(t).__len = function() return #big end for i = 1, 1e4 do table.sort(t) end",
+         kTooLong},
+        // Work in proportion to the length of a text.
+        {"for i = 1, 1e5 do utf8.len(long) end", kTooLong},
+        {"for i = 1, 1e5 do local _ = long:upper() end", kTooLong},
+        {"for i = 1, 1e5 do local _ = long:sub(2) end", kTooLong},
+        {"for i = 1, 1e5 do local _ = ('%s'):format(long) end", kTooLong},
+        {"for i = 1, 1e5 do local _ = ('x'):gsub('', long) end", kTooLong},
+        {"for i = 1, 1e5 do tonumber(long) end", kTooLong},
+        {"for i = 1, 1e5 do pcall(function() return long + 1 end) end", kTooLong},
+        {"for i = 1, 1e6 do local _ = ('x'):rep(1e6) end", kTooLong},
+        {"for i = 1, 1e6 do local _ = (''):rep(1e15) end", kTooLong},
+        {"local step = utf8.codes(continuations) for i = 1, 1e5 do step(continuations, 1) end", kTooLong},
+        {"io.open('x')", "global 'io'"},
+        {"os.exit()", "global 'os'"},
+        {"load('return 1')()", "global 'load'"},
+        {"require 'os'", "global 'require'"},
+        {"debug.sethook()", "global 'debug'"},
+        {"\x1bLuaT", "unexpected symbol"},
     };
     LuaState lua({.instructions = 1'000'000, .bytes = 8 << 20});
-    for (const char* script : scripts) {
-        EXPECT_THROW(lua.Run(script), LuaError) << script;
-        EXPECT_EQ(lua.Run("return tostring(10 / 2)"), "5");
+    lua.Run(kLongTexts);
+    for (const auto& c : cases) {
+        EXPECT_THAT([&] { lua.Run(c.source); }, ThrowsMessage<LuaError>(HasSubstr(c.error))) << c.source;
+        EXPECT_EQ(lua.Run("return tostring(10 / 2) .. #long"), "51600000");
     }
 }
 
-TEST(LuaState, ChargesTableFunctionsForTheEntriesTheyMove) {
-    LuaState lua({.instructions = 1'000'000, .bytes = 8 << 20});
-    EXPECT_EQ(lua.Run("local t = {} for i = 1, 5e4 do t[i] = i end for i = 1, 5e4 do table.remove(t) end return #t"), 0);
-    EXPECT_EQ(lua.Run("local t = {} for i = 1, 5e4 do table.insert(t, i) end return #t"), 50000);
-    EXPECT_THROW(lua.Run("local t = {} for i = 1, 5e4 do table.insert(t, 1.0, i) end"), LuaError);
+TEST(LuaState, TheClockStopsWhatTheCountLetsRun) {
+    const char* scripts[] = {
+        "while true do end",
+        "while true do pcall(function() while true do end end) end",
+        "local s = ('a'):rep(1e6) local t = s:sub(1) while s == t do end",
+        "local s = ('a'):rep(1e6) while true do local _ = s .. 'x' end",
+    };
+    // Enough instructions for the better part of a minute.
+    LuaState lua({.instructions = 10'000'000'000, .bytes = 8 << 20, .seconds = 0.05});
+    for (const char* script : scripts) {
+        EXPECT_THAT([&] { lua.Run(script); }, ThrowsMessage<LuaError>(HasSubstr("ran too long in real time")))
+            << script;
+        EXPECT_EQ(lua.Run("return 1 + 1"), 2);
+    }
+}
+
+TEST(LuaState, ChargedLibraryFunctionsBehaveAsUsual) {
+    const struct {
+        const char* source;
+        const char* result;
+    } cases[] = {
+        {"local t = {5, 2, 8, 1, 9, 3, 2} table.sort(t) return table.concat(t, ',')", "1,2,2,3,5,8,9"},
+        {"local t = {'b', 'c', 'a'} table.sort(t, function(a, b) return a > b end) return table.concat(t)", "cba"},
+        {"local t = {1, 2, 3} table.insert(t, 2, 'x') table.insert(t, 'y') return table.concat(t, ' ')", "1 x 2 3 y"},
+        {"local t = {1, 2, 3} return table.remove(t, 1) .. table.remove(t) .. #t .. tostring(table.remove({}))",
+         "131nil"},
+        {"return select('#', table.unpack({1, 2, nil, 4}, 1, 4)) .. select(2, unpack({7, 8}))", "48"},
+        {"return table.concat({1, 2.5, 'x', 'y'}, '-', 2, 3)", "2.5-x"},
+        {"local t = setmetatable({}, { __index = function(_, i) return i * i end, __len = function() return 3 end })\n"
+         "return table.concat(t, ' ')",
+         "1 4 9"},
+        {"return ('ab'):rep(3, ',') .. (''):rep(1e9) .. ('x'):rep(0)", "ab,ab,ab"},
+        {"return ('hello'):sub(2, -2):upper() .. ('abc'):byte(-1) .. ('abc'):reverse()", "ELL99cba"},
+        {"local s = '' for _, c in utf8.codes('h\u00e9!') do s = s .. c .. ' ' end return s .. utf8.len('h\u00e9!')",
+         "104 233 33 3"},
+        {"return utf8.offset('h\u00e9!', 3) .. utf8.codepoint('h\u00e9!', 2)", "4233"},
+        {"return ('10') + 5 .. ' ' .. tonumber('0x10') .. ' ' .. ('%5.1f|%s'):format(2.25, 'x')", "15 16   2.2|x"},
+        {"return select(2, pcall(table.insert, {}, 5, 1))", "position out of bounds"},
+        {"return select(2, pcall(table.concat, {{}}))", "invalid value (at index 1) in table for 'concat'"},
+    };
+    LuaState lua;
+    for (const auto& c : cases) EXPECT_THAT(lua.Run(c.source).ToText(), HasSubstr(c.result)) << c.source;
 }
 
 struct Purse {

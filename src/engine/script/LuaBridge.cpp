@@ -159,6 +159,8 @@ private:
         std::size_t length = 0;
         const char* text = lua_tolstring(m_lua, index, &length);
         Spend(length);
+        // The host goes on to do something with the text, such as writing it to the log.
+        LuaState::Impl::Of(m_lua).Charge(static_cast<long>(length));
         return std::string(text, length);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/script/LuaState.h"
@@ -20,16 +21,23 @@ public:
 
     /// Every use of the state from the host goes through here. A Lua error leaves as a `LuaError`.
     void Protected(const std::function<void(lua_State*)>& work);
-    /// Counts work that a script has the host do against its instructions.
+    /// Counts work that a script has the host do against its instructions, and reads the clock.
     void Charge(long instructions);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     static void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
     void CountEvery(int instructions);
+    void OnCount();
+    [[noreturn]] void Stop(const char* reason);
 
     Limits m_limits;
     std::size_t m_bytes = 0;
     long m_instructionsLeft = 0;
+    Clock::time_point m_deadline;
+    int m_countEvery = 0;
+    /// Nonzero while the host is in a call; the state is made while it is zero.
     int m_depth = 0;
     lua_State* m_lua;
 };

@@ -8,32 +8,37 @@
 
 #include "engine/app/Log.h"
 #include "engine/script/LuaBridge.h"
+#include "engine/script/Metered.h"
 #include "engine/script/Patterns.h"
 #include "engine/script/WrittenOrder.h"
 
 namespace engine {
 namespace {
 
+/// How often the count and the clock are checked.
 constexpr int kInstructionsPerCheck = 1000;
+constexpr std::size_t kLargeBlockBytes = 1 << 20;
 
-/// Finalisers and error handlers run beyond the reach of the instruction count, and so do the loops inside some library
-/// functions. They are refused or bounded here.
+std::chrono::steady_clock::time_point DeadlineAfter(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<double> left(seconds);
+    // Written so that an endless or NaN bound means no bound.
+    if (!(left < Clock::time_point::max() - now)) return Clock::time_point::max();
+    return now + std::chrono::duration_cast<Clock::duration>(left);
+}
+
+/// Finalisers and error handlers run beyond the reach of the instruction count. They are refused here; the library
+/// functions that loop in C are charged for their work instead (see Metered.h).
 constexpr std::string_view kSandbox = R"(
     local keys, log = __keys, __log
     __keys, __log, load, loadfile, dofile, collectgarbage, xpcall, warn, string.dump, table.move = nil
 
+    -- A finaliser is marked when its metatable is set, so one added to the metatable later never runs.
     local setmetatable, rawget, error, type = setmetatable, rawget, error, type
     function _G.setmetatable(t, meta)
-        if type(meta) == "table" and (rawget(meta, "__gc") ~= nil or rawget(meta, "__len") ~= nil) then
-            error("__gc and __len are not allowed", 2)
-        end
+        if type(meta) == "table" and rawget(meta, "__gc") ~= nil then error("__gc is not allowed", 2) end
         return setmetatable(t, meta)
-    end
-
-    local rep = string.rep
-    function string.rep(text, count, separator)
-        if text == "" and (separator or "") == "" then return "" end
-        return rep(text, count, separator)
     end
 
     local tostring, tointeger = tostring, math.tointeger
@@ -100,38 +105,6 @@ int Keys(lua_State* lua) {
     return 1;
 }
 
-/// How a stock table function's work in C grows with the table in its first argument.
-enum class TableWork { Length, Insert, Remove };
-
-long WorkOf(lua_State* lua, TableWork work) {
-    if (lua_type(lua, 1) != LUA_TTABLE) return 0;
-    const auto length = static_cast<lua_Integer>(lua_rawlen(lua, 1));
-    if (work == TableWork::Length) return static_cast<long>(length);
-    // Only a position given before the end moves the entries behind it.
-    int isPosition = 0;
-    const lua_Integer position = lua_gettop(lua) >= (work == TableWork::Insert ? 3 : 2) ? lua_tointegerx(lua, 2, &isPosition) : 0;
-    return isPosition ? static_cast<long>(length - std::clamp(position, lua_Integer{0}, length)) : 0;
-}
-
-/// Charges that work first: a loop of inserts at the front of a long list would otherwise run unbounded between two
-/// instructions.
-int Charged(lua_State* lua) {
-    LuaState::Impl::Of(lua).Charge(WorkOf(lua, static_cast<TableWork>(lua_tointeger(lua, lua_upvalueindex(2)))));
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
-    return lua_gettop(lua);
-}
-
-void ChargeFor(lua_State* lua, const char* name, TableWork work) {
-    lua_getglobal(lua, LUA_TABLIBNAME);
-    lua_getfield(lua, -1, name);
-    lua_pushinteger(lua, static_cast<lua_Integer>(work));
-    lua_pushcclosure(lua, &Charged, 2);
-    lua_setfield(lua, -2, name);
-    lua_pop(lua, 1);
-}
-
 int AddTrace(lua_State* lua) {
     luaL_traceback(lua, lua, lua_isstring(lua, 1) ? lua_tostring(lua, 1) : "an error that is no text", 1);
     return 1;
@@ -155,11 +128,9 @@ void OpenLibraries(lua_State* lua) {
         luaL_requiref(lua, library.name, library.func, true);
         lua_pop(lua, 1);
     }
-    patterns::Open(lua, [](lua_State* state, long steps) { LuaState::Impl::Of(state).Charge(steps); });
-    ChargeFor(lua, "insert", TableWork::Insert);
-    ChargeFor(lua, "remove", TableWork::Remove);
-    ChargeFor(lua, "sort", TableWork::Length);
-    ChargeFor(lua, "concat", TableWork::Length);
+    const auto charge = [](lua_State* state, long instructions) { LuaState::Impl::Of(state).Charge(instructions); };
+    patterns::Open(lua, charge);
+    metered::Open(lua, charge);
     written_order::Open(lua);
     lua_bridge::Open(lua);
     lua_register(lua, "__keys", &Keys);
@@ -190,26 +161,42 @@ void* LuaState::Impl::Allocate(void* self, void* block, std::size_t oldSize, std
     if (newSize > state.m_limits.bytes - others) return nullptr;
     void* resized = std::realloc(block, newSize);
     if (resized) state.m_bytes = others + newSize;
+    // A long text is made by one instruction, so the clock is read at the next one already.
+    if (resized && newSize >= kLargeBlockBytes && state.m_depth > 0) state.CountEvery(1);
     return resized;
 }
 
 void LuaState::Impl::CountEvery(int instructions) {
-    lua_sethook(
-        m_lua, [](lua_State* lua, lua_Debug*) { Of(lua).Charge(kInstructionsPerCheck); }, LUA_MASKCOUNT, instructions);
+    m_countEvery = instructions;
+    lua_sethook(m_lua, [](lua_State* lua, lua_Debug*) { Of(lua).OnCount(); }, LUA_MASKCOUNT, instructions);
+}
+
+void LuaState::Impl::OnCount() {
+    Charge(m_countEvery);
+    if (m_countEvery != kInstructionsPerCheck) CountEvery(kInstructionsPerCheck);
 }
 
 void LuaState::Impl::Charge(long instructions) {
+    if (instructions > m_instructionsLeft) {
+        m_instructionsLeft = -1;
+        Stop("the script ran too long");
+    }
     m_instructionsLeft -= instructions;
-    if (m_instructionsLeft >= 0) return;
+    if (Clock::now() > m_deadline) Stop("the script ran too long in real time");
+}
+
+void LuaState::Impl::Stop(const char* reason) {
     // From here on every instruction fails, so the script cannot catch the error and carry on.
     CountEvery(1);
-    luaL_error(m_lua, "the script ran too long");
+    luaL_error(m_lua, "%s", reason);
+    std::abort(); // luaL_error does not return
 }
 
 void LuaState::Impl::Protected(const std::function<void(lua_State*)>& work) {
     if (!lua_checkstack(m_lua, 3)) throw LuaError("the Lua stack is full");
     if (m_depth++ == 0) {
         m_instructionsLeft = m_limits.instructions;
+        m_deadline = DeadlineAfter(m_limits.seconds);
         CountEvery(kInstructionsPerCheck);
     }
     const int top = lua_gettop(m_lua);

@@ -478,7 +478,10 @@ int Substitute(lua_State* lua) {
         const char* end = Match(m, s, p);
         if (end && end != lastMatch) {
             ++count;
+            // A long replacement for each of many matches makes a long text.
+            const size_t before = luaL_bufflen(&buffer);
             changed = AddValue(m, buffer, s, end, kind) || changed;
+            m.Step(static_cast<long>(luaL_bufflen(&buffer) - before));
             s = lastMatch = end;
         } else if (s < m.textEnd) {
             luaL_addchar(&buffer, *s++);

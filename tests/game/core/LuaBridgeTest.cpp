@@ -62,7 +62,11 @@ TEST(LuaMap, AHostileScriptEndsInTheLogAndTheGameGoesOn) {
                              "require('os')",
                              "assert(load(string.dump(function() end)))",
                              "\x1bLua",
-                             "local function f() f() end f()"};
+                             "local function f() f() end f()",
+                             "local meta = {}\n"
+                             "local list = setmetatable({}, meta)\n"
+                             "meta.__len = function() return 1 << 40 end\n"
+                             "table.insert(list, 1, 'first')"};
     int errors = 0;
     for (const char* script : scripts) {
         LuaMap::Compile(script);

@@ -146,7 +146,8 @@ void Driver::Run(apps::Launch& game, bool fast, const std::filesystem::path& scr
     if (fast) Time::StopRealClocks();
     if (fast && game.BuiltInServer()) game.BuiltInServer()->SetClockRunning(false);
 
-    LuaState lua({.instructions = std::numeric_limits<long>::max()});
+    // The script plays the whole game in one call.
+    LuaState lua({.instructions = std::numeric_limits<long>::max(), .seconds = std::numeric_limits<double>::infinity()});
     for (const Method* method : TypeOf<Driver>().Methods()) {
         lua.SetGlobal(method->name,
                       Function([this, method](std::span<const Value> given) { return method->call(this, given); }));
