@@ -1,7 +1,13 @@
 #include "engine/script/LuaState.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <thread>
+
+#include "engine/app/QuitSignal.h"
 #include "engine/reflect/Reflect.h"
 
 using namespace engine;
@@ -124,6 +130,46 @@ TEST(LuaState, TheClockStopsWhatTheCountLetsRun) {
             << script;
         EXPECT_EQ(lua.Run("return 1 + 1"), 2);
     }
+}
+
+TEST(LuaState, ASignalToQuitStopsAScriptThatNoBoundWould) {
+    constexpr int kStopped = 7;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QuitSignal::Listen();
+        LuaState lua({.instructions = std::numeric_limits<long>::max(),
+                      .seconds = std::numeric_limits<double>::infinity()});
+        lua.SetGlobal("ready", Function([&](std::span<const Value>) {
+                          write(ready[1], "!", 1);
+                          return Value();
+                      }));
+        try {
+            lua.Run("ready() while true do end");
+        } catch (const LuaError& error) {
+            _exit(std::string_view(error.what()).find("the game is quitting") != std::string_view::npos ? kStopped : 1);
+        }
+        _exit(2);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(child, SIGTERM);
+
+    constexpr int kGenerousTenthsOfSeconds = 200;
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < kGenerousTenthsOfSeconds && (ended = waitpid(child, &status, WNOHANG)) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the script went on after SIGTERM";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kStopped) << status;
 }
 
 TEST(LuaState, ChargedLibraryFunctionsBehaveAsUsual) {

@@ -1,4 +1,5 @@
 """Mistakes on the command line, and the driver's own verdicts."""
+import signal
 import subprocess
 
 from scenario import BUILD, Scenario, main
@@ -35,6 +36,14 @@ class CommandLine(Scenario):
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         game.stdout.close()
         self.assertEqual(game.wait(timeout=120), 0)
+
+    def test_sigterm_ends_the_game_even_inside_a_script_without_bounds(self):
+        (self.folder / "script.lua").write_text("print('looping') while true do end")
+        game = self.spawn("game", [BUILD / "trevalon-drive", self.folder / "script.lua", "--headless", "--fast"])
+        game.wait_for_line("looping")
+        game.process.send_signal(signal.SIGTERM)
+        self.assertEqual(game.process.wait(timeout=60), 1, game.output())
+        self.assertIn("the game is quitting", game.output())
 
     def test_the_driver_fails_with_the_reason(self):
         scenes = self.folder / "content" / "Scenes"

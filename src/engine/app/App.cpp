@@ -10,6 +10,7 @@
 #include "engine/app/Input.h"
 #include "engine/app/Log.h"
 #include "engine/app/Loop.h"
+#include "engine/app/QuitSignal.h"
 #include "engine/app/Time.h"
 #include "engine/audio/AudioDevice.h"
 
@@ -43,6 +44,7 @@ App::App(const Window::Settings& window) {
     // smaller blocks of each frame stay with it, or it would hand them back and fetch them again every frame.
     mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes);
     mallopt(M_TRIM_THRESHOLD, kMostFreeBytesKept);
+    QuitSignal::Listen();
     Window::Open(window);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     if (!window.headless) AudioDevice::Open();

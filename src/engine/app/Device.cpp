@@ -8,6 +8,7 @@
 
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
+#include "engine/app/QuitSignal.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,6 @@ bool Device::OpenUrl(std::string_view url) {
 }
 
 void Device::Quit() { isQuitting = true; }
-bool Device::IsQuitting() { return isQuitting; }
+bool Device::IsQuitting() { return isQuitting || QuitSignal::Received(); }
 
 } // namespace engine

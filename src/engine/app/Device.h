@@ -38,7 +38,7 @@ public:
     /// address is only logged.
     static bool OpenUrl(std::string_view url);
 
-    /// Ends the game after this frame.
+    /// Ends the game after this frame. So do SIGTERM and SIGINT, once `QuitSignal::Listen` has run.
     static void Quit();
     static bool IsQuitting();
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/app/Log.h"
+#include "engine/app/QuitSignal.h"
 #include "engine/script/LuaBridge.h"
 #include "engine/script/Metered.h"
 #include "engine/script/Patterns.h"
@@ -173,6 +174,7 @@ void LuaState::Impl::CountEvery(int instructions) {
 
 void LuaState::Impl::OnCount() {
     Charge(m_countEvery);
+    if (QuitSignal::Received()) Stop("the script was stopped: the game is quitting");
     if (m_countEvery != kInstructionsPerCheck) CountEvery(kInstructionsPerCheck);
 }
 

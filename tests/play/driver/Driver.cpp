@@ -8,6 +8,7 @@
 #include "engine/app/Device.h"
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
+#include "engine/app/QuitSignal.h"
 #include "engine/app/Resources.h"
 #include "engine/app/Time.h"
 #include "engine/reflect/Reflect.h"
@@ -171,6 +172,7 @@ void Driver::Frame() {
         m_game->App().RunFrame();
     }
     if (m_log->firstFault) Fail("The game logged a fault: " + *m_log->firstFault);
+    if (QuitSignal::Received()) Fail("The game was told to quit");
 }
 
 void Driver::Await(const std::function<bool()>& isDone, std::optional<float> seconds, const std::string& what) {
