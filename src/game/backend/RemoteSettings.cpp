@@ -70,7 +70,8 @@ void RemoteSettings::Init() {
 
 void RemoteSettings::FromRemoteSource(const Json& source) {
     for (const auto& member : kMembers) {
-        if (source.contains(member.bundleKey)) *member.text = JsonText::Member(source, member.bundleKey);
+        const auto found = source.find(member.bundleKey);
+        if (found != source.end() && !found->is_null()) *member.text = JsonText::Plain(*found);
     }
     SaveLocal();
 }

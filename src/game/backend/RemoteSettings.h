@@ -23,7 +23,8 @@ public:
 
     /// Loads the file, once, and runs nothing. A damaged file counts as none.
     static void Init();
-    /// Takes whatever the "remote_settings" of a version exchange holds, and saves.
+    /// Takes whatever the "remote_settings" of a version exchange holds, and saves. A null member counts as absent, as
+    /// does one that was too deep to read.
     static void FromRemoteSource(const nlohmann::ordered_json& source);
     static void Ready() { Compile(); }
     static void Compile();

@@ -63,8 +63,10 @@ TEST(DataBundles, OneTooDeepToReadKeepsItsLocalCopyWhileTheOthersArrive) {
     const std::string shipped = L::T("no_internet_access");
     const Json tooDeep = Json::parse(
         R"({"id": "English", "version": 5, "terms": [{"id": "no_internet_access", "text": )" + Nested(62) + "}]}");
+    RemoteSettings::platformSource = "KEPT = 'yes'";
     const Json reply = {
-        {"remote_settings", {{"global", "BUNDLE = 'arrived'"}, {"platform", ""}, {"user", ""}, {"rs_version", "v2"}}},
+        {"remote_settings",
+         {{"global", "BUNDLE = 'arrived'"}, {"platform", Json::parse(Nested(70))}, {"user", ""}, {"rs_version", "v2"}}},
         {"localization", Json::array({{{"language", "English"}, {"source", tooDeep}}})}};
     CannedServer canned;
     canned.AnswerWith(CannedServer::Response(reply.dump()));
@@ -72,6 +74,7 @@ TEST(DataBundles, OneTooDeepToReadKeepsItsLocalCopyWhileTheOthersArrive) {
     EXPECT_EQ(ExchangeVersionsWith(canned.Url()), ErrorCode::SUCCESS);
     EXPECT_EQ(L::T("no_internet_access"), shipped);
     EXPECT_EQ(LuaMap::GetAsText("BUNDLE"), "arrived");
+    EXPECT_EQ(LuaMap::GetAsText("KEPT"), "yes");
 }
 
 TEST(DataBundles, APackAsDeepAsTheServerServesItReachesTheGame) {
