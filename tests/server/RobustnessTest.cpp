@@ -129,6 +129,22 @@ TEST(Robustness, ADamagedDatabaseStopsAStandaloneServerAndTheGamesOwnSetsItAside
     }
 }
 
+TEST(Robustness, AProfileThatNoLongerReadsIsDamageThoughSQLiteFindsNone) {
+    const ServerFolder folder;
+    const std::filesystem::path file = folder.Options().dataFolder / "server.db";
+    {
+        const server::Server server(folder.Options());
+        const TestAccount ann(server.Port());
+    }
+    std::string bytes = FileDamage::Bytes(file);
+    const std::string key = R"("cards":)";
+    for (size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1))
+        bytes[at + key.size() - 1] = ';';
+    FileDamage::Put(file, bytes);
+    EXPECT_THAT([&] { server::Server{folder.Options()}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("unreadable")));
+}
+
 TEST(Robustness, RefusesToStartWhereItWouldBeUnsafeOrUnheard) {
     const ServerFolder folder;
     auto exposed = folder.Options();

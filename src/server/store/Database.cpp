@@ -18,9 +18,11 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Not a file that cannot be opened: a full disk, a folder without rights or too many open files do that to a sound
+/// one.
 bool IsDamage(int result) {
     const int primary = result & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 /// The file keeps its name with ".damaged" added, and its log goes with it, so that nothing of it is lost.
@@ -111,6 +113,7 @@ void Database::Open(const std::filesystem::path& file) {
     if (problems.size() != 1 || problems[0].begin().value() != "ok")
         throw Damage(problems.empty() ? "the check found nothing" : problems[0].begin().value().dump());
     InTransaction([this] { Migrate(); });
+    if (const Json row = Find(UnreadableRows()); !row.is_null()) throw Damage("unreadable: " + row.dump());
 }
 
 Database::~Database() = default;

@@ -115,4 +115,6 @@ constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace};
 
 std::span<const char* const> SchemaSteps() { return kSteps; }
 
+const char* UnreadableRows() { return "SELECT id FROM users WHERE NOT json_valid(profile) LIMIT 1"; }
+
 } // namespace server
