@@ -15,6 +15,7 @@
 #include "game/backend/services/GameCenter_SocialService.h"
 #include "game/core/GameGuard.h"
 #include "game/core/events/ClientEvent.h"
+#include "game/core/events/UIEvent.h"
 #include "game/core/localization/ErrorMap.h"
 #include "game/economy/GameBalance.h"
 #include "game/economy/UserEconomy.h"
@@ -136,6 +137,11 @@ bool IsRecord(const std::string& saved) {
 /// the last word on.
 std::filesystem::path GearFile() { return User::LocalFile().parent_path() / "gear.json"; }
 
+/// Equipping and selling cost nothing, so no change of balance saves the record after them.
+constexpr auto kGearObserver = "SavedGear";
+constexpr const char* kGearChanges[] = {UIEvent::GEAR_INVENTORY_CHANGED, UIEvent::GEAR_ITEM_EQUIPED,
+                                        UIEvent::GEAR_ITEM_UNEQUIPED, UIEvent::GEAR_ITEM_UNLOCKED};
+
 Json ReadSavedGear(const std::string& saved) { return Json::parse(GameGuard::Decode(saved, true), nullptr, false); }
 
 Json GearRecord() {
@@ -248,6 +254,8 @@ void User::SyncLocal() {
 
 void User::KeepGear() {
     s_gearOwner = Current ? Current->id : "";
+    GameEvent::UnsubscribeAll(kGearObserver);
+    for (const char* change : kGearChanges) GameEvent::On<UIEvent>(kGearObserver, change, [] { SyncLocal(); });
     SyncLocal();
 }
 
