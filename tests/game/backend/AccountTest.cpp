@@ -180,6 +180,20 @@ TEST_F(Accounts, TheBuiltInServerGetsTheSavedAccountBackAfterItsDatabaseIsReplac
     EXPECT_FALSE(User::LostRecord);
 }
 
+TEST_F(Accounts, APlayerOfTheGamesServiceIsSignedInThroughItAgainOnAReplacedBuiltInDatabase) {
+    GamesService::SignIn();
+    const std::string id = StartGame();
+    ASSERT_TRUE(User::Current->googlePlayIsLinked);
+    backend.Stop();
+    fs::remove(Files::DataFolder() / "server" / "server.db");
+    backend.Restart();
+
+    EXPECT_EQ(StartGame(), id);
+    EXPECT_EQ(TimesLogged(kByPassword), 0);
+    EXPECT_EQ(TimesLogged("The server has made the saved account anew"), 1);
+    EXPECT_EQ(backend.AccountData()["googlePlayId"], GamesService::LocalUserId());
+}
+
 TEST_F(Accounts, TheGamesServiceIsLinkedLaterAndThenBringsTheAccountBack) {
     const EventLog<UserEvent> signIns(UserEvent::ON_PROGRESS_SERVICE_LOGGED_IN);
     const std::string id = StartGame();
