@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 
 fs::path dataFolder;
 
-/// Ends a sealed file: the mark, 16 hexadecimal digits of the checksum of all before it, and a line end.
+/// Ends a sealed file: the mark, the checksum of all before it in 16 hexadecimal digits, and a line end. A file without
+/// the mark was written before there were seals.
 constexpr std::string_view kSealMark = "\n#seal ";
-constexpr std::size_t kSealDigits = 16;
 
 /// FNV-1a: the seal guards against damage, not against a player who edits the file.
 std::string Checksum(std::string_view content) {
