@@ -53,7 +53,10 @@ void GameAssets::Update_SkillCards(const std::filesystem::path& assetFolder,
 void GameAssets::Update_Skills(const std::filesystem::path& assetFolder) {
     std::vector<std::filesystem::path> scripts;
     std::error_code unreadable;
-    for (const auto& entry : std::filesystem::directory_iterator(assetFolder / "Skills", unreadable)) {
+    std::filesystem::directory_iterator folder(assetFolder / "Skills", unreadable);
+    // Joining nothing would empty the player's skill definitions.
+    if (unreadable) return Log::Error(" Skills folder missing in Data folder!");
+    for (const auto& entry : folder) {
         const std::filesystem::path& file = entry.path();
         if (file.extension() == ".lua" && file.filename().string().find(".meta") == std::string::npos)
             scripts.push_back(file);

@@ -28,7 +28,8 @@ public:
     /// Scrambles `assetFolder`/skill-cards.lua into the card catalogue that ships with the game, replacing it.
     static void Update_SkillCards(const std::filesystem::path& assetFolder, const std::filesystem::path& shippedFolder);
     /// Joins the scripts of `assetFolder`/Skills, by name, into `assetFolder`/Skills.lua, and scrambles the whole into
-    /// the skill system's definitions file. Companion files whose name holds ".meta" are left out.
+    /// the skill system's definitions file. Companion files whose name holds ".meta" are left out. Without the folder
+    /// nothing is written.
     static void Update_Skills(const std::filesystem::path& assetFolder);
 
 private:

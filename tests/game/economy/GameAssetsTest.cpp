@@ -42,6 +42,18 @@ TEST(GameAssets, UpdateSkillsJoinsTheScriptsByNameAndLeavesOutTheirCompanions) {
     EXPECT_EQ(GameGuard::Decode(*definitions), joined);
 }
 
+TEST(GameAssets, UpdateSkillsWithoutItsFolderKeepsTheDefinitionsThatThePlayerHas) {
+    const fs::path assets = Files::DataFolder() / "no-skills";
+    fs::create_directories(assets);
+    ASSERT_TRUE(Files::Write(SkillSystem::DEFINITIONS_FILE(), "the served skills"));
+
+    GameAssets::Update_Skills(assets);
+
+    EXPECT_EQ(support::TimesLogged(" Skills folder missing in Data folder!"), 1);
+    EXPECT_EQ(Files::Read(SkillSystem::DEFINITIONS_FILE()), "the served skills");
+    EXPECT_FALSE(fs::exists(assets / "Skills.lua"));
+}
+
 TEST(GameAssets, UpdateSkillCardsScramblesTheCatalogueIntoTheShippedFolder) {
     const fs::path assets = AssetFolder();
     const fs::path shipped = Files::DataFolder() / "shipped";
