@@ -53,12 +53,13 @@ end
 -- An empty rectangle.
 ui.node = node.define("Node", "", function(name, p) return node.make(name, p, {}) end)
 
-local IMAGE_OPTIONS = "sprite color fit blend fillMethod fillAmount detailScale"
+local IMAGE_OPTIONS = "sprite color fit blend fillMethod fillAmount detailScale clearWithin clearBeyond"
 
 local function image(p, fit)
   return Image {
     sprite = p.sprite, color = p.color, fit = p.fit or fit, blend = p.blend,
     fillMethod = p.fillMethod, fillAmount = p.fillAmount, detailScale = p.detailScale,
+    clearWithin = p.clearWithin, clearBeyond = p.clearBeyond,
   }
 end
 

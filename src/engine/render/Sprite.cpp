@@ -49,13 +49,14 @@ private:
 
     /// A page of one picture follows the scale at which it is drawn, so it needs no half copy.
     void AddPage(const nlohmann::json& entry, bool holdsOnePicture) {
+        using enum Texture::Scaling;
         const Vec2 size(entry.at("width").get<float>(), entry.at("height").get<float>());
-        const auto texture = [&](const char* key, Vec2 pixels) {
+        const auto texture = [&](const char* key, Vec2 pixels, Texture::Scaling scaling) {
             return &m_textures.emplace_back(m_folder / entry.at(key).get<std::string>(), pixels,
-                                            entry.value("opaque", false), holdsOnePicture);
+                                            entry.value("opaque", false), scaling);
         };
-        Texture* full = texture("file", size);
-        m_pages.push_back({full, holdsOnePicture ? full : texture("half", glm::floor(size / 2.0f)), size});
+        Texture* full = texture("file", size, holdsOnePicture ? AsDrawn : ToWindow);
+        m_pages.push_back({full, holdsOnePicture ? full : texture("half", glm::floor(size / 2.0f), AsFile), size});
     }
 
     void AddSprite(const std::string& id, const nlohmann::json& entry) {
@@ -114,7 +115,6 @@ void Sprite::Preload(std::string_view folder) {
     if (!Window::Target()) return;
     for (const Sprite* sprite : InFolder(folder)) {
         sprite->page->Upload();
-        if (sprite->halfPage != sprite->page) sprite->halfPage->Upload();
     }
 }
 
@@ -132,7 +132,16 @@ void Sprite::Unload(std::string_view folder) {
 Rect Sprite::Bounds() const { return Rect::Between(-pivot * Size(), (1.0f - pivot) * Size()); }
 
 Texture* Sprite::PageFor(float screenArea) const {
-    return std::abs(screenArea) < kHalfPageBelowArea * pixelSize.x * pixelSize.y ? halfPage : page;
+    const float scale = page->Scale();
+    if (halfPage == page || std::abs(screenArea) >= kHalfPageBelowArea * pixelSize.x * pixelSize.y * scale * scale) {
+        return page;
+    }
+    // A half copy is read when it is first wanted, without holding up the frame: until then the other one serves.
+    if (Window::Target() && !halfPage->IsReadyToUpload()) {
+        halfPage->ReadAhead();
+        return page;
+    }
+    return halfPage;
 }
 
 Value ValueTraits<const Sprite*>::To(const Sprite* sprite) { return sprite ? Value(sprite->id) : Value(); }

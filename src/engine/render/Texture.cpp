@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <mutex>
+#include <semaphore>
 #include <stdexcept>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -22,8 +23,24 @@ constexpr int kNotesBeforeRemaking = 30;
 constexpr float kLargestScale = 2;
 constexpr float kLargestSide = 4096;
 
-/// Remaking pages one at a time keeps the memory that it takes meanwhile to that of one page.
-std::mutex remaking;
+/// The height of the window that the art is baked for: the camera's view at 64 pixels a unit.
+constexpr float kBakedForHeight = 2 * Camera::kDefaultSize * 64;
+/// Below that the half copies serve.
+constexpr float kSmallestWindowScale = 0.5f;
+
+/// Pages are read and remade two at a time: a page takes two or three times its size while it is read, so more at
+/// once would raise the memory of the process for good, and fewer would hold up the first frame.
+std::counting_semaphore<> reading(2);
+
+Bitmap Read(const std::filesystem::path& file, Vec2 size) {
+    reading.acquire();
+    const struct Done {
+        ~Done() { reading.release(); }
+    } done;
+    Bitmap pixels = Bitmap::Load(file);
+    if (Vec2(pixels.width, pixels.height) == size) return pixels;
+    return pixels.Resampled(static_cast<int>(size.x), static_cast<int>(size.y));
+}
 
 } // namespace
 
@@ -59,7 +76,20 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
 
 void Texture::ReadAhead() {
     if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
-    m_reading = std::async(std::launch::async, &Bitmap::Load, m_file);
+    m_reading = std::async(std::launch::async, &Read, m_file, SizeToRead());
+}
+
+bool Texture::IsReadyToUpload() const {
+    return IsUploaded() || m_file.empty() ||
+           (m_reading.valid() && m_reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+Vec2 Texture::Size() const { return HasCopy() ? m_size : SizeToRead(); }
+
+Vec2 Texture::SizeToRead() const {
+    if (m_scaling != Scaling::ToWindow) return m_size;
+    const float scale = std::clamp(Window::Height() / kBakedForHeight, kSmallestWindowScale, 1.0f);
+    return glm::max(glm::round(m_fileSize * scale), Vec2(1));
 }
 
 void Texture::Release() {
@@ -75,7 +105,7 @@ void Texture::Release() {
 }
 
 void Texture::NoteScale(Vec2 pixelsPerTexel) {
-    if (!m_followsScale || m_rescaling.valid() || (!IsUploaded() && m_pixels.pixels.empty())) return;
+    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || !HasCopy()) return;
     if (IsOneToOne(pixelsPerTexel)) {
         m_steadyNotes = 0;
         return;
@@ -93,10 +123,7 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
         return;
     }
     m_steadyNotes = 0;
-    m_rescaling = std::async(std::launch::async, [file = m_file, size] {
-        const std::scoped_lock oneAtATime(remaking);
-        return Bitmap::Load(file).Resampled(static_cast<int>(size.x), static_cast<int>(size.y));
-    });
+    m_rescaling = std::async(std::launch::async, &Read, m_file, size);
 }
 
 bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
@@ -104,7 +131,8 @@ bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
 }
 
 Bitmap Texture::ReadCopy() {
-    Bitmap pixels = m_reading.valid() ? m_reading.get() : Bitmap::Load(m_file);
+    m_size = SizeToRead();
+    Bitmap pixels = m_reading.valid() ? m_reading.get() : Read(m_file, m_size);
     if (Vec2(pixels.width, pixels.height) == m_size) return pixels;
     return pixels.Resampled(static_cast<int>(m_size.x), static_cast<int>(m_size.y));
 }

@@ -17,14 +17,24 @@ enum class Sampling { Filtered, Nearest };
 
 /// A page of sprites or glyphs. Nothing is read or sent to the graphics card until it is first drawn.
 ///
-/// A page that holds one large picture follows the scale at which it is drawn: once that has held for a moment, the
-/// page is remade at that scale, so that the picture lands one to one on the window's pixels. Its uv coordinates stay
-/// the same, since they are fractions of the page.
+/// A copy of a page may have another size than its file; its uv coordinates stay the same, since they are fractions
+/// of the page, so only the sampling and the choice between copies need to know.
 class Texture {
 public:
+    enum class Scaling {
+        /// As the file is.
+        AsFile,
+        /// The art is baked for a window about 1000 pixels high, as the world's camera shows it at 64 pixels a unit;
+        /// in a smaller window the copy is made smaller to match, which costs memory and filtering in proportion.
+        ToWindow,
+        /// For a page of one large picture: once it has been drawn at one scale for a moment, it is remade at that
+        /// scale, so that the picture lands one to one on the window's pixels.
+        AsDrawn,
+    };
+
     /// `size` is that of the file, in pixels.
-    Texture(std::filesystem::path file, Vec2 size, bool opaque, bool followsScale = false)
-        : m_file(std::move(file)), m_fileSize(size), m_size(size), m_opaque(opaque), m_followsScale(followsScale) {}
+    Texture(std::filesystem::path file, Vec2 size, bool opaque, Scaling scaling = Scaling::AsFile)
+        : m_file(std::move(file)), m_fileSize(size), m_size(size), m_opaque(opaque), m_scaling(scaling) {}
     /// A page that is filled at run time, through `Edit`.
     explicit Texture(Bitmap pixels)
         : m_fileSize(pixels.width, pixels.height), m_size(m_fileSize), m_pixels(std::move(pixels)) {}
@@ -32,8 +42,10 @@ public:
     ~Texture() { Release(); }
 
     bool IsOpaque() const { return m_opaque; }
-    /// In pixels, of the copy that is drawn now.
-    Vec2 Size() const { return m_size; }
+    /// In pixels, of the copy that is drawn now or will be read next.
+    Vec2 Size() const;
+    /// Of `Size()` to the file's.
+    float Scale() const { return Size().x / m_fileSize.x; }
 
     /// The pixels of a run-time page, of which the caller is about to change the rows [top, top + rows).
     Bitmap& Edit(int top, int rows);
@@ -43,6 +55,8 @@ public:
     /// The up-to-date copy on the graphics card, read as `sampling` says.
     SDL_Texture* Upload(Sampling sampling = Sampling::Filtered);
     bool IsUploaded() const;
+    /// Whether `Upload` would not wait for the file.
+    bool IsReadyToUpload() const;
     /// Starts reading the file in the background, unless the page is on the graphics card or being read; `Upload`
     /// waits for it.
     void ReadAhead();
@@ -56,6 +70,8 @@ public:
 
 private:
     void Create(const Bitmap& pixels);
+    bool HasCopy() const { return IsUploaded() || !m_pixels.pixels.empty(); }
+    Vec2 SizeToRead() const;
     /// The file, at the size of the copy that is drawn now.
     Bitmap ReadCopy();
     void TakeFinishedCopy();
@@ -64,7 +80,7 @@ private:
     Vec2 m_fileSize{0};
     Vec2 m_size{0};
     bool m_opaque = false;
-    bool m_followsScale = false;
+    Scaling m_scaling = Scaling::AsFile;
     Bitmap m_pixels;
     std::future<Bitmap> m_reading;
     std::future<Bitmap> m_rescaling;

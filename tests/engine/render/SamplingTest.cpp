@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
 #include "support/engine/EngineTest.h"
 
 namespace engine {
@@ -94,7 +95,7 @@ TEST(Sampling, ResamplingAveragesWhenSmallerAndBlendsNeighboursWhenLarger) {
 TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     const auto file = Files::DataFolder() / "page.png";
     Bitmap(64, 32, kWhite).SavePng(file);
-    Texture page(file, {64, 32}, false, true);
+    Texture page(file, {64, 32}, false, Texture::Scaling::AsDrawn);
     page.Pixels();
     const auto drawAt = [&](float scale) {
         DrawList list;
@@ -114,6 +115,22 @@ TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     EXPECT_EQ(page.Size(), Vec2(48, 24));
     EXPECT_EQ(page.Pixels().width, 48);
     EXPECT_EQ(drawAt(0.75f), Sampling::Nearest);
+}
+
+TEST(Sampling, APageOfManyPicturesIsReadAtTheScaleOfTheWindowAndNeverLarger) {
+    const auto file = Files::DataFolder() / "atlas.png";
+    Bitmap(200, 100, kWhite).SavePng(file);
+    // The art is made for a window of 983 pixels' height.
+    const struct {
+        int height;
+        Vec2 wanted;
+    } cases[] = {{720, {146, 73}}, {983, {200, 100}}, {1440, {200, 100}}, {320, {100, 50}}};
+    for (const auto& c : cases) {
+        Window::SetSize(c.height * 16 / 9, c.height);
+        Texture page(file, {200, 100}, false, Texture::Scaling::ToWindow);
+        EXPECT_EQ(page.Size(), c.wanted) << c.height;
+        EXPECT_EQ(page.Pixels().width, c.wanted.x) << c.height;
+    }
 }
 
 } // namespace
