@@ -1,12 +1,17 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <atomic>
-#include <fstream>
 #include <thread>
 
 #include "protocol/RoomSocket.h"
 #include "support/server/TestServer.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace support;
 using namespace protocol::room;
@@ -155,12 +160,16 @@ private:
     void Take(const auto&) {}
 };
 
-/// This process's resident memory.
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// Megabytes allocated and not freed in this process. The resident size would count what the address sanitizer
+/// holds back from reuse.
+double HeapInUseMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    const auto bytes = heap.uordblks + heap.hblkhd;
+#endif
+    return static_cast<double>(bytes) / (1 << 20);
 }
 
 } // namespace
@@ -232,10 +241,10 @@ TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) 
     EXPECT_FALSE(reader.closed) << "streams alone put nobody too far behind";
     EXPECT_EQ(reader.calls, 1);
 
-    const double before = ResidentMegabytes();
+    const double before = HeapInUseMegabytes();
     flood(Call{{.viewId = 2, .payload = std::string(15'000, 'x')}}, 20s, [&] { return reader.closed; });
     EXPECT_TRUE(reader.closed) << "a reader who falls ever further behind is hung up on";
-    EXPECT_LT(ResidentMegabytes() - before, 32);
+    EXPECT_LT(HeapInUseMegabytes() - before, 32);
     EXPECT_FALSE(sender.closed);
 }
 
