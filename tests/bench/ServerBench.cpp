@@ -5,6 +5,9 @@
 #include <atomic>
 #include <deque>
 
+#include "support/server/HandshakeForger.h"
+#include "support/server/HeapInUse.h"
+#include "support/server/RawRoomClient.h"
 #include "support/server/TestRoomClient.h"
 #include "support/server/TestServer.h"
 
@@ -28,6 +31,12 @@ constexpr auto kDripInterval = std::chrono::milliseconds(100);
 constexpr int kHeaderFloods = 8;
 constexpr size_t kFloodHeaderLines = 1'000'000;
 constexpr size_t kFloodLinesPerSend = 10'000;
+constexpr int kForgedHandshakesPerSecond = 10'000;
+constexpr int kHonestPlayers = 20;
+constexpr auto kHonestPlayerInterval = std::chrono::milliseconds(100);
+constexpr size_t kCallBytes = 15'000;
+constexpr auto kSlowReadInterval = std::chrono::seconds(1);
+constexpr auto kLongestFlood = std::chrono::seconds(20);
 
 double P99(std::vector<double> values) {
     std::ranges::sort(values);
@@ -223,7 +232,8 @@ double ClockSpread(const std::deque<Racer>& racers) {
 }
 
 /// As many rooms of four as the argument says. The delay runs from one client's send to another's callback, so it
-/// includes this thread's round over all of them. Wanted: under 10 ms for the delay's 99th percentile and for the clocks.
+/// includes this thread's round over all of them. Wanted: under 10 ms for the delay's 99th percentile and for the
+/// clocks.
 void RelayStreams(benchmark::State& state) {
     const ServerFolder folder;
     const server::Server server(folder.Options());
@@ -250,6 +260,59 @@ void RelayStreams(benchmark::State& state) {
     state.counters["clock_spread_ms"] = ClockSpread(racers) * 1000;
 }
 
+/// Honest players connect one after another, for two seconds, while a forger sends 10,000 handshakes a second from one socket, each
+/// with a connect id of its own. Wanted: each is welcomed within a second.
+void RelayHandshakeFlood(benchmark::State& state) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    std::vector<double> waits;
+    for (auto _ : state) {
+        const HandshakeForger forger(server.Port(), kForgedHandshakesPerSecond);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int i = 0; i < kHonestPlayers; ++i) {
+            if (const auto seconds = SecondsToBeWelcomed(server.Port(), std::chrono::seconds(5)))
+                waits.push_back(*seconds);
+            std::this_thread::sleep_for(kHonestPlayerInterval);
+        }
+        state.counters["forged"] = forger.Sent();
+    }
+    if (std::ssize(waits) < kHonestPlayers) return state.SkipWithError("Some honest players were turned away");
+    std::ranges::sort(waits);
+    state.counters["welcome_median_ms"] = waits[waits.size() / 2] * 1000;
+    state.counters["welcome_worst_ms"] = waits.back() * 1000;
+}
+
+/// One player sends 15 kB calls as fast as the relay takes them in, to one who reads once a second. Wanted: the reader
+/// is hung up on within seconds, and the heap of the whole process (relay and both clients) stays flat.
+void RelaySlowReader(benchmark::State& state) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    RawRoomClient sender(server.Port()), reader(server.Port());
+    if (!sender.Enter("sender", "slow") || !reader.Enter("reader", "slow"))
+        return state.SkipWithError("The room was not entered");
+    const Call call{{.viewId = 2, .payload = std::string(kCallBytes, 'x')}};
+    const double before = HeapInUseMegabytes();
+    double peak = before;
+    int sent = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (auto nextRead = start; !reader.closed && std::chrono::steady_clock::now() - start < kLongestFlood;) {
+            if (sender.socket->QueuedBytes(sender.relay) < 16 * kCallBytes) {
+                sender.Send(call);
+                if (++sent % 100 == 0) peak = std::max(peak, HeapInUseMegabytes());
+            }
+            sender.Read();
+            if (std::chrono::steady_clock::now() < nextRead) continue;
+            reader.Read();
+            nextRead += kSlowReadInterval;
+        }
+    }
+    if (!reader.closed) state.SkipWithError("The slow reader was never hung up on");
+    state.counters["hung_up_after_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["sent_mb"] = static_cast<double>(sent) * kCallBytes / (1 << 20);
+    state.counters["heap_growth_mb"] = peak - before;
+}
+
 } // namespace
 
 BENCHMARK(StatusPolls)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -257,3 +320,5 @@ BENCHMARK(StatusPollsUnderSiege)->Iterations(1)->UseRealTime()->Unit(benchmark::
 BENCHMARK(HeaderFloods)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // 100 rooms are a busy evening; 250 fill the relay to its cap of 1,000 players.
 BENCHMARK(RelayStreams)->Arg(100)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RelayHandshakeFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RelaySlowReader)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
