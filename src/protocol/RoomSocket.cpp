@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <span>
 
 namespace protocol::room {
@@ -68,7 +69,7 @@ Socket::Socket(ENetHost* host, const SocketLimits& limits)
     : m_host(host), m_limits(limits), m_queuedBytes(std::make_unique<size_t[]>(host->peerCount)) {
     m_host->maximumPacketSize = kMaxFragmentedBytes;
     m_host->maximumWaitingData = kMaxUndeliveredBytes;
-    m_host->intercept = &Socket::Screen;
+    if (m_limits.handshakesPerAddress < std::numeric_limits<int>::max()) m_host->intercept = &Socket::Screen;
 }
 
 Socket::~Socket() {
@@ -161,6 +162,7 @@ bool Socket::RefusesHandshake() const {
 }
 
 void Socket::AbandonSlowHandshakes() {
+    if (m_limits.handshakeTime == SocketLimits{}.handshakeTime) return;
     const auto now = std::chrono::steady_clock::now();
     if (now < m_nextHandshakeSweep) return;
     m_nextHandshakeSweep = now + kHandshakeSweepInterval;

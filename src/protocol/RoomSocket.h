@@ -22,7 +22,7 @@ namespace protocol::room {
 struct SocketLimits {
     /// Handshakes under way from one address (host and port); further ones are ignored until those end.
     int handshakesPerAddress = std::numeric_limits<int>::max();
-    /// A handshake not completed by then is abandoned, and its place is free again.
+    /// A handshake not completed by then is abandoned, and its place is free again. The default never looks.
     std::chrono::milliseconds handshakeTime = std::chrono::hours(1);
     /// With this much waiting for a peer, streams to it are dropped: the next one replaces them anyway.
     size_t streamQueueBytes = std::numeric_limits<size_t>::max();
