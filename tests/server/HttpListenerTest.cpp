@@ -226,3 +226,23 @@ TEST(HttpListener, ServesOverTlsBesideClientsThatNeverShakeHands) {
     EXPECT_THAT(ExchangeOverTls(server.Port(), options.tlsCertificate, login), testing::HasSubstr(R"("clientSecret")"));
     EXPECT_TRUE(plain.HungUpOn(kPatience));
 }
+
+TEST(HttpListener, ManyLargeBodiesArrivingSlowlyCannotExhaustItsMemory) {
+    const ServerFolder folder;
+    SetLimits(folder, {{"bufferedBytes", 400'000}, {"requestSeconds", 60}});
+    const server::Server server(folder.Options());
+    const auto upload = [](int bytes) {
+        return fmt::format("PUT /user HTTP/1.1\r\nContent-Length: {}\r\n\r\n{{", bytes);
+    };
+    const Client large(server.Port(), Neighbour(0).c_str()), older(server.Port(), Neighbour(1).c_str()),
+        newer(server.Port(), Neighbour(2).c_str());
+    large.Send(upload(300'000));
+    older.Send(upload(60'000));
+    EXPECT_FALSE(large.HungUpOn(500ms));
+
+    newer.Send(upload(60'000));
+    EXPECT_TRUE(large.HungUpOn(kPatience));
+    EXPECT_FALSE(older.HungUpOn(500ms));
+    EXPECT_FALSE(newer.HungUpOn(500ms));
+    EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
+}

@@ -21,6 +21,7 @@ HttpLimits HttpLimits::Load(const std::filesystem::path& contentFolder) {
             .headerBytes = json.value("headerBytes", defaults.headerBytes),
             .pathBytes = json.value("pathBytes", defaults.pathBytes),
             .bodyBytes = json.value("bodyBytes", defaults.bodyBytes),
+            .bufferedBytes = json.value("bufferedBytes", defaults.bufferedBytes),
         };
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(fmt::format("Cannot read the HTTP limits of {}: {}", file.string(), error.what()));

@@ -23,6 +23,8 @@ struct HttpLimits {
     size_t headerBytes = 16 * 1024;
     size_t pathBytes = 256;
     size_t bodyBytes = 512 * 1024;
+    /// All the requests that are still arriving, together. Beyond it the one that holds the most is dropped.
+    size_t bufferedBytes = 64 * 1024 * 1024;
 
     /// Reads the member "httpLimits" of Settings.json in the content folder; what it leaves out keeps the value above.
     /// Throws when the file is missing or a value is of the wrong kind.

@@ -176,6 +176,8 @@ private:
         size_t sent = 0;
         bool drainAfterReply = false;
         size_t drained = 0;
+        /// What its request holds so far, as counted in the listener's total.
+        size_t buffered = 0;
     };
 
     /// The clients from one address, by age.
@@ -215,6 +217,7 @@ private:
                     Advance(*found->second);
             }
             CloseOverdue();
+            DropLargestWhileOverBudget();
         }
     }
 
@@ -282,6 +285,7 @@ private:
                     std::string bytes;
                     const Io io = client.connection.Receive(bytes, kReceiveBytesPerTurn);
                     const auto progress = client.reader.Add(bytes);
+                    SetBuffered(client, client.reader.BufferedBytes());
                     if (client.reader.TakeContinueWish()) {
                         size_t sent = 0;
                         client.connection.Send(kContinue, sent);
@@ -327,6 +331,7 @@ private:
     }
 
     void StartWork(Client& client) {
+        SetBuffered(client, 0);
         Unwatch(client);
         SetEvictable(client, false);
         m_deadlines.erase({client.deadline, client.id});
@@ -396,6 +401,7 @@ private:
     }
 
     void Close(Client& client) {
+        SetBuffered(client, 0);
         Unwatch(client);
         SetEvictable(client, false);
         m_deadlines.erase({client.deadline, client.id});
@@ -419,6 +425,21 @@ private:
         if (m_deadlines.empty()) return -1;
         const auto wait = m_deadlines.begin()->first - SteadyClock::now();
         return static_cast<int>(std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+    }
+
+    void SetBuffered(Client& client, size_t bytes) {
+        if (client.buffered == bytes) return;
+        m_byBuffered.erase({client.buffered, client.id});
+        m_buffered = m_buffered - client.buffered + bytes;
+        client.buffered = bytes;
+        if (bytes > 0) m_byBuffered.emplace(bytes, client.id);
+    }
+
+    /// Many clients that each send a large body slowly would otherwise add up to more memory than the machine has.
+    /// The largest costs the most, and the game's own requests are small.
+    void DropLargestWhileOverBudget() {
+        while (m_buffered > m_limits.bufferedBytes && !m_byBuffered.empty())
+            Close(*m_clients.at(m_byBuffered.begin()->second));
     }
 
     void SetDeadline(Client& client, Time deadline) {
@@ -477,6 +498,14 @@ private:
     std::unordered_map<uint32_t, Address> m_addresses;
     std::set<uint64_t> m_evictable;
     std::set<std::pair<Time, uint64_t>> m_deadlines;
+    /// The requests being gathered, those that hold the most first, and of those the oldest.
+    struct CostliestFirst {
+        bool operator()(const std::pair<size_t, uint64_t>& a, const std::pair<size_t, uint64_t>& b) const {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        }
+    };
+    std::set<std::pair<size_t, uint64_t>, CostliestFirst> m_byBuffered;
+    size_t m_buffered = 0;
     bool m_acceptPaused = false;
 
     std::mutex m_jobsMutex;

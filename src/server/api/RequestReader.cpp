@@ -148,6 +148,8 @@ RequestReader::Progress RequestReader::CheckHead() {
         end != length.data() + length.size())
         return Refuse(400);
     if (m_bodyLength > m_limits.bodyBytes) return Refuse(413);
+    // At once, so that what a request holds is known from its head rather than grows by the whims of appending.
+    m_request.body.reserve(m_bodyLength);
     m_wantsContinue = m_bodyLength > 0 && m_request.Header("expect") == "100-continue";
     return Progress::Reading;
 }

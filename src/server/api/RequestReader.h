@@ -39,6 +39,8 @@ public:
     int RefusalStatus() const { return m_refusal; }
     /// Whether the client holds back its body until told to go on. True once, when the headers are in.
     bool TakeContinueWish();
+    /// The memory that the request holds so far: a body's declared length counts as soon as the head is in.
+    size_t BufferedBytes() const { return m_buffer.capacity() + m_request.body.capacity(); }
     /// Once complete.
     HttpRequest Take() { return std::move(m_request); }
 
