@@ -16,7 +16,8 @@ struct LuaError : std::runtime_error {
 /// A Lua state that is safe for scripts from outside: source text only, the base, string, table, math and utf8
 /// libraries without anything that reaches files or the process, and bounds on instructions, real time and memory. A
 /// script that passes a bound fails with "the script ran too long", and so does every instruction after it, so that it
-/// cannot catch the error and carry on. After SIGTERM or SIGINT (see QuitSignal) a running script stops the same way.
+/// cannot catch the error and carry on. After SIGTERM or SIGINT (see QuitSignal) a running script stops likewise, with
+/// "the game is quitting".
 ///
 /// Values cross as `Value`. A table is copied whole, list part first and keyed entries in the order in which they were
 /// written (then any added later, sorted), which is also the order of `pairs` and `next`. A function stays callable for
@@ -31,7 +32,7 @@ public:
         /// For the whole state.
         std::size_t bytes = 64 << 20;
         /// Real time for each call from the host, for work that no count sees, such as comparing or joining long
-        /// texts. The clock is read along with the count, so a script can overrun it by a few thousand instructions.
+        /// texts. The clock is read along with the count, so a script can overrun it by up to a thousand instructions.
         double seconds = 1;
     };
 
