@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/ads_analytics/UserGameEventAnalytics.h"
 #include "game/backend/User.h"
+#include "game/characters/CharacterBot.h"
 #include "game/characters/CharacterClone.h"
 #include "game/characters/CharacterFX.h"
 #include "game/characters/CharacterNetwork.h"
@@ -14,6 +15,7 @@
 #include "game/core/events/PlayerEvent.h"
 #include "game/core/events/RaceEvent.h"
 #include "game/core/events/UIEvent.h"
+#include "game/economy/GameBalance.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/level/LevelGenerator.h"
@@ -384,6 +386,37 @@ TEST(Bots, UseEachWeaponByItsRule) {
             EXPECT_FALSE(RunUntil(isUsed, 9.9f)) << c.weapon;
         }
         EXPECT_TRUE(RunUntil(isUsed, c.usedWithin > 10 ? 1 : c.usedWithin)) << c.weapon;
+    }
+}
+
+/// The balance sets how often a bot hops on open ground and whether it mounts once its star bar is full.
+TEST(Bots, HopAndMountByTheChancesOfTheirPreset) {
+    const struct {
+        float jumpChance, mountChance;
+        bool hops, mounts;
+    } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {0, 1, false, true}};
+    for (const auto& c : cases) {
+        TestRace race({.bots = 1, .flat = true});
+        for (auto& preset : GameBalance::data->botsDifficultyPresets) {
+            preset.jumpChance = c.jumpChance;
+            preset.mountChance = c.mountChance;
+        }
+        const auto bot = race.racers[0];
+        bot->Bot->SetDifficulty(bot->Bot->difficulty);
+        race.Start();
+        // Out of the start, where the wall check finds no headway yet and jumps.
+        RunSeconds(1.5f);
+        bot->AddStars(bot->StarsToSummon);
+
+        bool hopped = false;
+        RunUntil(
+            [&] {
+                hopped = hopped || !bot->Controller->IsGrounded();
+                return false;
+            },
+            3);
+        EXPECT_EQ(hopped, c.hops) << c.jumpChance << " " << c.mountChance;
+        EXPECT_EQ(bot->IsMounted(), c.mounts) << c.jumpChance << " " << c.mountChance;
     }
 }
 
