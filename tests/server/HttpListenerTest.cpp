@@ -118,6 +118,33 @@ std::string ExchangeOverTls(int port, const std::filesystem::path& certificate, 
     return reply;
 }
 
+/// Sends each piece in a TLS record of its own, all of them in one go, as a client that writes a head and then its body
+/// in parts does, and returns all that comes back.
+std::string ExchangeRecordsOverTls(int port, const std::vector<std::string>& pieces) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = kPatience.count()};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    std::string reply;
+    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(context.get()), SSL_free);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        SSL_set_fd(session.get(), connection) == 1 && SSL_connect(session.get()) == 1) {
+        // Gathering the records first lets the server find them all waiting at once.
+        BIO* records = BIO_new(BIO_s_mem());
+        SSL_set0_wbio(session.get(), records);
+        for (const std::string& piece : pieces) SSL_write(session.get(), piece.data(), static_cast<int>(piece.size()));
+        char* bytes = nullptr;
+        const long length = BIO_get_mem_data(records, &bytes);
+        if (send(connection, bytes, length, MSG_NOSIGNAL) == length) {
+            char buffer[4096];
+            for (int count; (count = SSL_read(session.get(), buffer, sizeof buffer)) > 0;) reply.append(buffer, count);
+        }
+    }
+    close(connection);
+    return reply;
+}
+
 } // namespace
 
 TEST(HttpListener, ClientsThatSayNothingOrDripDoNotKeepOthersWaiting) {
@@ -225,6 +252,25 @@ TEST(HttpListener, ServesOverTlsBesideClientsThatNeverShakeHands) {
     const std::string login = HttpRequest("POST /user", R"({"inventory": "dutch", "pet_id": "wolf"})");
     EXPECT_THAT(ExchangeOverTls(server.Port(), options.tlsCertificate, login), testing::HasSubstr(R"("clientSecret")"));
     EXPECT_TRUE(plain.HungUpOn(kPatience));
+}
+
+TEST(HttpListener, TakesALargeBodyOverTlsWhateverRecordsItComesIn) {
+    const ServerFolder folder;
+    SetLimits(folder, {{"requestSeconds", 2}});
+    auto options = folder.Options();
+    options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
+    options.tlsKey = options.dataFolder.parent_path() / "key.pem";
+    WriteCertificate(options.tlsCertificate, options.tlsKey);
+    const server::Server server(options);
+    constexpr size_t kRecordBytes = 16 * 1024;
+    for (const int records : {1, 3, 4, 5, 8, 20}) {
+        const std::string body = fmt::format(R"({{"name": "{}"}})", std::string(records * kRecordBytes - 12, 'x'));
+        std::vector<std::string> pieces = {
+            fmt::format("PUT /user HTTP/1.1\r\nContent-Length: {}\r\n\r\n", body.size())};
+        for (size_t start = 0; start < body.size(); start += kRecordBytes)
+            pieces.push_back(body.substr(start, kRecordBytes));
+        EXPECT_THAT(ExchangeRecordsOverTls(server.Port(), pieces), testing::StartsWith("HTTP/1.1 ")) << records;
+    }
 }
 
 TEST(HttpListener, ManyLargeBodiesArrivingSlowlyCannotExhaustItsMemory) {

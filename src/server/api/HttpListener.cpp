@@ -206,7 +206,10 @@ private:
     void Run() {
         epoll_event events[kEventsPerTurn];
         while (!m_stopping) {
-            const int count = epoll_wait(m_epoll, events, kEventsPerTurn, MillisecondsToNextDeadline());
+            const int count =
+                epoll_wait(m_epoll, events, kEventsPerTurn, m_again.empty() ? MillisecondsToNextDeadline() : 0);
+            std::vector<uint64_t> again;
+            again.swap(m_again);
             for (int i = 0; i < count; ++i) {
                 const uint64_t id = events[i].data.u64;
                 if (id == kListeningId)
@@ -216,6 +219,8 @@ private:
                 else if (const auto found = m_clients.find(id); found != m_clients.end())
                     Advance(*found->second);
             }
+            for (const uint64_t id : again)
+                if (const auto found = m_clients.find(id); found != m_clients.end()) Advance(*found->second);
             CloseOverdue();
             DropLargestWhileOverBudget();
         }
@@ -296,7 +301,10 @@ private:
                         client.drainAfterReply = true;
                         break;
                     }
-                    if (io == Io::Done) return Await(client, Io::WantRead);
+                    if (io == Io::Done) {
+                        m_again.push_back(client.id);
+                        return Await(client, Io::WantRead);
+                    }
                     return Await(client, io);
                 }
                 case Stage::Working: return;
@@ -495,6 +503,9 @@ private:
     /// By id, which is also the order of arrival. Only the loop's thread touches these.
     std::map<uint64_t, std::unique_ptr<Client>> m_clients;
     uint64_t m_nextId = kWakeId + 1;
+    /// Those that stopped at their share of a turn. They go on at the next turn whatever their sockets say, since a TLS
+    /// session may already hold the rest of their request, and the socket would never wake them for it.
+    std::vector<uint64_t> m_again;
     std::unordered_map<uint32_t, Address> m_addresses;
     std::set<uint64_t> m_evictable;
     std::set<std::pair<Time, uint64_t>> m_deadlines;
