@@ -6,6 +6,7 @@
 #include "protocol/RoomSocket.h"
 #include "server/Clock.h"
 #include "server/api/Backend.h"
+#include "server/store/Secrets.h"
 #include "support/FileDamage.h"
 #include "support/server/TestServer.h"
 
@@ -129,20 +130,32 @@ TEST(Robustness, ADamagedDatabaseStopsAStandaloneServerAndTheGamesOwnSetsItAside
     }
 }
 
-TEST(Robustness, AProfileThatNoLongerReadsIsDamageThoughSQLiteFindsNone) {
-    const ServerFolder folder;
-    const std::filesystem::path file = folder.Options().dataFolder / "server.db";
-    {
-        const server::Server server(folder.Options());
-        const TestAccount ann(server.Port());
+TEST(Robustness, AValueThatNoLongerReadsIsDamageThoughSQLiteFindsNone) {
+    const struct {
+        const char* damage;
+        std::string (*before)(const TestAccount& ann);
+        char changed;
+    } cases[] = {
+        {"a profile that is no JSON", [](const TestAccount&) { return std::string(R"("cards")"); }, ';'},
+        {"a password hash that is not hexadecimal",
+         [](const TestAccount& ann) { return server::HashSecret(ann.record["password"].get<std::string>()); }, 'x'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const ServerFolder folder;
+        const std::filesystem::path file = folder.Options().dataFolder / "server.db";
+        std::string found;
+        {
+            const server::Server server(folder.Options());
+            found = c.before(TestAccount(server.Port()));
+        }
+        std::string bytes = FileDamage::Bytes(file);
+        for (size_t at = bytes.find(found); at != std::string::npos; at = bytes.find(found, at + 1))
+            bytes[at + found.size() - 1] = c.changed;
+        FileDamage::Put(file, bytes);
+        EXPECT_THAT([&] { server::Server{folder.Options()}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("unreadable")));
     }
-    std::string bytes = FileDamage::Bytes(file);
-    const std::string key = R"("cards":)";
-    for (size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1))
-        bytes[at + key.size() - 1] = ';';
-    FileDamage::Put(file, bytes);
-    EXPECT_THAT([&] { server::Server{folder.Options()}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("unreadable")));
 }
 
 TEST(Robustness, RefusesToStartWhereItWouldBeUnsafeOrUnheard) {

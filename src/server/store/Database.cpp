@@ -113,7 +113,8 @@ void Database::Open(const std::filesystem::path& file) {
     if (problems.size() != 1 || problems[0].begin().value() != "ok")
         throw Damage(problems.empty() ? "the check found nothing" : problems[0].begin().value().dump());
     InTransaction([this] { Migrate(); });
-    if (const Json row = Find(UnreadableRows()); !row.is_null()) throw Damage("unreadable: " + row.dump());
+    for (const char* query : UnreadableRows())
+        if (const Json row = Find(query); !row.is_null()) throw Damage("unreadable: " + row.dump());
 }
 
 Database::~Database() = default;

@@ -111,10 +111,17 @@ CREATE INDEX message_sends_by_sender ON message_sends (from_id);
 
 constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace};
 
+/// A hash is 64 lower-case hexadecimal digits.
+constexpr const char* kUnreadableRows[] = {
+    "SELECT id FROM users WHERE NOT json_valid(profile) LIMIT 1",
+    "SELECT id FROM clients WHERE length(secret_hash) != 64 OR secret_hash GLOB '*[^0-9a-f]*' "
+    "OR length(password_hash) != 64 OR password_hash GLOB '*[^0-9a-f]*' LIMIT 1",
+};
+
 } // namespace
 
 std::span<const char* const> SchemaSteps() { return kSteps; }
 
-const char* UnreadableRows() { return "SELECT id FROM users WHERE NOT json_valid(profile) LIMIT 1"; }
+std::span<const char* const> UnreadableRows() { return kUnreadableRows; }
 
 } // namespace server

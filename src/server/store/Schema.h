@@ -8,8 +8,8 @@ namespace server {
 /// tables is a new script at the end, never an edit.
 std::span<const char* const> SchemaSteps();
 
-/// A query that gives a row for each value that SQLite keeps whole but the server could not read, such as a profile
-/// that a changed byte has left as no JSON: SQLite's own check does not look inside values.
-const char* UnreadableRows();
+/// Queries that each give a row where a value is one that the server never writes, such as a profile that a changed
+/// byte has left as no JSON, or a hash that is no longer hexadecimal: SQLite's own check does not look inside values.
+std::span<const char* const> UnreadableRows();
 
 } // namespace server
