@@ -321,6 +321,54 @@ TEST_F(Backend, GearBelongsToItsOwner) {
                 ElementsAre(Json{{"id", "gear_ankh"}, {"hash", kept}, {"equiped", "dutch"}, {"bypassTierGate", true}}));
 }
 
+TEST_F(Backend, APurchaseKeepsItsCostAndItsGoodsTogetherAndOnce) {
+    const Json forSale = ann.Ask("POST /gear/item", R"({"gear": [{"id": "gear_ankh"}]})"_json)["gear"][0];
+    const Json purchase = {{"id", "sale-and-pack"},
+                           {"economy", {{"items", {{"coins", 300}}}, {"rewards", {{"first_gear", 1}}}}},
+                           {"cards", {{"card_glaive", 3}}},
+                           {"gear", {{{"id", "gear_scarab"}, {"bypassTierGate", true}}}},
+                           {"sold", {{{"hash", forSale["hash"]}}}},
+                           {"slots", {"farah"}}};
+    const Json reply = ann.Ask("POST /purchase", purchase);
+    ASSERT_EQ(reply["gear"].size(), 1u) << reply;
+    EXPECT_EQ(ann.Ask("POST /purchase", purchase), reply) << "a resend after a lost reply";
+
+    const Json after = ann.Ask("GET /user/data");
+    EXPECT_EQ(after["economy"]["items"], Json({{"coins", 300}}));
+    EXPECT_EQ(after["cards"], Json({{"card_glaive", 3}}));
+    EXPECT_EQ(after["gear"]["availableSlots"], Json({{"farah", 1}}));
+    EXPECT_EQ(after["gear"]["inventory"], reply["gear"]);
+
+    // Each of these is refused as a whole, after some of its parts could have been written.
+    const auto changed = [&](const char* key, const Json& value) {
+        Json other = purchase;
+        other["id"] = std::string("again-") + key;
+        other["economy"]["items"]["coins"] = 5000;
+        if (value.is_null())
+            other.erase(key);
+        else
+            other[key] = value;
+        return other;
+    };
+    const Json refused[] = {
+        changed("sold", {{{"hash", forSale["hash"]}}}),
+        changed("sold", {{{"hash", reply["gear"][0]["hash"]}}, 7}),
+        changed("gear", {{{"id", ""}}}),
+        changed("slots", {"dutch", 3}),
+        changed("economy", nullptr),
+        changed("id", nullptr),
+        changed("cards", {{"card_glaive", "many"}}),
+    };
+    for (const Json& body : refused) EXPECT_EQ(ann.Ask("POST /purchase", body), Error(1007)) << body;
+    EXPECT_EQ(ann.Ask("GET /user/data"), after);
+    Json bobs = purchase;
+    bobs.erase("sold");
+    EXPECT_EQ(bob.Ask("POST /purchase", bobs)["gear"].size(), 1u) << "another player's purchase of the same id";
+    bobs["id"] = "bobs-sale";
+    bobs["sold"] = purchase["sold"];
+    EXPECT_EQ(bob.Ask("POST /purchase", bobs), Error(1007)) << "a sale of someone else's item";
+}
+
 TEST_F(Backend, LeaderboardsAndSearchRankPlayers) {
     const TestAccount promoted(ann.port);
     ann.Ask("PUT /user", {{"username", "Anna"}, {"league_points", 40}});

@@ -1,3 +1,4 @@
+#include "server/api/GearRecords.h"
 #include "server/api/Routes.h"
 #include "server/store/Secrets.h"
 
@@ -7,9 +8,37 @@ namespace {
 constexpr size_t kMaxItemsPerAccount = 10'000;
 constexpr int kMaxHeroesPerAccount = 200;
 
-Json AddItems(Request& request) {
-    const Json& items = request.fields.List("gear");
-    const size_t owned = request.db.Find("SELECT count(*) AS n FROM gear_items WHERE user_id = ?1", request.userId)["n"];
+Json AddItems(Request& request) { return {{"gear", AddGearItems(request, request.fields.List("gear"))}}; }
+
+/// A hash that is not the caller's is passed over, like one that an earlier attempt of the same request has sold.
+Json PatchItems(Request& request) {
+    PatchGearItems(request, request.fields.List("gear"));
+    return Done();
+}
+
+Json SellItems(Request& request) {
+    DeleteGearItems(request, request.fields.List("gear"), /*mustOwnAll=*/false);
+    return Done();
+}
+
+Json AddSlot(Request& request) {
+    AddGearSlot(request, request.fields.RequiredText("character"));
+    return Done();
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/gear/item", Access::Bearer, AddItems},
+    {"PUT", "/gear/item", Access::Bearer, PatchItems},
+    {"DELETE", "/gear/item", Access::Bearer, SellItems},
+    {"PUT", "/gear/slot", Access::Bearer, AddSlot},
+};
+
+} // namespace
+
+Json AddGearItems(Request& request, const Json& items) {
+    Require(items.is_array());
+    const size_t owned =
+        request.db.Find("SELECT count(*) AS n FROM gear_items WHERE user_id = ?1", request.userId)["n"];
     Require(owned + items.size() <= kMaxItemsPerAccount);
 
     Json added = Json::array();
@@ -23,12 +52,12 @@ Json AddItems(Request& request) {
                          stored["id"], stored["equiped"], stored["bypassTierGate"]);
         added.push_back(stored);
     }
-    return {{"gear", added}};
+    return added;
 }
 
-/// A hash that is not the caller's is passed over, like one that an earlier attempt of the same request has sold.
-Json PatchItems(Request& request) {
-    for (const Json& entry : request.fields.List("gear")) {
+void PatchGearItems(Request& request, const Json& items) {
+    Require(items.is_array());
+    for (const Json& entry : items) {
         const Fields item(entry);
         request.db.Query(
             "UPDATE gear_items SET equiped = coalesce(?3, equiped), bypassTierGate = coalesce(?4, bypassTierGate) "
@@ -36,32 +65,24 @@ Json PatchItems(Request& request) {
             request.userId, item.RequiredText("hash"), entry.contains("equiped") ? Json(item.Text("equiped")) : Json(),
             item.Has("bypassTierGate") ? Json(item.Flag("bypassTierGate")) : Json());
     }
-    return Done();
 }
 
-Json SellItems(Request& request) {
-    for (const Json& entry : request.fields.List("gear"))
-        request.db.Query("DELETE FROM gear_items WHERE user_id = ?1 AND hash = ?2", request.userId,
-                         Fields(entry).RequiredText("hash"));
-    return Done();
+void DeleteGearItems(Request& request, const Json& items, bool mustOwnAll) {
+    Require(items.is_array());
+    for (const Json& entry : items) {
+        const bool deleted = request.db.Change("DELETE FROM gear_items WHERE user_id = ?1 AND hash = ?2",
+                                               request.userId, Fields(entry).RequiredText("hash"));
+        Require(deleted || !mustOwnAll, ErrorCode::ERROR_USER_VALIDATION);
+    }
 }
 
-Json AddSlot(Request& request) {
+void AddGearSlot(Request& request, const std::string& hero) {
+    Require(!hero.empty());
     request.db.Query("INSERT INTO gear_slots VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE SET slots = slots + 1",
-                     request.userId, request.fields.RequiredText("character"));
+                     request.userId, hero);
     Require(request.db.Find("SELECT count(*) AS n FROM gear_slots WHERE user_id = ?1", request.userId)["n"] <=
             kMaxHeroesPerAccount);
-    return Done();
 }
-
-constexpr Route kRoutes[] = {
-    {"POST", "/gear/item", Access::Bearer, AddItems},
-    {"PUT", "/gear/item", Access::Bearer, PatchItems},
-    {"DELETE", "/gear/item", Access::Bearer, SellItems},
-    {"PUT", "/gear/slot", Access::Bearer, AddSlot},
-};
-
-} // namespace
 
 std::span<const Route> GearRoutes() { return kRoutes; }
 

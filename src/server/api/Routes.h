@@ -23,6 +23,7 @@ struct Route {
 std::span<const Route> LoginRoutes();
 std::span<const Route> ProfileRoutes();
 std::span<const Route> GearRoutes();
+std::span<const Route> PurchaseRoutes();
 std::span<const Route> RewardRoutes();
 std::span<const Route> LeaderboardRoutes();
 std::span<const Route> FriendRoutes();

@@ -109,7 +109,17 @@ CREATE TABLE message_sends (from_id TEXT NOT NULL, sent_at REAL NOT NULL);
 CREATE INDEX message_sends_by_sender ON message_sends (from_id);
 )sql";
 
-constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace};
+/// The purchases that were applied lately, so that a resend after a lost reply is not applied twice.
+constexpr const char* kPurchases = R"sql(
+CREATE TABLE purchases (
+    user_id TEXT NOT NULL REFERENCES users,
+    id TEXT NOT NULL,
+    reply JSON NOT NULL,
+    PRIMARY KEY (user_id, id)
+);
+)sql";
+
+constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace, kPurchases};
 
 /// A hash is 64 lower-case hexadecimal digits.
 constexpr const char* kUnreadableRows[] = {
