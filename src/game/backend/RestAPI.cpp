@@ -372,4 +372,8 @@ void RestAPI::UpdateEconomy(const Json& data, ReplyCallback OnComplete, ErrorCal
     Send(PUT, EP_ECONOMY, data, OnComplete, OnError);
 }
 
+void RestAPI::Buy(const Json& purchase, ReplyCallback OnComplete, ErrorCallback OnError) {
+    Send(POST, EP_PURCHASE, purchase, OnComplete, OnError);
+}
+
 } // namespace Trevalon

@@ -56,6 +56,7 @@ public:
     static constexpr auto EP_PROMO_CODE = "/promo";
     static constexpr auto EP_PENDING_REWARDS = "/pending-rewards";
     static constexpr auto EP_ECONOMY = "/economy";
+    static constexpr auto EP_PURCHASE = "/purchase";
     static constexpr auto EP_USER_CREDENTIALS = "/credentials";
     static constexpr auto EP_ERROR_REPORT = "/error_report";
 
@@ -153,6 +154,8 @@ public:
     static void ValidatePromoCode(Text code, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
     static void CheckForPendingRewards(ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
     static void UpdateEconomy(const Json& data, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
+    /// One purchase, which the backend applies whole or not at all; Purchase says what it holds.
+    static void Buy(const Json& purchase, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
 
 private:
     static void SetupRetry();

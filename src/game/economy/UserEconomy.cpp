@@ -15,9 +15,12 @@
 #include "game/core/timing/Timer.h"
 #include "game/economy/JsonMember.h"
 #include "game/economy/LuaMarketCatalog.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/UserEconomyEvent.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
+#include "game/core/Helpers.h"
+#include "game/economy/gear/Gear.h"
 #include "game/economy/gear/GearPack.h"
 #include "game/economy/ledger/LuaStoreInventory.h"
 #include "game/economy/ledger/Store.h"
@@ -75,8 +78,18 @@ void AskForPushPermissionAfterChest() {
 std::vector<std::string> OpenCardPack(const std::string& packID) {
     std::vector<std::string> cards = SkillCards::RollPack(packID);
     UserCards::GiveEach(cards);
-    UserEconomy::SyncCardsPurchases();
     return cards;
+}
+
+/// What a bought item brings besides its count in the ledger goes in the same Purchase as its price.
+void SendPurchaseOf(const PurchasableItem& item) {
+    if (item.Category == UserEconomy::CATEGORY_CARDPACKS) {
+        UserEconomy::OpenedPack = OpenCardPack(item.ItemID);
+    } else if (item.Category == UserEconomy::CATEGORY_CHARACTERS) {
+        // A bought hero comes with a slot for its gear.
+        return Gear::IncreaseAvailablSlotsForCharacter(Helpers::Replace(item.ItemID, "character_", ""));
+    }
+    Purchase().Send();
 }
 
 void ReportGift(const RewardGift& gift) {
@@ -183,9 +196,9 @@ void UserEconomy::GiveOneFreeGear() {
     if (found == Store::gear.end()) return;
 
     const auto openPack = [pack = *found] {
+        // The claim travels with the pack's own Purchase.
         Store::SetClaimCount(kFirstGearClaim, 1);
         pack->Give();
-        SyncVirtualItemPurchases();
     };
     ActorDialogView::Show(
         "first_gear_message", UISprites::Get("Character", "icon_character_" + User::Current->inventory),
@@ -193,9 +206,16 @@ void UserEconomy::GiveOneFreeGear() {
     AskForPushPermissionAfterChest();
 }
 
-std::vector<std::string> UserEconomy::OnBuyNewCardPack(const VirtualItem& item) { return OpenCardPack(item.ItemID); }
+std::vector<std::string> UserEconomy::OnBuyNewCardPack(const VirtualItem& item) {
+    std::vector<std::string> cards = OpenCardPack(item.ItemID);
+    Purchase().Send();
+    return cards;
+}
 
-void UserEconomy::GiveCardsPack(const std::string& packID) { OpenCardPack(packID); }
+void UserEconomy::GiveCardsPack(const std::string& packID) {
+    OpenCardPack(packID);
+    Purchase().Send();
+}
 
 void UserEconomy::OnItemBalanceUpdated(const std::string& itemID, int /*newBalance*/) {
     ShopEvent::Emit(ShopEvent::ITEM_BALANCE_UPDATED, {}, {.item = Store::GetItemByID(itemID)});
@@ -204,7 +224,7 @@ void UserEconomy::OnItemBalanceUpdated(const std::string& itemID, int /*newBalan
 void UserEconomy::OnPurchaseCompleted(const std::string& itemID, int /*amount*/) {
     const auto item = Store::GetItemByID<PurchasableItem>(itemID);
     if (!item) return;
-    SyncVirtualItemPurchases();
+    SendPurchaseOf(*item);
     Analytics::Resource("sink", item->Category, item->ItemID, item->Price, item->CurrencyID);
     if (const auto pack = std::dynamic_pointer_cast<CurrencyPackPI>(item); pack && pack->Category == CATEGORY_COINS) {
         Analytics::Resource("source", "CoinPacks", pack->ItemID, pack->Amount, pack->ItemCurrencyID);

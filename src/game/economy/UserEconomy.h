@@ -61,6 +61,10 @@ public:
     static void CheckDueRewards();
     /// Offers a new player's first gear pack, until it has been taken.
     static void GiveOneFreeGear();
+    /// The cards of the card pack that was bought last: a bought pack is opened in the same Purchase as its price,
+    /// before "ITEM_PURCHASE_SUCCESS", and the screens show these.
+    static inline std::vector<std::string> OpenedPack;
+
     /// Opens a card pack, without charging for it, and gives the ids of its cards.
     static std::vector<std::string> OnBuyNewCardPack(const VirtualItem& item);
     static void GiveCardsPack(const std::string& packID);

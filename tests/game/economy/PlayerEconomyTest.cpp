@@ -142,7 +142,7 @@ TEST_F(PlayerEconomy, EverythingOwnedComesBackFromTheServer) {
     ASSERT_EQ(Gear::inventory.size(), 4u);
 
     const GearItem::List items = Gear::inventory;
-    Gear::IncreaseAvailablSlotsForCharacter("farah");
+    EXPECT_EQ(Gear::GetAvailableSlotsForCharacter("farah"), 1) << "a bought hero's own slot";
     Gear::Equip(items[0], "farah");
     Gear::Swap(items[0], items[1]);
     Gear::Equip(items[0], "dutch");

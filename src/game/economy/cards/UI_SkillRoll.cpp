@@ -17,7 +17,6 @@
 #include "game/core/pools/AssetPool.h"
 #include "game/core/pools/R.h"
 #include "game/core/timing/Timer.h"
-#include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SmallCardView.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/ledger/Store.h"
@@ -194,7 +193,6 @@ void UI_SkillRoll::OnButton_BuyCards() {
 
 void UI_SkillRoll::OnPurchase(const ShopEvent& e) {
     if (e.item->ItemID != lobbyOffer_PackID) return;
-    UserEconomy::OnBuyNewCardPack(*e.item);
     ShopEvent::Emit(ShopEvent::PURCHASE_CARDPACK);
     UIEvent::Emit(UIEvent::SPARKLE_TAP, FindChild("Button_BuyCards"));
     LobbyEvent::Emit(LobbyEvent::CARD_OFFER_BUY);

@@ -14,12 +14,16 @@
 #include "game/core/lua/LuaReader.h"
 #include "game/economy/JsonMember.h"
 #include "game/economy/PickByWeight.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/gear/GearPack.h"
+#include "game/economy/ledger/Store.h"
 
 namespace Trevalon {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr auto kCoins = "coins";
 
 Json AsAPIData(const GearItem::List& items) {
     Json records = Json::array();
@@ -38,15 +42,6 @@ GearItem::Ptr Own(const Json& record) {
 void Announce(const char* event, const GearItem::Ptr& item) {
     UIEvent::Emit(event, item);
     Analytics::SendActionEvent(event);
-}
-
-void OnAddReply(const std::string& text) {
-    const Json reply = Json::parse(text, nullptr, false);
-    if (reply.is_discarded()) return Log::Info("Can't add gear items");
-    const Json& records = JsonMember(reply, "gear");
-    if (!records.is_array()) return;
-    for (const Json& record : records) Announce(UIEvent::GEAR_ITEM_ADDED, Own(record));
-    UIEvent::Emit(UIEvent::GEAR_INVENTORY_CHANGED);
 }
 
 GearItem::List Draw(const std::vector<GearItem>& candidates, int count) {
@@ -128,7 +123,16 @@ GearItem& Gear::UpdateDefaultMapProperties(GearItem& item) {
     return item;
 }
 
-void Gear::Add(const GearItem::List& items) { RestAPI::GearAdd(AsAPIData(items), &OnAddReply); }
+void Gear::Add(const GearItem::List& items) { RestAPI::GearAdd(AsAPIData(items), &Receive); }
+
+void Gear::Receive(const std::string& text) {
+    const Json reply = Json::parse(text, nullptr, false);
+    if (reply.is_discarded()) return Log::Info("Can't add gear items");
+    const Json& records = JsonMember(reply, "gear");
+    if (!records.is_array() || records.empty()) return;
+    for (const Json& record : records) Announce(UIEvent::GEAR_ITEM_ADDED, Own(record));
+    UIEvent::Emit(UIEvent::GEAR_INVENTORY_CHANGED);
+}
 
 void Gear::Add(const GearItem::Ptr& item) {
     if (item) Add(GearItem::List{item});
@@ -161,7 +165,8 @@ void Gear::Swap(GearItem::Ptr worn, GearItem::Ptr replacement) {
 
 void Gear::Sell(GearItem::Ptr item) {
     if (std::erase(inventory, item) == 0) return;
-    RestAPI::GearSell(item->hash);
+    Store::Give(kCoins, item->sellPrice);
+    Purchase().Sell(item).Send();
     UIEvent::Emit(UIEvent::GEAR_ITEM_SOLD, item);
     UIEvent::Emit(UIEvent::GEAR_INVENTORY_CHANGED);
     Analytics::SendActionEvent(UIEvent::GEAR_ITEM_SOLD);
@@ -169,7 +174,7 @@ void Gear::Sell(GearItem::Ptr item) {
 
 void Gear::Unlock(GearItem::Ptr item) {
     item->bypassTierGate = true;
-    RestAPI::GearUpdate(AsAPIData({item}));
+    Purchase().Update(item).Send();
     Announce(UIEvent::GEAR_ITEM_UNLOCKED, item);
 }
 
@@ -202,7 +207,7 @@ bool Gear::HasUnlockedSlotsForCharacter(const std::string& character) {
 
 void Gear::IncreaseAvailablSlotsForCharacter(const std::string& character) {
     availableSlots.Set(character, GetAvailableSlotsForCharacter(character) + 1);
-    RestAPI::GearSlotInc(character);
+    Purchase().AddSlot(character).Send();
     UIEvent::Emit(UIEvent::GEAR_SLOT_REFRESH_LOCK_STATE, character);
 }
 

@@ -11,8 +11,9 @@ namespace Trevalon {
 struct GearDropChance;
 
 /// The gear catalogue, the player's items and each hero's number of slots. Items and slots live on the backend alone,
-/// so offline there are none. Changes are announced as UIEvents whose sender is the `GearItem::Ptr`. Nothing here
-/// charges, pays or checks a tier: the screens do.
+/// so offline there are none. Changes are announced as UIEvents whose sender is the `GearItem::Ptr`. A sale pays its
+/// coins here; an unlock or a slot that costs something is paid by the caller, in the ledger, just before, so that the
+/// price and what it buys reach the backend in one Purchase. Nothing here checks a tier: the screens do.
 class Gear {
 public:
     /// The catalogue. Of two entries with one id, the first counts.
@@ -37,15 +38,18 @@ public:
 
     /// The items join the inventory, as new objects, only when the backend has answered.
     static void Add(const GearItem::List& items);
+    /// The backend's answer to an addition: its items join the inventory.
+    static void Receive(const std::string& reply);
     static void Add(const GearItem::Ptr& item);
     static void Add(const std::string& id);
 
     static void Equip(GearItem::Ptr item, const std::string& character);
     static void Unequip(GearItem::Ptr item);
     static void Swap(GearItem::Ptr worn, GearItem::Ptr replacement);
-    /// Does nothing for an item that is not in the inventory, so that none is paid for twice.
+    /// Pays the item's `sellPrice` in coins. Does nothing for an item that is not in the inventory, so that none is paid
+    /// for twice.
     static void Sell(GearItem::Ptr item);
-    /// Lifts the item's tier gate.
+    /// Lifts the item's tier gate. Take its price first.
     static void Unlock(GearItem::Ptr item);
     /// Diamonds: one for each level that the player lacks.
     static int GetGearCurrentUnlockPrice(const GearItem& item);
@@ -57,6 +61,7 @@ public:
     static int GetEquipedSlotsForCharacter(const std::string& character);
     /// Whether the hero can wear one more.
     static bool HasUnlockedSlotsForCharacter(const std::string& character);
+    /// Take its price first, when it has one.
     static void IncreaseAvailablSlotsForCharacter(const std::string& character);
 
     /// New copies of catalogue entries, drawn by their weights: all of one rarity, or of any.

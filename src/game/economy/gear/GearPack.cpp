@@ -9,7 +9,7 @@
 #include "game/core/Helpers.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/lua/LuaReader.h"
-#include "game/economy/UserEconomy.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
@@ -70,12 +70,8 @@ void GearPack::Give() {
     for (const GearItem::Ptr& item : opened->gear) item->bypassTierGate = BypassTierGate || CurrencyID == "inapp";
 
     UserCards::GiveEach(opened->cards);
-    UserEconomy::SyncCardsPurchases();
-    Gear::Add(opened->gear);
-    if (CurrencyID != "inapp" && CurrencyID != "ads") {
-        Store::Take(CurrencyID, Value(Price).As<int>());
-        UserEconomy::SyncVirtualItemPurchases();
-    }
+    if (CurrencyID != "inapp" && CurrencyID != "ads") Store::Take(CurrencyID, Value(Price).As<int>());
+    Purchase().Add(opened->gear).Send();
     UIEvent::Emit(UIEvent::GEAR_PACK_REWARD, {}, {.additionalData = opened});
 }
 

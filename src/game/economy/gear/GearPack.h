@@ -44,7 +44,8 @@ public:
 
     bool CanAfford() const;
     bool canBuy() const { return true; }
-    /// Opens the pack, takes its price and emits GEAR_PACK_REWARD. It never refuses, so ask `CanAfford` first.
+    /// Opens the pack, takes its price and emits GEAR_PACK_REWARD; the price, the cards and the gear are one Purchase.
+    /// It never refuses, so ask `CanAfford` first.
     void Give();
 };
 

@@ -5,12 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/backend/User.h"
-#include "game/core/Helpers.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/localization/L.h"
 #include "game/economy/UserEconomy.h"
-#include "game/economy/gear/Gear.h"
 #include "game/economy/ledger/Store.h"
 #include "game/economy/ledger/VirtualItem.h"
 #include "game/screens/ShopEvent.h"
@@ -78,10 +76,6 @@ void ShopCharacterInfo::OnButton_Buy() {
     const auto item = Store::GetItemByID<PurchasableItem>(selectedInventory);
     if (!item) return;
     if (!item->CanAfford()) return ViewManager::Show("ShopOverlay", item->CurrencyID == "coins" ? "Coins" : "Diamonds");
-
-    if (selectedInventory.find("character_") != std::string::npos) {
-        Gear::IncreaseAvailablSlotsForCharacter(Helpers::Replace(selectedInventory, "character_", ""));
-    }
     Store::Buy(selectedInventory, 1);
     UIEvent::Emit(UIEvent::SPARKLE_TAP, FindChild("Button_Buy"));
 }

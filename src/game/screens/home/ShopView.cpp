@@ -180,7 +180,7 @@ void ShopView::ShowStatusAndHide(const std::string& statusMsg, bool hide) {
 void ShopView::OnPurchase(const ShopEvent& e) {
     const VirtualItem& item = *e.item;
     if (item.Category == UserEconomy::CATEGORY_CARDPACKS)
-        ViewManager::Show("CardPack", UserEconomy::OnBuyNewCardPack(item));
+        ViewManager::Show("CardPack", UserEconomy::OpenedPack);
     if (item.Category == UserEconomy::CATEGORY_PETS) SelectPet(item.ItemID);
     if (item.Category == UserEconomy::CATEGORY_CHARACTERS) SelectCharacter(item.ItemID);
     SetCanvasInteractable(true);

@@ -120,8 +120,6 @@ void ShopView::OnGearUnequipped(const GearPtr& item) {
 }
 
 void ShopView::OnGearSold(const GearPtr& item) {
-    Store::Give("coins", item->sellPrice);
-    UserEconomy::SyncVirtualItemPurchases();
     Render_RemoveGearItem(item);
     const Ref<GearSlot> slot = FindGearSlot(item->slot);
     if (slot && !HoldsAnother(*slot, *item)) slot->Empty();

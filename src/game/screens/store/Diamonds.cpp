@@ -3,7 +3,6 @@
 #include "game/ads_analytics/AdEvent.h"
 #include "game/core/Helpers.h"
 #include "game/core/localization/L.h"
-#include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Reward.h"
 #include "game/economy/ledger/Store.h"
 #include "game/screens/ShopText.h"
@@ -19,7 +18,6 @@ bool Diamonds::SpendOrShop(int price) {
         return false;
     }
     Store::Take("diamonds", price);
-    UserEconomy::SyncVirtualItemPurchases();
     return true;
 }
 

@@ -13,7 +13,8 @@ public:
 
     /// The amount, with the diamond's picture after it.
     static std::string Text(int amount);
-    /// Takes and saves the price. For a player who has too few it opens the store's diamonds, and gives false.
+    /// Takes the price from the ledger, and leaves sending it to the Purchase that follows, so that the price and what
+    /// it buys are one request. For a player who has too few it opens the store's diamonds, and gives false.
     static bool SpendOrShop(int price);
     /// Opens a dialog that can only be left by claiming.
     static void OfferClaim(int amount, std::function<void()> claim);

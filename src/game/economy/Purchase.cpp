@@ -1,0 +1,78 @@
+#include "game/economy/Purchase.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+#include "game/backend/RestAPI.h"
+#include "game/backend/User.h"
+#include "game/core/events/UIEvent.h"
+#include "game/economy/UserEconomy.h"
+#include "game/economy/cards/UserCards.h"
+#include "game/economy/gear/Gear.h"
+
+namespace Trevalon {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Not from the engine's seeded numbers: two runs with one seed must not name their purchases alike.
+std::string NewPurchaseId() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
+}
+
+Json Records(const GearItem::List& items) {
+    Json records = Json::array();
+    for (const GearItem::Ptr& item : items) records.push_back(GearItem::AsAPIData(*item));
+    return records;
+}
+
+} // namespace
+
+Purchase::Purchase() : m_id(NewPurchaseId()) {}
+
+Purchase& Purchase::Add(const GearItem::List& items) {
+    m_added.insert(m_added.end(), items.begin(), items.end());
+    return *this;
+}
+
+Purchase& Purchase::Sell(const GearItem::Ptr& item) {
+    m_sold.push_back(item);
+    return *this;
+}
+
+Purchase& Purchase::Update(const GearItem::Ptr& item) {
+    m_updated.push_back(item);
+    return *this;
+}
+
+Purchase& Purchase::AddSlot(const std::string& hero) {
+    m_slots.push_back(hero);
+    return *this;
+}
+
+Json Purchase::AsAPIData() const {
+    Json fields = UserEconomy::AsRemoteData();
+    UserCards::ToJSONWriter(fields);
+    fields["id"] = m_id;
+    if (!m_added.empty()) fields["gear"] = Records(m_added);
+    if (!m_updated.empty()) fields["updated"] = Records(m_updated);
+    if (!m_sold.empty()) {
+        fields["sold"] = Json::array();
+        for (const GearItem::Ptr& item : m_sold) fields["sold"].push_back({{"hash", item->hash}});
+    }
+    if (!m_slots.empty()) fields["slots"] = m_slots;
+    return fields;
+}
+
+void Purchase::Send() const {
+    UserCards::UpdateAvailableCards();
+    User::SyncLocal();
+    RestAPI::Buy(AsAPIData(), &Gear::Receive);
+    UIEvent::Emit(UIEvent::TABLEVIEW_UPDATED, {}, {.viewName = "CardsTableView"});
+}
+
+} // namespace Trevalon

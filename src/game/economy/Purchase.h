@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/economy/gear/GearItem.h"
+
+namespace Trevalon {
+
+/// One purchase on its way to the backend, which keeps all of it or none of it: the player may quit, or lose the
+/// connection, between any two requests, so a purchase is never more than one. It carries the ledger's balances and
+/// the card counts whole, as they are when it is sent, together with the gear that it adds, sells or changes.
+///
+/// Make the purchase's changes to the ledger and the cards first, then send it; the player's file is saved once, with
+/// the cost and the goods together. New gear joins the inventory from the backend's reply, since only the backend
+/// names an owned item. A resend after a lost reply is applied once, because each purchase has an id of its own.
+///
+///     Store::Take("coins", pack.Price);
+///     UserCards::GiveEach(cards);
+///     Purchase().Add(gear).Send();
+class Purchase {
+public:
+    Purchase();
+
+    Purchase& Add(const GearItem::List& items);
+    /// The item is already out of the inventory, and its price in the ledger.
+    Purchase& Sell(const GearItem::Ptr& item);
+    /// Sends what the item is now.
+    Purchase& Update(const GearItem::Ptr& item);
+    /// One more gear slot for the hero; Gear counts it already.
+    Purchase& AddSlot(const std::string& hero);
+
+    void Send() const;
+
+    /// What the request carries.
+    nlohmann::ordered_json AsAPIData() const;
+
+private:
+    std::string m_id;
+    GearItem::List m_added;
+    GearItem::List m_sold;
+    GearItem::List m_updated;
+    std::vector<std::string> m_slots;
+};
+
+} // namespace Trevalon

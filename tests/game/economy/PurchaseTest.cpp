@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Resources.h"
+#include "game/backend/RestAPI.h"
+#include "game/core/DeploymentSettings.h"
+#include "game/economy/GameBalance.h"
+#include "game/economy/UserEconomy.h"
+#include "game/economy/cards/SkillCards.h"
+#include "game/economy/cards/UserCards.h"
+#include "game/economy/gear/Gear.h"
+#include "game/economy/gear/GearPack.h"
+#include "game/economy/ledger/Store.h"
+#include "game/screens/store/Diamonds.h"
+#include "support/game/DroppingProxy.h"
+#include "support/game/Screens.h"
+#include "support/game/TestBackend.h"
+
+using namespace Trevalon;
+using support::TestBackend;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+/// What the server says that the player has.
+struct Holdings {
+    int coins = 0, diamonds = 0, heroes = 0, cards = 0, gear = 0, unlockedGear = 0, slots = 0;
+
+    bool operator==(const Holdings&) const = default;
+
+    Holdings operator+(const Holdings& change) const {
+        return {coins + change.coins, diamonds + change.diamonds,         heroes + change.heroes, cards + change.cards,
+                gear + change.gear,   unlockedGear + change.unlockedGear, slots + change.slots};
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const Holdings& h) {
+        return out << fmt::format("{} coins, {} diamonds, {} heroes, {} cards, {} gear ({} unlocked), {} slots",
+                                  h.coins, h.diamonds, h.heroes, h.cards, h.gear, h.unlockedGear, h.slots);
+    }
+};
+
+Holdings OnServer() {
+    const Json account = TestBackend::AccountData();
+    Holdings held;
+    for (const auto& [id, count] : account["economy"]["items"].items()) {
+        if (id == "coins") held.coins = count;
+        if (id == "diamonds") held.diamonds = count;
+        if (id.starts_with("character_")) held.heroes += count.get<int>();
+    }
+    for (const auto& [id, count] : account["cards"].items()) held.cards += count.get<int>();
+    for (const Json& item : account["gear"]["inventory"]) {
+        ++held.gear;
+        held.unlockedGear += item["bypassTierGate"].get<bool>();
+    }
+    for (const auto& [hero, count] : account["gear"]["availableSlots"].items()) held.slots += count.get<int>();
+    return held;
+}
+
+GearPack& Pack(const std::string& id) { return **std::ranges::find(Store::gear, id, &GearPack::ItemID); }
+
+/// A player who is logged in to a real server through a link that can lose the requests of one route.
+class Purchases : public testing::Test {
+protected:
+    void SetUp() override {
+        support::StartScreens();
+        Gear::Init();
+        SkillCards::Init();
+        GameBalance::Init();
+        UserEconomy::Init();
+        Gear::LoadRemoteSource(Resources::ReadText("served/gear.lua").value());
+        UserEconomy::FromRemoteSource(Resources::ReadText("served/economy.lua").value());
+        UseServer(proxy.Url());
+        RestAPI::URL = proxy.Url();
+        backend.LogIn();
+        ReadAccount();
+    }
+
+    /// As the next login does.
+    static void ReadAccount() {
+        const std::string account = TestBackend::AccountData().dump();
+        UserEconomy::BalanceFromJSON(account);
+        UserCards::FromRemoteJSON(account);
+        Gear::FromJSON(account);
+    }
+
+    TestBackend backend;
+    support::DroppingProxy proxy{backend.Port()};
+};
+
+} // namespace
+
+// Whichever request is lost, the server keeps a purchase's price and its goods together, or neither.
+TEST_F(Purchases, AreKeptWholeOrNotAtAllWhateverRequestIsLost) {
+    Store::Give("coins", 50'000);
+    Store::Give("diamonds", 5'000);
+    for (int i = 0; i < 3; ++i) Pack("gear_golden_pack").Give();
+    TestBackend::Settle();
+
+    const auto nextHero = [] {
+        for (const auto& item : Store::GetItemsByCategory(UserEconomy::CATEGORY_CHARACTERS)) {
+            const auto hero = std::dynamic_pointer_cast<LifetimePI>(item);
+            if (hero && !hero->Owned() && hero->CurrencyID == "coins") return hero;
+        }
+        throw std::runtime_error("every hero is owned");
+    };
+    const auto spare = [](bool locked) {
+        for (const GearItem::Ptr& item : Gear::inventory)
+            if (!locked || !item->bypassTierGate) return item;
+        throw std::runtime_error("no such gear");
+    };
+    const struct {
+        const char* name;
+        std::function<Holdings()> buy;
+    } purchases[] = {
+        {"a gear pack for coins",
+         [] {
+             Pack("gear_silver_pack").Give();
+             return Holdings{.coins = -700, .cards = 3, .gear = 2};
+         }},
+        {"a gear pack for diamonds",
+         [] {
+             Pack("gear_golden_pack").Give();
+             return Holdings{.diamonds = -30, .cards = 4, .gear = 3};
+         }},
+        {"a card pack",
+         [] {
+             Store::Buy("booster_pack_3", 1);
+             return Holdings{.coins = -150, .cards = 3};
+         }},
+        {"a hero",
+         [&] {
+             const auto hero = nextHero();
+             Store::Buy(hero->ItemID, 1);
+             return Holdings{.coins = -hero->Price, .heroes = 1, .slots = 1};
+         }},
+        {"coins for diamonds",
+         [] {
+             Store::Buy("coins_small", 1);
+             return Holdings{.coins = 200, .diamonds = -5};
+         }},
+        {"a gear sale",
+         [&] {
+             const GearItem::Ptr item = spare(false);
+             Gear::Sell(item);
+             return Holdings{.coins = item->sellPrice, .gear = -1};
+         }},
+        {"a gear slot",
+         [] {
+             EXPECT_TRUE(Diamonds::SpendOrShop(10));
+             Gear::IncreaseAvailablSlotsForCharacter("dutch");
+             return Holdings{.diamonds = -10, .slots = 1};
+         }},
+        {"an unlock below the tier",
+         [&] {
+             const GearItem::Ptr item = spare(true);
+             const int price = Gear::GetGearCurrentUnlockPrice(*item);
+             EXPECT_TRUE(Diamonds::SpendOrShop(price));
+             Gear::Unlock(item);
+             return Holdings{.diamonds = -price, .unlockedGear = 1};
+         }},
+    };
+    const char* lostRoutes[] = {
+        "", "POST /purchase", "PUT /user", "POST /gear/item", "DELETE /gear/item", "PUT /gear/item", "PUT /gear/slot"};
+    for (const auto& purchase : purchases) {
+        for (const char* lost : lostRoutes) {
+            ReadAccount();
+            const Holdings before = OnServer();
+            proxy.Drop(lost);
+            const Holdings change = purchase.buy();
+            TestBackend::Settle();
+            proxy.DropNothing();
+            const Holdings after = OnServer();
+            if (*lost == '\0') {
+                EXPECT_EQ(after, before + change) << purchase.name;
+            } else if (std::string_view(lost) == "POST /purchase") {
+                EXPECT_EQ(after, before) << purchase.name << " never arrived";
+            } else {
+                EXPECT_TRUE(after == before || after == before + change)
+                    << purchase.name << " without " << lost << "\nbefore: " << before << "\nafter:  " << after;
+            }
+        }
+    }
+}
