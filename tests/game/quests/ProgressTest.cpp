@@ -105,12 +105,33 @@ TEST_F(PlayerProgress, ASkippedQuestStaysAwayForTheDay) {
         R"(for _, id in ipairs { "a", "b", "c", "d" } do quest(id, DAILY_QUEST_KILLS, 1, 5) end)";
     StartQuests(script);
     const std::string skipped = Easy().id;
-    EXPECT_NE(DailyQuestController::Skip(DailyQuestType::EASY)->id, skipped);
+    EXPECT_NE(DailyQuestController::Skip(DailyQuestType::EASY, skipped)->id, skipped);
 
     StartQuests(script);
     EXPECT_EQ(DailyQuestController::activeQuests.size(), 3u);
-    EXPECT_EQ(DailyQuestController::Skip(DailyQuestType::HARD), nullptr);
+    const auto& active = DailyQuestController::activeQuests;
+    const std::string hard = (*std::ranges::find(active, DailyQuestType::HARD, &DailyQuest::type))->id;
+    EXPECT_EQ(DailyQuestController::Skip(DailyQuestType::HARD, hard), nullptr);
     EXPECT_EQ(DailyQuestController::activeQuests.size(), 2u);
+}
+
+TEST_F(PlayerProgress, ASkipSkipsThePressedQuestOrNothing) {
+    // One definition, so that every day draws the same easy quest, and nothing else.
+    StartQuests(R"(quest("only", DAILY_QUEST_KILLS, 1, 5))");
+    ASSERT_EQ(DailyQuestController::activeQuests.size(), 1u);
+    const int day = DailyQuestController::DaysBegun;
+    EXPECT_EQ(DailyQuestController::Skip(DailyQuestType::MEDIUM, "only"), nullptr) << "another difficulty's";
+    EXPECT_EQ(DailyQuestController::Skip(DailyQuestType::EASY, "another"), nullptr);
+    ASSERT_EQ(DailyQuestController::activeQuests.size(), 1u);
+
+    // The video plays into the next day, which draws the same definition anew.
+    DailyQuestController::SecondsToNextQuests = 0;
+    support::RunSeconds(1.1f);
+    ASSERT_EQ(DailyQuestController::DaysBegun, day + 1);
+    EXPECT_EQ(DailyQuestController::Skip(DailyQuestType::EASY, "only", day), nullptr);
+    ASSERT_EQ(DailyQuestController::activeQuests.size(), 1u);
+    EXPECT_EQ(Easy().id, "only");
+    EXPECT_TRUE(Easy().active);
 }
 
 TEST_F(PlayerProgress, TheShippedQuestsUseEveryKindAndHaveTheirTexts) {

@@ -72,7 +72,10 @@ private:
 
     void OnUpdate() override {
         if (!Input::KeyPressed("1")) return;
-        const DailyQuest::Ptr quest = DailyQuestController::Skip(DailyQuestType::EASY);
+        const auto& active = DailyQuestController::activeQuests;
+        const auto easy = std::ranges::find(active, DailyQuestType::EASY, &DailyQuest::type);
+        const DailyQuest::Ptr quest =
+            easy == active.end() ? nullptr : DailyQuestController::Skip(DailyQuestType::EASY, (*easy)->id);
         Log::Info(quest ? "NEW EASY QUEST: " + quest->GetTitle() : "No more easy quests!");
     }
 

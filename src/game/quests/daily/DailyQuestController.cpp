@@ -153,6 +153,7 @@ void DailyQuestController::StartNewDay() {
     Preferences::SetString(TIME_SAVE_KEY, WriteTime(RestTime::Now()));
 
     ResetAllQuestProgress();
+    ++DaysBegun;
     for (const DailyQuestType type : kQuestDifficulties) Get(type);
     s_isDayRunning = true;
     SaveProgress();
@@ -178,11 +179,13 @@ DailyQuest::Ptr DailyQuestController::Get(DailyQuestType type, const std::string
     return quest;
 }
 
-DailyQuest::Ptr DailyQuestController::Skip(DailyQuestType type) {
+DailyQuest::Ptr DailyQuestController::Skip(DailyQuestType type, const std::string& id, int day) {
+    const auto isSkipped = [&](const DailyQuest::Ptr& quest) { return quest->type == type && quest->id == id; };
+    if (day != DaysBegun || std::ranges::none_of(activeQuests, isSkipped)) return nullptr;
     for (const auto& quest : activeQuests) {
-        if (quest->type == type) quest->Deactivate();
+        if (isSkipped(quest)) quest->Deactivate();
     }
-    std::erase_if(activeQuests, [type](const DailyQuest::Ptr& quest) { return quest->type == type; });
+    std::erase_if(activeQuests, isSkipped);
     const DailyQuest::Ptr replacement = Get(type);
     SaveProgress();
     return replacement;

@@ -21,6 +21,9 @@ public:
     static inline std::vector<std::string> usedQuestIDS;
     /// The day is over, and the next waits for the race to end.
     static inline bool newDayHasBeenScheduled = false;
+    /// How many days this process has begun, so that a quest that a screen holds can be told from a new day's quest of
+    /// the same id.
+    static inline int DaysBegun = 0;
     static inline bool IsInitialized = false;
 
     /// Once per process. The first day begins when the definitions have been compiled.
@@ -36,8 +39,9 @@ public:
     static DailyQuest::Ptr GetEasy(const std::string& id = {}) { return Get(DailyQuestType::EASY, id); }
     static DailyQuest::Ptr GetMedium(const std::string& id = {}) { return Get(DailyQuestType::MEDIUM, id); }
     static DailyQuest::Ptr GetHard(const std::string& id = {}) { return Get(DailyQuestType::HARD, id); }
-    /// Drops today's quest of that difficulty, and gives its replacement if one is left.
-    static DailyQuest::Ptr Skip(DailyQuestType type);
+    /// Drops today's quest of that difficulty and id, and gives its replacement if one is left. When that quest is no
+    /// longer one of the day's, since a new day began while its video played, nothing changes and it gives null.
+    static DailyQuest::Ptr Skip(DailyQuestType type, const std::string& id, int day = DaysBegun);
 
     /// Does nothing until a day is running, so that an offline session leaves the saved one alone.
     static void SaveProgress();

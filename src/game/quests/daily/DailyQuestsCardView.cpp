@@ -69,8 +69,9 @@ void DailyQuestsCardView::ShowReward(const DailyQuest& quest) {
 
 void DailyQuestsCardView::SkipQuest(const DailyQuest::Ptr& quest) {
     if (!quest || !ConnectionIntegrity::IsOnlineWithDialog()) return;
-    const auto replace = [type = quest->type] {
-        DailyQuestController::Skip(type);
+    // The video takes a while, and a new day may begin meanwhile.
+    const auto replace = [type = quest->type, id = quest->id, day = DailyQuestController::DaysBegun] {
+        DailyQuestController::Skip(type, id, day);
         TableView::NeedsUpdate<DailyQuestsTableView>();
     };
     AdEvent::Emit(AdEvent::ADS_SHOW_INCENTIVIZED, {},
