@@ -1,5 +1,6 @@
 """The game or the server dies without warning, and is started again."""
 # processes: 2
+import json
 import random
 import re
 import time
@@ -7,21 +8,67 @@ import time
 import scenario
 
 # A kill comes a random moment after one of these has been printed.
-MOMENTS = ["", "Logging using", "Welcome user", "found: ", "acknowledged: ", "acknowledged: "]
+MOMENTS = ["", "Logging using", "Welcome user", "found: ", "buying: ", "buying: ", "acknowledged: "]
+
+# What the hoarder buys: coins for diamonds, a silver gear pack and a card pack, and what each gives.
+COIN_PACK = 5000
+START_COINS = 100
+GEAR_PACK_PRICE, GEAR_PACK_GEAR, GEAR_PACK_CARDS = 700, 2, 3
+CARD_PACK_PRICE, CARD_PACK_CARDS = 150, 3
+FIRST_GEAR, FIRST_GEAR_CARDS = 1, 2
+
+
+def purchases(held, gift):
+    """How many of each purchase the holdings account for, or a reason why they account for none."""
+    items, rewards = held["items"], held["rewards"]
+    coin_packs, card_packs = items.get("coins_huge", 0), items.get("booster_pack_3", 0)
+    bought = [hero for hero in held["heroes"] if hero != gift]
+    heroes = sum(held["heroes"][hero]["coins"] for hero in bought)
+    first_gear = rewards.get("first_gear", 0)
+    unpaid = START_COINS * rewards.get("start_reward", 0) + COIN_PACK * coin_packs - CARD_PACK_PRICE * card_packs
+    unpaid -= heroes + items["coins"]
+    gear_packs, rest = divmod(unpaid, GEAR_PACK_PRICE)
+    cards = FIRST_GEAR_CARDS * first_gear + GEAR_PACK_CARDS * gear_packs + CARD_PACK_CARDS * card_packs
+    if rest or gear_packs < 0:
+        return f"{unpaid} coins are spent on nothing"
+    if held["gear"] != FIRST_GEAR * first_gear + GEAR_PACK_GEAR * gear_packs:
+        return f"{gear_packs} gear packs for {held['gear']} gear"
+    if held["cards"] != cards:
+        return f"{held['cards']} cards where {cards} were paid for"
+    if any(held["slots"].get(hero.replace("character_", ""), 0) != 1 for hero in bought):
+        return f"bought heroes without their one slot: {held['slots']}"
+    return coin_packs + card_packs + gear_packs + len(bought) + first_gear
 
 
 class Outages(scenario.Scenario):
     def assert_nothing_was_lost(self, printed):
-        players, acknowledged = set(), 0
-        for verb, diamonds, player in re.findall(r"(found|acknowledged): (\d+)(?: as (\S+))?\n", printed):
-            self.assertGreaterEqual(int(diamonds), acknowledged, printed[-4000:])
+        """Every state that the game showed or the server acknowledged pays for all its goods, and no acknowledged
+        purchase is lost or made twice."""
+        lines = re.findall(r"(found|acknowledged|buying): (\{.*\}|\S+)(?: as (\S+))?\n", printed)
+        states = [(verb, json.loads(text), player) for verb, text, player in lines if verb != "buying"]
+        self.assertTrue(states and states[0][0] == "found", printed[-4000:])
+        gift = next(iter(states[0][1]["heroes"]))
+        players, acknowledged, in_flight, offers = set(), None, 0, 0
+        for verb, text, player in lines:
+            if verb == "buying":
+                in_flight += 1
+                continue
+            held = json.loads(text)
+            if held["offers"]:
+                offers += 1
+                continue
+            count = purchases(held, gift)
+            self.assertIsInstance(count, int, f"{verb}: {count}\n{text}")
             if verb == "found":
                 players.add(player)
-            else:
-                acknowledged = int(diamonds)
+                if acknowledged is not None:
+                    self.assertGreaterEqual(count, acknowledged, f"an acknowledged purchase was lost: {text}")
+                    self.assertLessEqual(count, acknowledged + in_flight, f"a purchase was made twice: {text}")
+            acknowledged, in_flight = count, 0
         self.assertEqual(len(players), 1, players)
         self.assertEqual(len(set(re.findall(r"Welcome user: (\S+)\n", printed))), 1)
         self.assertGreater(acknowledged, 0)
+        self.assertLess(offers, len(states) // 2, "too many states were left unchecked for a bought offer")
 
     def kill_games(self, times, seed):
         """The built-in server dies with each."""
@@ -33,15 +80,32 @@ class Outages(scenario.Scenario):
             game.kill_while_alive()
             printed += game.output() + "\0"
         self.assert_nothing_was_lost(printed)
+        return printed
+
+    @staticmethod
+    def report_kills(outputs):
+        """With -V: what the kills interrupted. A kill after "buying" and before "acknowledged" met a purchase."""
+        interrupted, kills = {}, 0
+        for output in outputs:
+            for life in output.split("\0")[:-1]:
+                kills += 1
+                last = re.findall(r"(buying: \S+|acknowledged: |found: )", life)
+                if last and last[-1].startswith("buying"):
+                    kind = last[-1].split()[1]
+                    interrupted[kind] = interrupted.get(kind, 0) + 1
+        acknowledged = sum(output.count("acknowledged: ") for output in outputs)
+        print(f"{kills} kills, {sum(interrupted.values())} in a purchase {interrupted}, {acknowledged} acknowledged")
 
     def test_a_killed_game_loses_nothing(self):
-        self.kill_games(5, seed=1)
+        self.report_kills([self.kill_games(5, seed=1)])
 
     def test_long_a_killed_game_loses_nothing(self):
+        outputs = []
         for seed in range(10):
             with self.subTest(seed=seed):
                 self.setUp()
-                self.kill_games(10, seed)
+                outputs.append(self.kill_games(10, seed))
+        self.report_kills(outputs)
 
     def kill_servers(self, times):
         chance, server = random.Random(1), self.start_server()

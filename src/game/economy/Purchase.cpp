@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "engine/app/Log.h"
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/core/events/UIEvent.h"
@@ -71,7 +72,11 @@ Json Purchase::AsAPIData() const {
 void Purchase::Send() const {
     UserCards::UpdateAvailableCards();
     User::SyncLocal();
-    RestAPI::Buy(AsAPIData(), &Gear::Receive);
+    if (s_isUnconfirmed) {
+        Log::Info("A purchase waits until the account has been read again");
+    } else {
+        RestAPI::Buy(AsAPIData(), &Gear::Receive, [](ErrorCode) { s_isUnconfirmed = true; });
+    }
     UIEvent::Emit(UIEvent::TABLEVIEW_UPDATED, {}, {.viewName = "CardsTableView"});
 }
 

@@ -27,7 +27,14 @@ public:
     /// One more gear slot for the hero; Gear counts it already.
     Purchase& AddSlot(const std::string& hero);
 
+    /// Saves the player's file and sends the purchase, unless one before it is unconfirmed.
     void Send() const;
+
+    /// Whether a purchase has had no answer. The backend may or may not have applied it, so until the account has been
+    /// read again nothing is sent that carries the balances: it would carry that purchase's price without its goods.
+    static bool IsUnconfirmed() { return s_isUnconfirmed; }
+    /// The balances, cards and gear are the backend's again.
+    static void OnAccountRead() { s_isUnconfirmed = false; }
 
     /// What the request carries.
     nlohmann::ordered_json AsAPIData() const;
@@ -38,6 +45,8 @@ private:
     GearItem::List m_sold;
     GearItem::List m_updated;
     std::vector<std::string> m_slots;
+
+    static inline bool s_isUnconfirmed = false;
 };
 
 } // namespace Trevalon

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Files.h"
+#include "engine/app/Log.h"
 #include "game/ads_analytics/Analytics.h"
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
@@ -162,6 +163,7 @@ Json UserEconomy::AsRemoteData() {
 }
 
 void UserEconomy::SyncRemote(std::function<void(const std::string&)> OnComplete) {
+    if (Purchase::IsUnconfirmed()) return Log::Info("The economy waits until the account has been read again");
     RestAPI::UserUpdate(AsRemoteData(), std::move(OnComplete));
 }
 

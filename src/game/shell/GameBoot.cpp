@@ -26,6 +26,7 @@
 #include "game/devtools/Developer.h"
 #include "game/economy/GameAssets.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -303,6 +304,7 @@ void GameBoot::StartAccountServices(const std::string& userData) {
     DailyQuestMap::Ready();
     User::InitServices();
     NewsSystem::Init();
+    Purchase::OnAccountRead();
     UserEconomy::BalanceFromJSON(userData);
     UserEconomy::CheckDueRewards();
     UserCards::FromRemoteJSON(userData);

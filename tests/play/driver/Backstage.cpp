@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Random.h"
 #include "engine/reflect/Reflect.h"
 #include "game/backend/HTTP.h"
@@ -7,9 +9,13 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterPet.h"
 #include "game/economy/GameAssets.h"
+#include "game/economy/Purchase.h"
+#include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
+#include "game/economy/ledger/Store.h"
+#include "game/economy/promotions/Promotions.h"
 #include "game/level/RaceWorld.h"
 #include "platform/room/NetworkView.h"
 
@@ -44,6 +50,29 @@ struct Backstage {
         UserCards::UpdateAvailableCards();
     }
 
+    /// A purchase through the ledger, as the store's buttons make it, for those that no button of the home screen
+    /// reaches.
+    static void Buy(const std::string& itemID) { Store::Buy(itemID, 1); }
+
+    /// All that the player holds, as JSON: balances, purchase counts, cards, gear, slots, and each owned hero's price.
+    static std::string Holdings() {
+        nlohmann::ordered_json held = {{"items", Store::balance.ToJSON()},
+                                       {"rewards", Store::claimedRewards.ToJSON()},
+                                       {"cards", 0},
+                                       {"gear", Gear::inventory.size()},
+                                       {"slots", Gear::availableSlots.ToJSON()},
+                                       {"heroes", nlohmann::ordered_json::object()},
+                                       {"offers", 0}};
+        for (const auto& [id, count] : UserCards::CardsInventory) held["cards"] = held["cards"].get<int>() + count;
+        for (const auto& item : Store::GetItemsByCategory(UserEconomy::CATEGORY_CHARACTERS)) {
+            const auto hero = std::dynamic_pointer_cast<LifetimePI>(item);
+            if (hero && hero->Owned()) held["heroes"][hero->ItemID] = {{hero->CurrencyID, hero->Price}};
+        }
+        for (const auto& offer : Promotions::AvailableModels)
+            held["offers"] = held["offers"].get<int>() + Store::GetClaimCount(offer->ID);
+        return held.dump();
+    }
+
     /// Those who have crossed the line, the winner first.
     static std::vector<Value> Finishers() {
         std::vector<Value> finishers;
@@ -61,7 +90,10 @@ struct Backstage {
 
 REFLECT(Backstage)
     .StaticMethod("HeapInUse", &Backstage::HeapInUse)
+    .StaticMethod("Buy", &Backstage::Buy)
+    .StaticMethod("Holdings", &Backstage::Holdings)
     .StaticMethod("IsBackendIdle", &HTTP::IsIdle)
+    .StaticMethod("IsPurchaseUnconfirmed", &Purchase::IsUnconfirmed)
     .StaticMethod("OutfitAtRandom", &Backstage::OutfitAtRandom)
     .StaticMethod("Finishers", &Backstage::Finishers);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "game/backend/RestAPI.h"
 #include "game/economy/JsonMember.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/cards/SkillCards.h"
 
 namespace Trevalon {
@@ -76,6 +78,7 @@ Json UserCards::AsRemoteData() {
 }
 
 void UserCards::SyncRemote(std::function<void(const std::string&)> OnComplete) {
+    if (Purchase::IsUnconfirmed()) return Log::Info("The cards wait until the account has been read again");
     RestAPI::UserUpdate(AsRemoteData(), std::move(OnComplete));
 }
 
