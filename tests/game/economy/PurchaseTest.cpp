@@ -6,6 +6,7 @@
 #include "game/backend/RestAPI.h"
 #include "game/core/DeploymentSettings.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -79,6 +80,7 @@ protected:
     /// As the next login does.
     static void ReadAccount() {
         const std::string account = TestBackend::AccountData().dump();
+        Purchase::OnAccountRead();
         UserEconomy::BalanceFromJSON(account);
         UserCards::FromRemoteJSON(account);
         Gear::FromJSON(account);
@@ -181,4 +183,30 @@ TEST_F(Purchases, AreKeptWholeOrNotAtAllWhateverRequestIsLost) {
             }
         }
     }
+}
+
+// The server may have applied a purchase that went without an answer, or not. Until the account has been read again,
+// a later write would carry its price without its goods, or its goods twice.
+TEST_F(Purchases, AfterOneWithoutAnAnswerNothingCarriesTheBalancesUntilTheAccountIsRead) {
+    Store::Give("coins", 5'000);
+    Purchase().Send();
+    TestBackend::Settle();
+    const Holdings before = OnServer();
+
+    proxy.Drop("POST /purchase");
+    Pack("gear_silver_pack").Give();
+    TestBackend::Settle();
+    proxy.DropNothing();
+    EXPECT_TRUE(Purchase::IsUnconfirmed());
+    Store::GiveReward("place_2");
+    Store::Buy("booster_pack_3", 1);
+    TestBackend::Settle();
+    EXPECT_EQ(OnServer(), before);
+
+    ReadAccount();
+    EXPECT_EQ(Store::GetItemBalance("coins"), before.coins);
+    Store::Buy("booster_pack_3", 1);
+    TestBackend::Settle();
+    const Holdings cardPack{.coins = -150, .cards = 3};
+    EXPECT_EQ(OnServer(), before + cardPack);
 }
