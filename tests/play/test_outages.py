@@ -44,7 +44,7 @@ class Outages(scenario.Scenario):
     def assert_nothing_was_lost(self, printed):
         """Every state that the game showed or the server acknowledged pays for all its goods, and no acknowledged
         purchase is lost or made twice."""
-        lines = re.findall(r"(found|acknowledged|buying): (\{.*\}|\S+)(?: as (\S+))?\n", printed)
+        lines = re.findall(r"(?m)^(found|acknowledged|buying): (\{.*\}|\S+)(?: as (\S+))?\n", printed)
         states = [(verb, json.loads(text), player) for verb, text, player in lines if verb != "buying"]
         self.assertTrue(states and states[0][0] == "found", printed[-4000:])
         gift = next(iter(states[0][1]["heroes"]))
@@ -89,7 +89,7 @@ class Outages(scenario.Scenario):
         for output in outputs:
             for life in output.split("\0")[:-1]:
                 kills += 1
-                last = re.findall(r"(buying: \S+|acknowledged: |found: )", life)
+                last = re.findall(r"(?m)^(buying: \S+|acknowledged: |found: )", life)
                 if last and last[-1].startswith("buying"):
                     kind = last[-1].split()[1]
                     interrupted[kind] = interrupted.get(kind, 0) + 1

@@ -39,7 +39,8 @@ public:
         Json body = Json::object();
         for (const char* key : {"grant_type", "userId", "username", "level", "economy", "cards", "achievements", "gear",
                                 "analytics", "friendUserId", "to", "message", "messages", "contactId", "userState", "code",
-                                "query", "searchData", "localization", "platform", "league_points_min", "league_points_max"})
+                                "query", "searchData", "localization", "platform", "league_points_min", "league_points_max",
+                                "id", "sold", "updated", "slots"})
             if (Below(2) == 0) body[key] = values[Below(std::size(values))];
         return body;
     }
@@ -228,7 +229,7 @@ TEST(Robustness, GarbageLeavesTheBackendUp) {
     const TestAccount ann(server.Port()), bob(server.Port());
     const char* routes[] = {"POST /user", "PUT /user", "POST /oauth/token", "POST /search", "POST /friends", "POST /message",
                             "PUT /message", "PUT /contacts", "POST /gear/item", "PUT /gear/item", "DELETE /gear/item",
-                            "POST /promo", "POST /platform-manifest", "POST /leaderboards/place", "GET /user/data/%ff%00",
+                            "POST /purchase", "POST /promo", "POST /platform-manifest", "POST /leaderboards/place", "GET /user/data/%ff%00",
                             "GET /news?lastNewsID=%ff"};
     Garbage garbage;
     for (int round = 0; round < 1000; ++round) {
