@@ -47,7 +47,8 @@ void GameAssets::Update_SkillCards(const std::filesystem::path& assetFolder,
                                    const std::filesystem::path& shippedFolder) {
     const auto source = Files::Read(assetFolder / "skill-cards.lua");
     if (!source) return Log::Error(" skill-cards.lua missing in Data folder!");
-    Files::Write(shippedFolder / "skill-cards.lua", GameGuard::Encode(*source));
+    // A catalogue that an earlier run scrambled in place is read as the text it holds, so a second run changes nothing.
+    Files::Write(shippedFolder / "skill-cards.lua", GameGuard::Encode(GameGuard::Decode(*source)));
 }
 
 void GameAssets::Update_Skills(const std::filesystem::path& assetFolder) {

@@ -71,4 +71,8 @@ TEST(GameAssets, UpdateSkillCardsScramblesTheCatalogueIntoTheShippedFolder) {
     ASSERT_TRUE(written);
     EXPECT_NE(*written, catalogue);
     EXPECT_EQ(GameGuard::Decode(*written), catalogue);
+
+    // Where the two folders are one, a second run leaves what the first wrote.
+    GameAssets::Update_SkillCards(shipped, shipped);
+    EXPECT_EQ(Files::Read(shipped / "skill-cards.lua"), written);
 }
