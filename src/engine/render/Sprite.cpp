@@ -115,6 +115,7 @@ void Sprite::Preload(std::string_view folder) {
     if (!Window::Target()) return;
     for (const Sprite* sprite : InFolder(folder)) {
         sprite->page->Upload();
+        sprite->page->Keep();
     }
 }
 

@@ -15,10 +15,11 @@ namespace {
 /// A shape drawn within this share of its page's own scale drifts by half a pixel across 512 of them, which nearest
 /// sampling shows as a column or row of texels shown twice, or left out, at most.
 constexpr float kOneToOne = 1.0f / 1024;
-/// Noted scales this close are the same, and a page is remade once the same one has been noted that many times,
-/// which lets a camera finish its zoom first.
+/// Noted scales this close are the same, and a page is remade once it has been drawn at one scale alone for that many
+/// frames, which lets a camera finish its zoom first; and at most that many times, for a camera that never rests.
 constexpr float kSteady = 1.0f / 4096;
-constexpr int kNotesBeforeRemaking = 30;
+constexpr int kSteadyFrames = 30;
+constexpr int kMostRemakes = 4;
 /// Beyond these a copy would cost more memory than the filtering it saves.
 constexpr float kLargestScale = 2;
 constexpr float kLargestSide = 4096;
@@ -27,6 +28,15 @@ constexpr float kLargestSide = 4096;
 constexpr float kBakedForHeight = 2 * Camera::kDefaultSize * 64;
 /// Below that the half copies serve.
 constexpr float kSmallestWindowScale = 0.5f;
+
+/// Unkept pages that have not been drawn for this long are freed: past a change of screen, so that the pages of
+/// the screen before and of the next one are seldom on the graphics card together.
+constexpr int kUndrawnFrames = 180;
+constexpr int kFramesBetweenChecks = 30;
+
+/// Those read from files that are on the graphics card.
+std::vector<Texture*> onTheCard;
+int frameCount = 0;
 
 /// Pages are read and remade two at a time: a page takes two or three times its size while it is read, so more at
 /// once would raise the memory of the process for good, and fewer would hold up the first frame.
@@ -65,6 +75,7 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
         SDL_UpdateTexture(m_uploaded, &rows, &m_pixels.At(0, m_editedTop), m_pixels.width * sizeof(Pixel));
     }
     m_editedTop = m_editedBottom = 0;
+    m_drawnInFrame = frameCount;
     if (sampling != m_sampling) {
         // The device keeps earlier draws queued, and they must keep the sampling they were given.
         SDL_RenderFlush(Window::Target());
@@ -95,34 +106,41 @@ Vec2 Texture::SizeToRead() const {
 void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
+    m_kept = false;
+    std::erase(onTheCard, this);
     m_reading = {};
     m_rescaling = {};
-    m_steadyNotes = 0;
+    m_remakes = 0;
     if (!m_file.empty()) {
         m_pixels = {};
         m_size = m_fileSize;
     }
 }
 
-void Texture::NoteScale(Vec2 pixelsPerTexel) {
-    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || !HasCopy()) return;
-    if (IsOneToOne(pixelsPerTexel)) {
-        m_steadyNotes = 0;
-        return;
+void Texture::ReleaseUndrawn() {
+    if (++frameCount % kFramesBetweenChecks != 0) return;
+    std::vector<Texture*> undrawn;
+    for (Texture* page : onTheCard) {
+        if (!page->m_kept && frameCount - page->m_drawnInFrame > kUndrawnFrames) undrawn.push_back(page);
     }
+    for (Texture* page : undrawn) page->Release();
+}
+
+void Texture::NoteScale(Vec2 pixelsPerTexel) {
+    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || !HasCopy() || m_remakes >= kMostRemakes) return;
+    // A page drawn at two scales, such as a lip that follows the slopes, sees them in turn and is never steady.
     const Vec2 perFilePixel = pixelsPerTexel * m_size / m_fileSize;
-    if (glm::all(glm::lessThanEqual(glm::abs(perFilePixel - m_noted), m_noted * kSteady))) {
-        ++m_steadyNotes;
-    } else {
+    if (glm::any(glm::greaterThan(glm::abs(perFilePixel - m_noted), m_noted * kSteady))) {
         m_noted = perFilePixel;
-        m_steadyNotes = 0;
+        m_notedSince = frameCount;
     }
     const Vec2 size = glm::round(m_fileSize * perFilePixel);
-    if (m_steadyNotes < kNotesBeforeRemaking || glm::any(glm::greaterThan(perFilePixel, Vec2(kLargestScale))) ||
+    if (IsOneToOne(pixelsPerTexel) || frameCount - m_notedSince < kSteadyFrames ||
+        glm::any(glm::greaterThan(perFilePixel, Vec2(kLargestScale))) ||
         glm::any(glm::greaterThan(size, Vec2(kLargestSide))) || glm::any(glm::lessThan(size, Vec2(1)))) {
         return;
     }
-    m_steadyNotes = 0;
+    ++m_remakes;
     m_rescaling = std::async(std::launch::async, &Read, m_file, size);
 }
 
@@ -153,6 +171,8 @@ void Texture::Create(const Bitmap& pixels) {
                                    pixels.height);
     if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
     m_targetGeneration = Window::TargetGeneration();
+    m_drawnInFrame = frameCount;
+    if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
     SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
     m_sampling = Sampling::Filtered;
     SDL_UpdateTexture(m_uploaded, nullptr, pixels.pixels.data(), pixels.width * sizeof(Pixel));

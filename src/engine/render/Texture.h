@@ -62,6 +62,12 @@ public:
     void ReadAhead();
     /// Frees what the next drawing can load again.
     void Release();
+    /// Keeps the page on the graphics card until `Release`, drawn or not, as a screen does with what it may need at any
+    /// moment: reading it then would hold up a frame.
+    void Keep() { m_kept = true; }
+    /// Frees the pages read from files that nothing has drawn for a few seconds and no one keeps, such as those of the
+    /// screen before. Called once a frame.
+    static void ReleaseUndrawn();
 
     /// A shape of this page is drawn upright at that many pixels per texel of `Size()`.
     void NoteScale(Vec2 pixelsPerTexel);
@@ -85,11 +91,14 @@ private:
     std::future<Bitmap> m_reading;
     std::future<Bitmap> m_rescaling;
     Vec2 m_noted{0};
-    int m_steadyNotes = 0;
+    int m_notedSince = 0;
+    int m_remakes = 0;
     int m_editedTop = 0;
     int m_editedBottom = 0;
     SDL_Texture* m_uploaded = nullptr;
     Sampling m_sampling = Sampling::Filtered;
+    bool m_kept = false;
+    int m_drawnInFrame = 0;
     int m_targetGeneration = 0;
 };
 

@@ -99,6 +99,7 @@ void Paint(const DrawList& frame, Color background) {
                            batch.indices.size());
     }
     SDL_RenderSetClipRect(device, nullptr);
+    Texture::ReleaseUndrawn();
 }
 
 void ShowWithoutGraphicsCard(const Bitmap& picture) {

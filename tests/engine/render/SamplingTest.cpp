@@ -97,13 +97,19 @@ TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     Bitmap(64, 32, kWhite).SavePng(file);
     Texture page(file, {64, 32}, false, Texture::Scaling::AsDrawn);
     page.Pixels();
-    const auto drawAt = [&](float scale) {
+    const auto drawAt = [&](float scale, bool inANewFrame = true) {
+        if (inANewFrame) Texture::ReleaseUndrawn();
         DrawList list;
         list.Add({.texture = &page, .clip = {0, 0, 200, 200}}, Quad({0.5f, 0.5f, 64 * scale, 32 * scale}), kQuad);
         return list.Batches()[0].sampling;
     };
     // A camera still zooming, one scale a frame, leaves the page as it is.
     for (int frame = 0; frame < 40; ++frame) drawAt(0.5f + frame * 0.01f);
+    // Nor does one drawn at two scales in every frame.
+    for (int frame = 0; frame < 40; ++frame) {
+        drawAt(0.5f);
+        for (int shape = 0; shape < 40; ++shape) drawAt(0.75f, false);
+    }
     page.Pixels();
     EXPECT_EQ(page.Size(), Vec2(64, 32));
 
