@@ -73,7 +73,7 @@ void Purchase::Send() const {
     UserCards::UpdateAvailableCards();
     User::SyncLocal();
     if (s_isUnconfirmed) {
-        Log::Info("A purchase waits until the account has been read again");
+        Log::Info("A purchase is not sent before the account has been read again, which undoes it");
     } else {
         RestAPI::Buy(AsAPIData(), &Gear::Receive, [](ErrorCode) { s_isUnconfirmed = true; });
     }

@@ -27,7 +27,8 @@ public:
     /// One more gear slot for the hero; Gear counts it already.
     Purchase& AddSlot(const std::string& hero);
 
-    /// Saves the player's file and sends the purchase, unless one before it is unconfirmed.
+    /// Saves the player's file and sends the purchase, unless one before it is unconfirmed: then the next reading of
+    /// the account undoes it.
     void Send() const;
 
     /// Whether a purchase has had no answer. The backend may or may not have applied it, so until the account has been

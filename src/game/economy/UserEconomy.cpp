@@ -10,6 +10,7 @@
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/core/GameGuard.h"
+#include "game/core/Helpers.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/lua/LuaMap.h"
@@ -20,7 +21,6 @@
 #include "game/economy/UserEconomyEvent.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
-#include "game/core/Helpers.h"
 #include "game/economy/gear/Gear.h"
 #include "game/economy/gear/GearPack.h"
 #include "game/economy/ledger/LuaStoreInventory.h"
@@ -163,7 +163,7 @@ Json UserEconomy::AsRemoteData() {
 }
 
 void UserEconomy::SyncRemote(std::function<void(const std::string&)> OnComplete) {
-    if (Purchase::IsUnconfirmed()) return Log::Info("The economy waits until the account has been read again");
+    if (Purchase::IsUnconfirmed()) return Log::Info("The economy is not sent before the account has been read again");
     RestAPI::UserUpdate(AsRemoteData(), std::move(OnComplete));
 }
 

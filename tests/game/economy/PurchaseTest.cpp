@@ -13,6 +13,7 @@
 #include "game/economy/gear/Gear.h"
 #include "game/economy/gear/GearPack.h"
 #include "game/economy/ledger/Store.h"
+#include "game/economy/promotions/Promotions.h"
 #include "game/screens/store/Diamonds.h"
 #include "support/game/DroppingProxy.h"
 #include "support/game/Screens.h"
@@ -152,6 +153,20 @@ TEST_F(Purchases, AreKeptWholeOrNotAtAllWhateverRequestIsLost) {
              EXPECT_TRUE(Diamonds::SpendOrShop(10));
              Gear::IncreaseAvailablSlotsForCharacter("dutch");
              return Holdings{.diamonds = -10, .slots = 1};
+         }},
+        {"an offer",
+         [] {
+             const auto offer = std::make_shared<PromotionModel>();
+             offer->ID = "crate";
+             offer->Contents = {
+                 {.Amount = 11, .ID = "coins"},
+                 {.Amount = 1, .ID = "gear", .AmountType = PromotionRewardModel::REWARD_AMOUNT_TYPE_ALL},
+                 {.Amount = 1, .ID = "scrolls", .AmountType = PromotionRewardModel::REWARD_AMOUNT_TYPE_ALL}};
+             Promotions::OnSaleCompleted(offer);
+             return Holdings{.coins = 11,
+                             .cards = static_cast<int>(SkillCards::Cards.size()),
+                             .gear = static_cast<int>(Gear::map.size()),
+                             .unlockedGear = static_cast<int>(Gear::map.size())};
          }},
         {"an unlock below the tier",
          [&] {

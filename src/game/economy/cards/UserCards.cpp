@@ -78,7 +78,7 @@ Json UserCards::AsRemoteData() {
 }
 
 void UserCards::SyncRemote(std::function<void(const std::string&)> OnComplete) {
-    if (Purchase::IsUnconfirmed()) return Log::Info("The cards wait until the account has been read again");
+    if (Purchase::IsUnconfirmed()) return Log::Info("The cards are not sent before the account has been read again");
     RestAPI::UserUpdate(AsRemoteData(), std::move(OnComplete));
 }
 

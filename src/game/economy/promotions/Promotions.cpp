@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -17,7 +18,7 @@
 #include "game/core/lua/LuaMap.h"
 #include "game/core/timing/Timer.h"
 #include "game/economy/PickByWeight.h"
-#include "game/economy/UserEconomy.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
@@ -245,16 +246,20 @@ void Promotions::OnSaleCompleted(PromotionModel::Ptr offer) {
 }
 
 void Promotions::AwardPromotionContent(const std::vector<PromotionRewardModel>& contents) {
+    GearItem::List gear;
     for (const PromotionRewardModel& content : contents) {
         if (content.ID == "scrolls") {
             AwardScrolls(content);
         } else if (content.ID == "gear") {
-            AwardGear(content);
+            std::ranges::move(AwardGear(content), std::back_inserter(gear));
         } else {
             Store::Give(content.ID, content.Amount);
         }
     }
-    UserEconomy::SyncInAppPurchases();
+    // The claim of the offer, its currencies, cards and gear reach the backend together.
+    if (User::Current) User::Current->paid = true;
+    Purchase().Add(gear).Send();
+    User::SyncRemoteStatuses();
 }
 
 void Promotions::AwardScrolls(const PromotionRewardModel& reward) {
@@ -263,10 +268,9 @@ void Promotions::AwardScrolls(const PromotionRewardModel& reward) {
     } else if (reward.AmountType == PromotionRewardModel::REWARD_AMOUNT_TYPE_RANDOM) {
         UserCards::GiveEach(SkillCards::GetRandomCards(reward.Amount));
     }
-    UserEconomy::SyncCardsPurchases();
 }
 
-void Promotions::AwardGear(const PromotionRewardModel& reward) {
+GearItem::List Promotions::AwardGear(const PromotionRewardModel& reward) {
     GearItem::List items;
     if (reward.AmountType == PromotionRewardModel::REWARD_AMOUNT_TYPE_ALL) {
         items = WholeGearCatalogue(reward.Amount);
@@ -274,8 +278,7 @@ void Promotions::AwardGear(const PromotionRewardModel& reward) {
         items = Gear::GetRandomGearAny(reward.Amount);
     }
     for (const GearItem::Ptr& item : items) item->bypassTierGate = true;
-    if (!items.empty()) Gear::Add(items);
-    UserEconomy::SyncCardsPurchases();
+    return items;
 }
 
 } // namespace Trevalon

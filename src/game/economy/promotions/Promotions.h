@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/gear/GearItem.h"
 #include "game/economy/promotions/PromotionModel.h"
 
 namespace Trevalon {
@@ -24,7 +25,8 @@ public:
     static void OnSaleCompleted(PromotionModel::Ptr offer);
     static void AwardPromotionContent(const std::vector<PromotionRewardModel>& contents);
     static void AwardScrolls(const PromotionRewardModel& reward);
-    static void AwardGear(const PromotionRewardModel& reward);
+    /// The items join the inventory from the reply to the offer's Purchase.
+    static GearItem::List AwardGear(const PromotionRewardModel& reward);
 
 private:
     static constexpr int MAX_NUM_SYNC_RETRIES = 3;
