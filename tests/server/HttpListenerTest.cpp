@@ -39,6 +39,12 @@ public:
         return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
 
+    /// Whether the server has sent anything yet.
+    bool HasBeenAnswered() const {
+        pollfd wait{m_socket, POLLIN, 0};
+        return poll(&wait, 1, 0) == 1;
+    }
+
     /// Whether the server hangs up within `patience`. Anything it says first is skipped.
     bool HungUpOn(std::chrono::milliseconds patience) const {
         for (auto waited = 0ms; waited < patience; waited += 100ms) {
@@ -116,6 +122,18 @@ std::string ExchangeOverTls(int port, const std::filesystem::path& certificate, 
     }
     close(connection);
     return reply;
+}
+
+/// The first bytes of a TLS handshake, which a stranger can send again and again at no cost of its own.
+std::string ClientHello() {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(context.get()), SSL_free);
+    BIO* written = BIO_new(BIO_s_mem());
+    SSL_set_bio(session.get(), BIO_new(BIO_s_mem()), written);
+    SSL_connect(session.get());
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(written, &bytes);
+    return {bytes, static_cast<size_t>(length)};
 }
 
 /// Sends each piece in a TLS record of its own, all of them in one go, as a client that writes a head and then its body
@@ -252,6 +270,25 @@ TEST(HttpListener, ServesOverTlsBesideClientsThatNeverShakeHands) {
     const std::string login = HttpRequest("POST /user", R"({"inventory": "dutch", "pet_id": "wolf"})");
     EXPECT_THAT(ExchangeOverTls(server.Port(), options.tlsCertificate, login), testing::HasSubstr(R"("clientSecret")"));
     EXPECT_TRUE(plain.HungUpOn(kPatience));
+}
+
+TEST(HttpListener, AFloodOfHandshakesFromOneAddressHoldsUpAnotherByAFewOnly) {
+    const ServerFolder folder;
+    SetLimits(folder, {{"connectionsPerAddress", 1000}, {"requestSeconds", 60}});
+    auto options = folder.Options();
+    options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
+    options.tlsKey = options.dataFolder.parent_path() / "key.pem";
+    WriteCertificate(options.tlsCertificate, options.tlsKey);
+    const server::Server server(options);
+    constexpr int kFlood = 300;
+    std::vector<Client> flood;
+    for (int i = 0; i < kFlood; ++i) flood.emplace_back(server.Port(), Neighbour(0).c_str());
+    const std::string hello = ClientHello();
+    for (const Client& client : flood) client.Send(hello);
+
+    EXPECT_THAT(ExchangeOverTls(server.Port(), options.tlsCertificate, HttpRequest("GET /status", "")),
+                testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_LT(std::ranges::count_if(flood, &Client::HasBeenAnswered), kFlood / 2);
 }
 
 TEST(HttpListener, TakesALargeBodyOverTlsWhateverRecordsItComesIn) {

@@ -30,8 +30,9 @@ using Io = HttpConnection::Io;
 /// The backend takes one request at a time; the workers overlap the rest of the work and keep a slow route from
 /// holding up the replies that are ready.
 constexpr int kWorkerThreads = 4;
-/// Per turn of the loop, so that one busy client cannot starve the others.
-constexpr int kAcceptsPerTurn = 64;
+/// Per turn of the loop, so that one busy client cannot starve the others; accepting costs little, and the system's
+/// queue of new connections must not fill while a turn does its handshakes.
+constexpr int kAcceptsPerTurn = 256;
 constexpr size_t kReceiveBytesPerTurn = 64 * 1024;
 /// After a refusal the client may still be sending; reading a little of it lets the refusal arrive rather than be
 /// lost to a reset.
@@ -40,6 +41,9 @@ constexpr std::chrono::seconds kDrainTime{1};
 /// Files beyond the connections: the database, the relay, the content folder.
 constexpr rlim_t kSpareFiles = 256;
 constexpr int kEventsPerTurn = 256;
+/// A TLS handshake's first step costs the server a millisecond or so of arithmetic, and a stranger only a few hundred
+/// bytes that can be sent again and again, so each turn does only a few, taking the addresses in turn.
+constexpr int kHandshakeStepsPerTurn = 2;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kBearer = "Bearer ";
 
@@ -175,6 +179,8 @@ private:
         std::string reply;
         size_t sent = 0;
         bool drainAfterReply = false;
+        /// Its handshake goes on only when its address's turn comes.
+        bool handshakeTurn = false;
         size_t drained = 0;
         /// What its request holds so far, as counted in the listener's total.
         size_t buffered = 0;
@@ -184,6 +190,9 @@ private:
     struct Address {
         int open = 0;
         std::set<uint64_t> evictable;
+        /// Those whose handshake can go on. The newest goes first: in a flood of handshakes from one address, an honest
+        /// game behind it is the one that has just come.
+        std::set<uint64_t> handshakes;
     };
 
     /// The worker has the connection to itself until it hands the job back, since the loop leaves a working client be.
@@ -206,8 +215,8 @@ private:
     void Run() {
         epoll_event events[kEventsPerTurn];
         while (!m_stopping) {
-            const int count =
-                epoll_wait(m_epoll, events, kEventsPerTurn, m_again.empty() ? MillisecondsToNextDeadline() : 0);
+            const int count = epoll_wait(m_epoll, events, kEventsPerTurn,
+                                         m_again.empty() && m_shaking.empty() ? MillisecondsToNextDeadline() : 0);
             std::vector<uint64_t> again;
             again.swap(m_again);
             for (int i = 0; i < count; ++i) {
@@ -221,6 +230,7 @@ private:
             }
             for (const uint64_t id : again)
                 if (const auto found = m_clients.find(id); found != m_clients.end()) Advance(*found->second);
+            ShakeHandsInTurn();
             CloseOverdue();
             DropLargestWhileOverBudget();
         }
@@ -281,6 +291,7 @@ private:
         for (;;) {
             switch (client.stage) {
                 case Stage::Handshake: {
+                    if (m_tls && !std::exchange(client.handshakeTurn, false)) return AwaitHandshakeTurn(client);
                     const Io io = client.connection.Handshake();
                     if (io != Io::Done) return Await(client, io);
                     client.stage = Stage::Reading;
@@ -325,6 +336,28 @@ private:
                     return Await(client, io);
                 }
             }
+        }
+    }
+
+    void AwaitHandshakeTurn(Client& client) {
+        Unwatch(client);
+        m_addresses.at(client.address).handshakes.insert(client.id);
+        m_shaking.insert(client.address);
+    }
+
+    /// One step for each address in turn, so that a flood of handshakes from one address holds up the others' by at
+    /// most a step each.
+    void ShakeHandsInTurn() {
+        for (int step = 0; step < kHandshakeStepsPerTurn && !m_shaking.empty(); ++step) {
+            auto next = m_shaking.upper_bound(m_lastShaken);
+            if (next == m_shaking.end()) next = m_shaking.begin();
+            m_lastShaken = *next;
+            auto& waiting = m_addresses.at(m_lastShaken).handshakes;
+            Client& client = *m_clients.at(*waiting.rbegin());
+            waiting.erase(client.id);
+            if (waiting.empty()) m_shaking.erase(next);
+            client.handshakeTurn = true;
+            Advance(client);
         }
     }
 
@@ -413,8 +446,10 @@ private:
         Unwatch(client);
         SetEvictable(client, false);
         m_deadlines.erase({client.deadline, client.id});
-        if (const auto address = m_addresses.find(client.address); --address->second.open == 0)
-            m_addresses.erase(address);
+        const auto address = m_addresses.find(client.address);
+        if (address->second.handshakes.erase(client.id) && address->second.handshakes.empty())
+            m_shaking.erase(client.address);
+        if (--address->second.open == 0) m_addresses.erase(address);
         const uint64_t id = client.id;
         m_clients.erase(id);
         if (m_acceptPaused) {
@@ -506,6 +541,9 @@ private:
     /// Those that stopped at their share of a turn. They go on at the next turn whatever their sockets say, since a TLS
     /// session may already hold the rest of their request, and the socket would never wake them for it.
     std::vector<uint64_t> m_again;
+    /// The addresses with handshakes that can go on, and the one whose turn came last.
+    std::set<uint32_t> m_shaking;
+    uint32_t m_lastShaken = 0;
     std::unordered_map<uint32_t, Address> m_addresses;
     std::set<uint64_t> m_evictable;
     std::set<std::pair<Time, uint64_t>> m_deadlines;
