@@ -7,6 +7,8 @@
 
 #include <thread>
 
+#include "server/api/HttpListener.h"
+#include "server/api/TlsContext.h"
 #include "support/server/TestServer.h"
 
 using namespace support;
@@ -22,7 +24,11 @@ constexpr auto kPatience = 20s;
 class Client {
 public:
     /// Connects from a loopback address of its own choosing (all of 127/8 is loopback), as a neighbour would.
-    Client(int port, const char* from = "127.0.0.1") : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A small receive buffer makes a reader that takes its reply slowly.
+    Client(int port, const char* from = "127.0.0.1", int receiveBufferBytes = 0)
+        : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBufferBytes > 0)
+            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
         sockaddr_in local{AF_INET, 0, {}, {}};
         inet_pton(AF_INET, from, &local.sin_addr);
         bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
@@ -37,6 +43,17 @@ public:
 
     bool Send(std::string_view bytes) const {
         return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// All that the server sends until it hangs up.
+    std::string ReadAll() const {
+        std::string all;
+        char buffer[4096];
+        pollfd wait{m_socket, POLLIN, 0};
+        for (ssize_t count; poll(&wait, 1, std::chrono::milliseconds(kPatience).count()) == 1 &&
+                            (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
+            all.append(buffer, count);
+        return all;
     }
 
     /// Whether the server has sent anything yet.
@@ -75,6 +92,20 @@ private:
     const std::vector<std::pair<const Client*, std::string_view>> m_drips;
     std::jthread m_thread;
 };
+
+/// A listener on a port of its own that answers every request with `body`.
+std::unique_ptr<server::HttpListener> ListenerAnswering(const server::HttpLimits& limits, const std::string& body) {
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t length = sizeof address;
+    bind(listening, reinterpret_cast<const sockaddr*>(&address), length);
+    listen(listening, SOMAXCONN);
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    return std::make_unique<server::HttpListener>(listening, ntohs(address.sin_port), limits, nullptr,
+                                                  [body](const server::HttpRequest&) {
+                                                      return server::HttpListener::Reply{200, body, "text/plain"};
+                                                  });
+}
 
 std::string Neighbour(int i) { return fmt::format("127.0.0.{}", 2 + i); }
 
@@ -183,6 +214,33 @@ TEST(HttpListener, ClientsThatSayNothingOrDripDoNotKeepOthersWaiting) {
     const TestAccount ann(server.Port());
     EXPECT_EQ(ann.Ask("GET /user/data")["id"], ann.id);
     for (int poll = 0; poll < 10; ++poll) EXPECT_EQ(ann.Ask("GET /status"), R"({"requests":[]})"_json);
+}
+
+TEST(HttpListener, ConnectionsStillArrivingMakeRoomBeforeAReplyOnItsWay) {
+    constexpr int kLimit = 4;
+    const std::string body(4 << 20, 'x');
+    const struct {
+        const char* name;
+        server::HttpLimits limits;
+        bool othersShareTheAddress;
+    } cases[] = {
+        {"at the limit of one address", {.connectionsPerAddress = kLimit}, true},
+        {"at the limit of all connections", {.connections = kLimit}, false},
+    };
+    for (const auto& c : cases) {
+        const auto listener = ListenerAnswering(c.limits, body);
+        const Client reader(listener->Port(), Neighbour(0).c_str(), 4096);
+        reader.Send("GET /news HTTP/1.1\r\n\r\n");
+        // Its reply is on its way, far larger than the sockets hold; the pause lets the worker hand the rest back.
+        for (auto waited = 0ms; !reader.HasBeenAnswered() && waited < kPatience; waited += 10ms)
+            std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(300ms);
+        std::vector<Client> idle;
+        for (int i = 0; i < kLimit + 2; ++i)
+            idle.emplace_back(listener->Port(), Neighbour(c.othersShareTheAddress ? 0 : 1 + i).c_str());
+        EXPECT_TRUE(idle.front().HungUpOn(kPatience)) << c.name;
+        EXPECT_THAT(reader.ReadAll(), testing::EndsWith("\r\n\r\n" + body)) << c.name;
+    }
 }
 
 TEST(HttpListener, HangsUpOnARequestThatDoesNotArriveWholeInTime) {

@@ -186,10 +186,17 @@ private:
         size_t buffered = 0;
     };
 
+    /// The connections that may be closed to make room, each kind by age. Those whose request is still arriving go
+    /// first: a reply on its way has cost the server its work, and is most likely an honest game's.
+    struct Evictable {
+        std::set<uint64_t> arriving;
+        std::set<uint64_t> replying;
+    };
+
     /// The clients from one address, by age.
     struct Address {
         int open = 0;
-        std::set<uint64_t> evictable;
+        Evictable evictable;
         /// Those whose handshake can go on. The newest goes first: in a flood of handshakes from one address, an honest
         /// game behind it is the one that has just come.
         std::set<uint64_t> handshakes;
@@ -264,9 +271,10 @@ private:
         return std::ssize(m_clients) < m_limits.connections || EvictOldest(m_evictable);
     }
 
-    bool EvictOldest(const std::set<uint64_t>& candidates) {
-        if (candidates.empty()) return false;
-        Close(*m_clients.at(*candidates.begin()));
+    bool EvictOldest(const Evictable& candidates) {
+        const std::set<uint64_t>& first = candidates.arriving.empty() ? candidates.replying : candidates.arriving;
+        if (first.empty()) return false;
+        Close(*m_clients.at(*first.begin()));
         return true;
     }
 
@@ -325,6 +333,7 @@ private:
                     if (!client.drainAfterReply) return Close(client);
                     client.connection.EndSending();
                     client.stage = Stage::Draining;
+                    SetEvictable(client, true);
                     SetDeadline(client, SteadyClock::now() + kDrainTime);
                     break;
                 }
@@ -491,14 +500,13 @@ private:
         m_deadlines.emplace(deadline, client.id);
     }
 
+    /// Its kind follows from its stage.
     void SetEvictable(const Client& client, bool evictable) {
-        auto& ofAddress = m_addresses.at(client.address).evictable;
-        if (evictable) {
-            m_evictable.insert(client.id);
-            ofAddress.insert(client.id);
-        } else {
-            m_evictable.erase(client.id);
-            ofAddress.erase(client.id);
+        const bool replying = client.stage == Stage::Writing;
+        for (Evictable* among : {&m_evictable, &m_addresses.at(client.address).evictable}) {
+            among->arriving.erase(client.id);
+            among->replying.erase(client.id);
+            if (evictable) (replying ? among->replying : among->arriving).insert(client.id);
         }
     }
 
@@ -545,7 +553,7 @@ private:
     std::set<uint32_t> m_shaking;
     uint32_t m_lastShaken = 0;
     std::unordered_map<uint32_t, Address> m_addresses;
-    std::set<uint64_t> m_evictable;
+    Evictable m_evictable;
     std::set<std::pair<Time, uint64_t>> m_deadlines;
     /// The requests being gathered, those that hold the most first, and of those the oldest.
     struct CostliestFirst {
