@@ -1,10 +1,12 @@
 #include "engine/script/LuaState.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include "engine/app/QuitSignal.h"
@@ -132,6 +134,22 @@ TEST(LuaState, TheClockStopsWhatTheCountLetsRun) {
     }
 }
 
+TEST(LuaState, FunctionsThatTakeNumbersPayForTheDigitsTheyRead) {
+    // No clock, so that only the count can stop them; two calls read more digits than the whole bound.
+    LuaState lua({.instructions = 1'000'000, .bytes = 8 << 20, .seconds = std::numeric_limits<double>::infinity()});
+    lua.Run("digits = ('1'):rep(6e5)");
+    lua.Run("copy = ('1'):rep(6e5)");
+    const char* calls[] = {"math.tointeger(digits)", "math.floor(digits)",  "math.max(1, digits)", "select(digits, 1)",
+                           "rawequal(digits, copy)", "string.char(digits)", "utf8.char(digits)"};
+    for (const char* call : calls) {
+        EXPECT_THAT([&] { lua.Run(fmt::format("for i = 1, 500 do pcall(function() return {} end) end", call)); },
+                    ThrowsMessage<LuaError>(HasSubstr("the script ran too long")))
+            << call;
+    }
+    EXPECT_EQ(lua.Run("return math.floor('7.5') + math.tointeger(3.0) + select('#', 1, 2) .. string.char(104, 105)"),
+              "12hi");
+}
+
 TEST(LuaState, ASignalToQuitStopsAScriptThatNoBoundWould) {
     constexpr int kStopped = 7;
     int ready[2];
@@ -140,8 +158,8 @@ TEST(LuaState, ASignalToQuitStopsAScriptThatNoBoundWould) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         QuitSignal::Listen();
-        LuaState lua({.instructions = std::numeric_limits<long>::max(),
-                      .seconds = std::numeric_limits<double>::infinity()});
+        LuaState lua(
+            {.instructions = std::numeric_limits<long>::max(), .seconds = std::numeric_limits<double>::infinity()});
         lua.SetGlobal("ready", Function([&](std::span<const Value>) {
                           write(ready[1], "!", 1);
                           return Value();

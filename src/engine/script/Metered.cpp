@@ -8,7 +8,9 @@
 #include <bit>
 #include <climits>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace engine::metered {
 namespace {
@@ -350,6 +352,24 @@ void Open(lua_State* lua, Charge charge) {
     for (const auto& wrapped : kWrapped) {
         lua_getglobal(lua, wrapped.library);
         Replace(lua, charge, library, wrapped.name, &Charged, wrapped.work);
+        lua_pop(lua, 1);
+    }
+
+    // A function that takes a number takes a text of digits too, and reads all of it first: "1" repeated a million
+    // times is a number to `math.floor`. So these pay for the texts that they are given.
+    lua_getglobal(lua, LUA_MATHLIBNAME);
+    std::vector<std::string> mathFunctions;
+    for (lua_pushnil(lua); lua_next(lua, library) != 0; lua_pop(lua, 1)) {
+        if (lua_type(lua, -2) == LUA_TSTRING && lua_iscfunction(lua, -1))
+            mathFunctions.emplace_back(lua_tostring(lua, -2));
+    }
+    for (const std::string& name : mathFunctions) Replace(lua, charge, library, name.c_str(), &Charged, Work::Texts);
+    lua_pop(lua, 1);
+    constexpr std::pair<const char*, const char*> kTakingNumbers[] = {
+        {LUA_GNAME, "select"}, {LUA_GNAME, "rawequal"}, {LUA_STRLIBNAME, "char"}, {LUA_UTF8LIBNAME, "char"}};
+    for (const auto& [libraryName, name] : kTakingNumbers) {
+        lua_getglobal(lua, libraryName);
+        Replace(lua, charge, library, name, &Charged, Work::Texts);
         lua_pop(lua, 1);
     }
 

@@ -15,8 +15,9 @@ namespace engine::metered {
 using Charge = void (*)(lua_State* lua, long instructions);
 
 /// Puts charged forms of `table.insert`, `remove`, `concat`, `unpack` and `sort`, of the string and utf8 functions that
-/// read or make long texts, and of `tonumber` in place of the stock ones. They behave alike, but the table functions
-/// take tables only, and `sort` keeps to its bound of comparisons whatever the order function says.
+/// read or make long texts, and of `tonumber` and the other functions that read a text of digits as a number, in place
+/// of the stock ones. They behave alike, but the table functions take tables only, and `sort` keeps to its bound of
+/// comparisons whatever the order function says.
 void Open(lua_State* lua, Charge charge);
 
 } // namespace engine::metered
