@@ -324,8 +324,9 @@ void SkillBehaviour::CastChildren(const Definitions& definitions, Ref<SceneObjec
     }
 }
 
-void SkillBehaviour::CastChildrenAtTargets(const Definitions& definitions, Ref<SceneObject> childCaster) {
-    CastChildren(definitions, childCaster, [this](const Ptr& child) { child->targets = targets; });
+void SkillBehaviour::CastChildrenAtTargets(const Definitions& definitions, Ref<SceneObject> childCaster, Reach reach) {
+    CastChildren(
+        definitions, childCaster, [this](const Ptr& child) { child->targets = targets; }, reach);
 }
 
 void SkillBehaviour::AnnounceExplicit() { SkillEvent::Emit(SkillEvent::EXPLICIT_BEHAVIOUR_CAST, shared_from_this()); }

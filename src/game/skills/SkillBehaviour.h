@@ -217,8 +217,9 @@ protected:
     /// None when the caster is no racer.
     Ref<Character> CasterRacer() const;
     Ref<SceneObject> FirstTarget() const;
-    /// Which clients cast a child. What is cast at a target, after a failed chance or on a cancel is sent by itself or
-    /// not at all, and replicas of its parent never attach it; so its id is counted apart and shifts no other child's.
+    /// Which clients cast a child. What is cast at a target, after a failed chance, on a cancel or by a dodge is sent
+    /// by itself or not at all, and replicas of its parent never attach it; so its id is counted apart and shifts no
+    /// other child's.
     enum class Reach { EveryClient, ThisClient };
 
     /// Attaches a child that acts for `childCaster` on this behaviour's side of the network, without casting it.
@@ -226,7 +227,8 @@ protected:
     void CastChildren(const Definitions& definitions, Ref<SceneObject> childCaster, const Adjustment& adjust = {},
                       Reach reach = Reach::EveryClient);
     /// The same, with this behaviour's own target list for each.
-    void CastChildrenAtTargets(const Definitions& definitions, Ref<SceneObject> childCaster);
+    void CastChildrenAtTargets(const Definitions& definitions, Ref<SceneObject> childCaster,
+                               Reach reach = Reach::EveryClient);
     /// Sends this behaviour to the other clients now, with the parameters recorded so far.
     void AnnounceExplicit();
 

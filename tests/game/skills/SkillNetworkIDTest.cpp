@@ -3,8 +3,12 @@
 #include <map>
 
 #include "engine/app/Time.h"
+#include "game/core/lua/LuaMap.h"
+#include "game/skills/SkillConstants.h"
+#include "game/skills/SkillEvent.h"
 #include "game/skills/SkillNetwork.h"
 #include "game/skills/SkillSystem.h"
+#include "game/skills/kinds/BEHAVIOUR_DODGE.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/Arena.h"
 
@@ -86,4 +90,28 @@ TEST(SkillNetworkIDs, APetIsStolenWhereverTheCounterOfRootsStands) {
 
     EXPECT_TRUE(Arena::RunUntil([&] { return arena.me->IsMounted() && !arena.rival->IsMounted(); }, 3));
     EXPECT_EQ(ChildrenOf("skill_mike", arena.rival), heroChildren);
+}
+
+TEST(SkillNetworkIDs, WhatADodgeCastsOnOneClientShiftsNoIdThatEveryClientWorksOut) {
+    // A dodge is asked on one client only, so the racer's other clients never cast what it casts.
+    Arena arena;
+    ASSERT_TRUE(LuaMap::Compile(R"(export { ID = "dodger", Expire = 0.2,
+        OnCast = { DODGE = { ProtectAgainst = WEAPON_OBSTACLE, OnProtect = { EMIT = "DODGED" },
+                             OnDeactivate = { EMIT = "BYE" } } } })"));
+    std::string lastEmit;
+    GameEvent::On<SkillEvent>("Test", SkillEvent::BEHAVIOUR_CAST, [&](const SkillEvent& e) {
+        if (e.behaviour->ID == "EMIT") lastEmit = e.behaviour->networkID;
+    });
+    std::vector<std::string> farewells;
+    for (const int dodges : {0, 2}) {
+        const auto skill = SkillSystem::Create("dodger", arena.me->GetObject());
+        SkillSystem::Cast(skill);
+        const auto dodge = SkillSystem::GetBehaviour<BEHAVIOUR_DODGE>(arena.me->GetObject());
+        ASSERT_TRUE(dodge);
+        for (int i = 0; i < dodges; ++i) EXPECT_TRUE(dodge->CanProtectAgainstWeapon(SkillConstants::WEAPON_OBSTACLE));
+        ASSERT_TRUE(Arena::RunUntil([&] { return !skill->CastActivated; }, 2));
+        farewells.push_back(lastEmit.substr(skill->networkID.size()));
+    }
+    EXPECT_EQ(farewells[1], farewells[0]);
+    GameEvent::UnsubscribeAll("Test");
 }

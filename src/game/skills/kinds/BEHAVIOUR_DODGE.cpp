@@ -13,7 +13,8 @@ bool BEHAVIOUR_DODGE::CanProtectAgainstWeapon(const std::string& weapon, Ref<Sce
 }
 
 void BEHAVIOUR_DODGE::CastOnProtect(Ref<SceneObject> overrideCaster) {
-    CastChildrenAtTargets(OnProtect, overrideCaster ? overrideCaster : caster);
+    // Only one client asks a dodge, the one that saw the hit.
+    CastChildrenAtTargets(OnProtect, overrideCaster ? overrideCaster : caster, Reach::ThisClient);
 }
 
 } // namespace Trevalon
