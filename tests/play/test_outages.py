@@ -119,6 +119,7 @@ class Outages(scenario.Scenario):
             server = self.start_server(server.port)
             game.wait_for_line(r"(?s)found: .*acknowledged: ", since=death)
         self.assert_nothing_was_lost(game.output())
+        print(f"{times} kills of the server, {game.output().count('acknowledged: ')} acknowledged purchases")
 
     def test_a_killed_server_loses_nothing(self):
         self.kill_servers(3)
