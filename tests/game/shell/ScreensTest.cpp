@@ -4,6 +4,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/app/Resources.h"
+#include "engine/motion/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiInput.h"
@@ -181,6 +182,20 @@ TEST_F(Screens, ADialogsActionRunsOnceAndMayOpenTheNext) {
     Click(kDialog, "Button_Action");
     Click(kDialog, "Button_Action");
     EXPECT_EQ(paid, 1);
+}
+
+TEST_F(Screens, APopupClosingWhileTheMotionsAreSettledStillCloses) {
+    // Leaving a race or the tutorial brings every running tween to its end a moment later.
+    for (const float closedBefore : {0.05f, 0.25f}) {
+        ViewManager::ShowTwoButtonDialog("Unlock?", "Unlock", [] {}, "Close");
+        SettleScreens();
+        Click(kDialog, "Button_Action2");
+        RunSeconds(0.3f - closedBefore);
+        Tween::CompleteAll();
+        SettleScreens();
+        EXPECT_FALSE(ViewManager::IsViewVisible(kDialog)) << closedBefore;
+        EXPECT_FALSE(ViewManager::IsAnyModalVisible()) << closedBefore;
+    }
 }
 
 TEST_F(Screens, AnOfferThatMustNotBeLostWaitsForEveryDialogBeforeIt) {

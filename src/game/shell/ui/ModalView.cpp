@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/timing/Timer.h"
 
 namespace Trevalon {
 
@@ -30,15 +31,28 @@ void ModalView::Hide(Action OnComplete) {
     OnBeforeHide();
     if (!dialogRectTransform) return BaseView::Hide(std::move(OnComplete));
 
+    m_hideCompletions.push_back(std::move(OnComplete));
+    if (m_hideEnd) return;
     m_hideFade.Kill();
     m_hideFade = Tween::Fade(canvasGroup, 0, kAnimationSeconds);
-    Punch().OnComplete(Bind([this, OnComplete] {
-        StopAnimation();
-        BaseView::Hide(OnComplete);
-    }));
+    Punch();
+    m_hideEnd = Timer::Wait(kAnimationSeconds, Bind([this] { EndHide(); }))->Start();
+}
+
+void ModalView::EndHide() {
+    m_hideEnd = nullptr;
+    const std::vector<Action> completions = std::exchange(m_hideCompletions, {});
+    StopAnimation();
+    BaseView::Hide([completions] {
+        for (const Action& complete : completions) {
+            if (complete) complete();
+        }
+    });
 }
 
 void ModalView::StopAnimation() {
+    if (const TimerTask::Ptr pending = std::exchange(m_hideEnd, nullptr)) pending->Stop();
+    m_hideCompletions.clear();
     m_hideFade.Kill();
     Tween::Of(dialogRectTransform).Kill();
     dialogRectTransform->SetLocalScale(Vec3(1));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "game/core/timing/TimerTask.h"
 #include "game/shell/ui/BaseView.h"
 
 namespace Trevalon {
 
 /// A popup: a screen over the current one. With a panel, it bounces in, and its hide comes only after a short fade,
-/// which a new show calls off.
+/// which a new show calls off. A second hide during the fade ends with the first.
 class ModalView : public BaseView {
 public:
     /// The panel that bounces. Optional.
@@ -21,9 +24,14 @@ protected:
 
 private:
     void StopAnimation();
+    void EndHide();
     Tween Punch() const;
 
     Tween m_hideFade;
+    /// The hide ends on the clock, not when the fade does: leaving a race or the tutorial brings every running tween
+    /// to its end without its callbacks, and a popup whose hide waited for one would stay, unseen, over the screen.
+    TimerTask::Ptr m_hideEnd;
+    std::vector<Action> m_hideCompletions;
 };
 
 } // namespace Trevalon
