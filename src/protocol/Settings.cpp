@@ -20,7 +20,7 @@ Settings::ChatLimits ReadChatLimits(const Json& json) {
     Settings::ChatLimits limits;
     const Json section = json.value("chat", Json::object());
     ReadLimit(section, "unreadPerSender", limits.unreadPerSender);
-    ReadLimit(section, "newestPerSender", limits.newestPerSender);
+    ReadLimit(section, "oldestPerSender", limits.oldestPerSender);
     ReadLimit(section, "messagesPerReply", limits.messagesPerReply);
     ReadLimit(section, "sendsPerMinute", limits.sendsPerMinute);
     return limits;

@@ -16,8 +16,8 @@ struct Settings {
     struct ChatLimits {
         /// Unread messages from one sender to one receiver; more are refused until some are read.
         int unreadPerSender = 500;
-        /// A reply holds the newest this many from each sender...
-        int newestPerSender = 20;
+        /// A reply holds the oldest this many unread from each sender...
+        int oldestPerSender = 20;
         /// ...and this many in all, those of support and of accepted friends first.
         int messagesPerReply = 100;
         /// Messages that one account may send in a minute, to all receivers together.

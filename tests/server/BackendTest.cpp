@@ -255,8 +255,8 @@ TEST_F(Backend, ChatDeliversUnreadMessagesUnderTheirTrueSender) {
     EXPECT_THAT(Column(bob.Ask("GET /contacts"), "userId"), ElementsAre("support_agent"));
 }
 
-TEST_F(Backend, AChatReplyHoldsTheNewestOfEachSenderWithSupportAndFriendsFirst) {
-    LimitChat({{"newestPerSender", 2}, {"messagesPerReply", 4}});
+TEST_F(Backend, AChatReplyHoldsTheOldestUnreadOfEachSenderWithSupportAndFriendsFirst) {
+    LimitChat({{"oldestPerSender", 2}, {"messagesPerReply", 4}});
     ann.Ask("POST /friends", ToBob());
     bob.Ask("PUT /friends", ToAnn());
     const TestAccount pending(ann.port);
@@ -275,8 +275,9 @@ TEST_F(Backend, AChatReplyHoldsTheNewestOfEachSenderWithSupportAndFriendsFirst) 
         ann.Ask("PUT /message", {{"messages", ids}});
         return Column(reply, "message");
     };
-    EXPECT_THAT(poll(), ElementsAre("support", "stranger c", "bob b", "bob c"));
-    EXPECT_THAT(poll(), ElementsAre("bob", "stranger a", "stranger b", "bob a")) << "the rest, once those are read";
+    // The game appends each message to its conversation as it arrives, so every sender's come in the order sent.
+    EXPECT_THAT(poll(), ElementsAre("support", "bob", "stranger a", "bob a"));
+    EXPECT_THAT(poll(), ElementsAre("stranger b", "stranger c", "bob b", "bob c")) << "the rest, once those are read";
     EXPECT_THAT(poll(), IsEmpty());
 }
 

@@ -14,22 +14,24 @@ constexpr const char* kSupportAvatar = "dutch";
 
 bool NamesSupport(const Request& request, const char* key) { return request.fields.Text(key) == kSupportId; }
 
-/// Any account may write to anyone, and accounts are free, so a reply takes the newest few of each sender and a
+/// Any account may write to anyone, and accounts are free, so a reply takes the oldest few unread of each sender and a
 /// bounded number in all. Support and accepted friends come first, so that no crowd of strangers can bury them. The
-/// rest stays unread and follows once these are read.
+/// rest stays unread and follows once these are read. The game appends what arrives to each conversation, so what a
+/// reply holds back must be newer than all that it gives of the same sender: the cap takes each sender's first
+/// message, then each one's second, and so on.
 Json ListUnread(Request& request) {
     const auto& limits = request.settings.chat;
     Json messages = request.db.Query(
         "WITH unread AS ("
         "  SELECT messages.rowid AS position, id, message, from_id, to_id,"
         "    from_id = ?3 OR from_id IN (SELECT friend_id FROM friends WHERE user_id = ?1 AND state = ?4) AS trusted,"
-        "    row_number() OVER (PARTITION BY from_id ORDER BY messages.rowid DESC) AS newness"
+        "    row_number() OVER (PARTITION BY from_id ORDER BY messages.rowid) AS turn"
         "  FROM messages WHERE to_id = ?1"
         "  AND from_id NOT IN (SELECT contact_id FROM contacts WHERE user_id = ?1 AND state = 'blocked')"
-        "), chosen AS (SELECT * FROM unread WHERE newness <= ?5 ORDER BY trusted DESC, position DESC LIMIT ?6) "
+        "), chosen AS (SELECT * FROM unread WHERE turn <= ?5 ORDER BY trusted DESC, turn, position LIMIT ?6) "
         R"(SELECT chosen.id AS _id, message, from_id AS "from", coalesce(username, ?2) AS fromName, to_id AS "to" )"
         "FROM chosen LEFT JOIN users ON users.id = from_id ORDER BY position",
-        request.userId, kSupportName, kSupportId, static_cast<int>(Friendship::Friends), limits.newestPerSender,
+        request.userId, kSupportName, kSupportId, static_cast<int>(Friendship::Friends), limits.oldestPerSender,
         limits.messagesPerReply);
     for (Json& message : messages) message["read"] = false;
     return messages;
