@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +97,36 @@ Json ReadLanguagePack(const fs::path& file) {
     return pack;
 }
 
+/// The version exchange hands these on as texts; a release of another shape would fail that exchange for every game.
+Json ReadRelease(const fs::path& file) {
+    const Json release = ReadJson(file);
+    if (!release.is_object()) Refuse(file, "a release is a JSON object");
+    for (const char* key : {"version", "changes", "updateURL"})
+        if (release.contains(key) && !release[key].is_string()) Refuse(file, fmt::format("its \"{}\" is no text", key));
+    return release;
+}
+
+/// A game asks for the news after the last item that it holds, named by its "newsID".
+Json ReadNews(const fs::path& file) {
+    const Json news = ReadJson(file, Json::array());
+    if (!news.is_array()) Refuse(file, "the news is a JSON list");
+    for (const Json& item : news)
+        if (!item.is_object() || !item.contains("newsID")) Refuse(file, "an item of it has no \"newsID\"");
+    return news;
+}
+
+/// Players' codes are looked up in capitals, so a code written otherwise could never be redeemed.
+Json ReadPromoCodes(const fs::path& file) {
+    const Json codes = ReadJson(file, Json::object());
+    if (!codes.is_object()) Refuse(file, "promo codes are a JSON object");
+    for (const auto& [code, gifts] : codes.items()) {
+        const bool inCapitals = std::ranges::none_of(code, [](unsigned char c) { return std::islower(c); });
+        if (!inCapitals) Refuse(file, fmt::format("the code \"{}\" is not in capitals", code));
+        if (!gifts.is_object()) Refuse(file, fmt::format("the gifts of \"{}\" are no JSON object", code));
+    }
+    return codes;
+}
+
 } // namespace
 
 ServedContent::ServedContent(const fs::path& contentFolder) {
@@ -110,11 +142,11 @@ ServedContent::ServedContent(const fs::path& contentFolder) {
     for (const auto& [name, file] : ListFiles(served / "remote-settings", ".lua"))
         remoteSettings[name] = ReadText(file);
     for (const auto& [name, file] : ListFiles(contentFolder / "Versions", ".txt"))
-        if (name != "ReadMe") releases[name] = ReadJson(file);
+        if (name != "ReadMe") releases[name] = ReadRelease(file);
     for (const auto& [name, file] : ListFiles(contentFolder / "Localization", ".json"))
         if (name != "Localization") languagePacks[name] = ReadLanguagePack(file);
-    news = ReadJson(served / "news.json", Json::array());
-    promoCodes = ReadJson(served / "promo-codes.json", Json::object());
+    news = ReadNews(served / "news.json");
+    promoCodes = ReadPromoCodes(served / "promo-codes.json");
     CheckLargestExchange(contentFolder);
 }
 
