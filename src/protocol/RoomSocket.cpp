@@ -69,7 +69,9 @@ Socket::Socket(ENetHost* host, const SocketLimits& limits)
     : m_host(host), m_limits(limits), m_queuedBytes(std::make_unique<size_t[]>(host->peerCount)) {
     m_host->maximumPacketSize = kMaxFragmentedBytes;
     m_host->maximumWaitingData = kMaxUndeliveredBytes;
-    if (m_limits.handshakesPerAddress < std::numeric_limits<int>::max()) m_host->intercept = &Socket::Screen;
+    if (m_limits.handshakesPerAddress < std::numeric_limits<int>::max() ||
+        m_limits.handshakesPerHost < std::numeric_limits<int>::max())
+        m_host->intercept = &Socket::Screen;
 }
 
 Socket::~Socket() {
@@ -154,11 +156,14 @@ int Socket::Screen(ENetHost* host, ENetEvent*) {
 
 bool Socket::RefusesHandshake() const {
     if (!OpensHandshake({m_host->receivedData, m_host->receivedDataLength})) return false;
-    const auto fromThere = [&](const ENetPeer& peer) {
-        return IsHandshaking(peer) && SameAddress(peer.address, m_host->receivedAddress);
-    };
-    return std::ranges::count_if(std::span(m_host->peers, m_host->peerCount), fromThere) >=
-           m_limits.handshakesPerAddress;
+    const ENetAddress& sender = m_host->receivedAddress;
+    int fromThatHost = 0, fromThatAddress = 0;
+    for (const ENetPeer& peer : std::span(m_host->peers, m_host->peerCount)) {
+        if (!IsHandshaking(peer) || peer.address.host != sender.host) continue;
+        ++fromThatHost;
+        fromThatAddress += SameAddress(peer.address, sender);
+    }
+    return fromThatAddress >= m_limits.handshakesPerAddress || fromThatHost >= m_limits.handshakesPerHost;
 }
 
 void Socket::AbandonSlowHandshakes() {
@@ -188,5 +193,7 @@ void Socket::Abort(Peer peer) {
 }
 
 uint64_t Socket::AddressOf(Peer peer) { return uint64_t{peer->address.host} << 16 | peer->address.port; }
+
+uint32_t Socket::HostOf(Peer peer) { return peer->address.host; }
 
 } // namespace protocol::room

@@ -22,6 +22,9 @@ namespace protocol::room {
 struct SocketLimits {
     /// Handshakes under way from one address (host and port); further ones are ignored until those end.
     int handshakesPerAddress = std::numeric_limits<int>::max();
+    /// The same from one host, whatever its ports: a sender may open as many ports as it likes, and players behind
+    /// one router share its host.
+    int handshakesPerHost = std::numeric_limits<int>::max();
     /// A handshake not completed by then is abandoned, and its place is free again. The default never looks.
     std::chrono::milliseconds handshakeTime = std::chrono::hours(1);
     /// With this much waiting for a peer, streams to it are dropped: the next one replaces them anyway.
@@ -72,6 +75,7 @@ public:
     size_t QueuedBytes(Peer peer) const;
     /// The peer's host and port, as one number.
     static uint64_t AddressOf(Peer peer);
+    static uint32_t HostOf(Peer peer);
 
 private:
     struct Handshake {

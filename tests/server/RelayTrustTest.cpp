@@ -14,43 +14,63 @@ using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
 TEST(RelayTrust, AnHonestClientGetsInWhileAForgerFloodsTheHandshake) {
-    const ServerFolder folder;
-    auto options = folder.Options();
-    options.maxRelayUsers = 100;
-    const server::Server server(options);
-    const HandshakeForger forger(server.Port(), 10'000);
-    std::this_thread::sleep_for(500ms);
-    ASSERT_GT(forger.Sent(), 2000u) << "the flood had not begun";
+    // Enough ports to hold every place of the relay twice over, were each port held only to its own few.
+    const struct {
+        int ports;
+        const char* host;
+    } forgers[] = {{1, "127.0.0.1"}, {400, "127.0.0.2"}};
+    for (const auto& f : forgers) {
+        const ServerFolder folder;
+        auto options = folder.Options();
+        options.maxRelayUsers = 100;
+        const server::Server server(options);
+        const HandshakeForger forger(server.Port(), 10'000, f.ports, f.host);
+        std::this_thread::sleep_for(500ms);
+        ASSERT_GT(forger.Sent(), 2000u) << "the flood had not begun";
 
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const auto seconds = SecondsToBeWelcomed(server.Port(), 1s);
-        ASSERT_TRUE(seconds) << "turned away after " << forger.Sent() << " forged handshakes";
-        EXPECT_LT(*seconds, 1);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto seconds = SecondsToBeWelcomed(server.Port(), 1s);
+            ASSERT_TRUE(seconds) << "turned away after " << forger.Sent() << " forged handshakes from " << f.ports
+                                 << " ports";
+            EXPECT_LT(*seconds, 1);
+        }
     }
 }
 
-TEST(RelayTrust, OneAddressHoldsOnlyAFewLinksThatHaveNotSaidHello) {
-    const ServerFolder folder;
-    const server::Server server(folder.Options());
+TEST(RelayTrust, OneAddressAndOneHostHoldOnlyAFewLinksThatHaveNotSaidHello) {
     ASSERT_EQ(enet_initialize(), 0);
-    constexpr int kLinks = 6;
-    const std::unique_ptr<ENetHost, void (*)(ENetHost*)> host(enet_host_create(nullptr, kLinks, 1, 0, 0),
-                                                              enet_host_destroy);
-    ENetAddress relay{.port = static_cast<enet_uint16>(server.Port())};
-    enet_address_set_host(&relay, "127.0.0.1");
-    for (int i = 0; i < kLinks; ++i) enet_host_connect(host.get(), &relay, 1, 0);
-
-    // A link that the relay refuses is open here for a moment, from the relay's answer until its hang-up.
-    int open = 0, leastOpenLater = kLinks;
-    for (const auto start = Steady::now(); Steady::now() < start + 2s;) {
-        ENetEvent event;
-        if (enet_host_service(host.get(), &event, 5) > 0) {
-            open += event.type == ENET_EVENT_TYPE_CONNECT;
-            open -= event.type == ENET_EVENT_TYPE_DISCONNECT;
+    using Host = std::unique_ptr<ENetHost, void (*)(ENetHost*)>;
+    const struct {
+        int ports;
+        int linksPerPort;
+        int held;
+    } cases[] = {{1, 6, 2}, {40, 1, 32}};
+    for (const auto& c : cases) {
+        const ServerFolder folder;
+        const server::Server server(folder.Options());
+        ENetAddress relay{.port = static_cast<enet_uint16>(server.Port())};
+        enet_address_set_host(&relay, "127.0.0.1");
+        std::vector<Host> hosts;
+        for (int port = 0; port < c.ports; ++port) {
+            hosts.emplace_back(enet_host_create(nullptr, c.linksPerPort, 1, 0, 0), enet_host_destroy);
+            for (int i = 0; i < c.linksPerPort; ++i) enet_host_connect(hosts.back().get(), &relay, 1, 0);
         }
-        if (Steady::now() > start + 1s) leastOpenLater = std::min(open, leastOpenLater);
+
+        // A link that the relay refuses is open here for a moment, from the relay's answer until its hang-up.
+        int open = 0, leastOpenLater = c.ports * c.linksPerPort;
+        for (const auto start = Steady::now(); Steady::now() < start + 2s;) {
+            for (const Host& host : hosts) {
+                ENetEvent event;
+                while (enet_host_service(host.get(), &event, 0) > 0) {
+                    open += event.type == ENET_EVENT_TYPE_CONNECT;
+                    open -= event.type == ENET_EVENT_TYPE_DISCONNECT;
+                }
+            }
+            std::this_thread::sleep_for(5ms);
+            if (Steady::now() > start + 1s) leastOpenLater = std::min(open, leastOpenLater);
+        }
+        EXPECT_EQ(leastOpenLater, c.held) << "from " << c.ports << " ports";
     }
-    EXPECT_EQ(leastOpenLater, 2);
 }
 
 TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) {

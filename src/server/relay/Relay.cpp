@@ -67,10 +67,13 @@ void Relay::Dispatch(const Socket::Event& event) {
 
 bool Relay::HasRoomForStranger(Peer newcomer) const {
     const uint64_t address = Socket::AddressOf(newcomer);
-    const auto isStrangerThere = [&](const auto& entry) {
-        return !entry.second.admitted && Socket::AddressOf(entry.first) == address;
-    };
-    return std::ranges::count_if(m_clients, isStrangerThere) < m_limits.socket.handshakesPerAddress;
+    int fromThatHost = 0, fromThatAddress = 0;
+    for (const auto& [peer, client] : m_clients) {
+        if (client.admitted || Socket::HostOf(peer) != Socket::HostOf(newcomer)) continue;
+        ++fromThatHost;
+        fromThatAddress += Socket::AddressOf(peer) == address;
+    }
+    return fromThatAddress < m_limits.socket.handshakesPerAddress && fromThatHost < m_limits.socket.handshakesPerHost;
 }
 
 void Relay::DropStrangers() {

@@ -34,7 +34,7 @@ private:
 
     void Run(std::stop_token stop);
     void Dispatch(const Room::Socket::Event& event);
-    /// A link costs a stranger little, so each address may hold only a few before it has said hello.
+    /// A link costs a stranger little, so each address, and each host, may hold only a few before they have said hello.
     bool HasRoomForStranger(Peer peer) const;
     void DropStrangers();
     void Drop(Peer peer);

@@ -27,6 +27,7 @@ RelayLimits RelayLimits::Load(const std::filesystem::path& contentFolder) {
     try {
         const auto section = nlohmann::json::parse(std::ifstream(file)).value("relay", nlohmann::json::object());
         Read(section, "handshakesPerAddress", limits.socket.handshakesPerAddress);
+        Read(section, "handshakesPerHost", limits.socket.handshakesPerHost);
         Read(section, "handshakeSeconds", limits.socket.handshakeTime);
         Read(section, "streamQueueBytes", limits.socket.streamQueueBytes);
         Read(section, "queueBytes", limits.socket.queueBytes);

@@ -10,6 +10,7 @@ namespace server {
 /// Each figure has a default that suits the game, used when the file leaves it out.
 struct RelayLimits {
     protocol::room::SocketLimits socket{.handshakesPerAddress = 2,
+                                        .handshakesPerHost = 32,
                                         .handshakeTime = std::chrono::seconds(5),
                                         .streamQueueBytes = 64 * 1024,
                                         .queueBytes = 1024 * 1024};

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace support {
 
@@ -30,22 +31,29 @@ inline std::string ForgedConnect(uint32_t connectId) {
     return {reinterpret_cast<const char*>(&datagram), sizeof datagram};
 }
 
-/// Sends forged handshakes from one socket at a steady rate until it is destroyed.
+/// Sends forged handshakes at a steady rate until it is destroyed, from one port after another of the loopback host
+/// `host`.
 class HandshakeForger {
 public:
-    HandshakeForger(int port, int perSecond)
+    HandshakeForger(int port, int perSecond, int ports = 1, const char* host = "127.0.0.1")
         : m_thread([=, this](std::stop_token stop) {
-              const int raw = socket(AF_INET, SOCK_DGRAM, 0);
+              std::vector<int> sockets;
+              for (int i = 0; i < ports; ++i) {
+                  sockets.push_back(socket(AF_INET, SOCK_DGRAM, 0));
+                  sockaddr_in from{AF_INET, 0, {}};
+                  inet_pton(AF_INET, host, &from.sin_addr);
+                  bind(sockets.back(), reinterpret_cast<const sockaddr*>(&from), sizeof from);
+              }
               const sockaddr_in relay{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
               const auto start = std::chrono::steady_clock::now();
               for (uint32_t sent = 0; !stop.stop_requested(); ++sent) {
                   const std::string datagram = ForgedConnect(sent + 1);
-                  sendto(raw, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
-                         sizeof relay);
+                  sendto(sockets[sent % ports], datagram.data(), datagram.size(), 0,
+                         reinterpret_cast<const sockaddr*>(&relay), sizeof relay);
                   m_sent = sent + 1;
                   std::this_thread::sleep_until(start + sent * std::chrono::microseconds(1'000'000) / perSecond);
               }
-              close(raw);
+              for (const int raw : sockets) close(raw);
           }) {}
 
     uint32_t Sent() const { return m_sent; }
