@@ -10,9 +10,13 @@
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/core/events/UIEvent.h"
+#include "game/core/localization/ErrorMap.h"
+#include "game/core/localization/L.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
+#include "game/shell/GameBoot.h"
+#include "game/shell/views/GenericDialogView.h"
 
 namespace Trevalon {
 namespace {
@@ -69,13 +73,18 @@ Json Purchase::AsAPIData() const {
     return fields;
 }
 
+void Purchase::OnUnanswered(ErrorCode code) {
+    s_isUnconfirmed = true;
+    GenericDialogView::OpenOrWait(ErrorMap::Message(code), GameBoot::ReloadApp, L::T("reload", "Reload"));
+}
+
 void Purchase::Send() const {
     UserCards::UpdateAvailableCards();
     User::SyncLocal();
     if (s_isUnconfirmed) {
         Log::Info("A purchase is not sent before the account has been read again, which undoes it");
     } else {
-        RestAPI::Buy(AsAPIData(), &Gear::Receive, [](ErrorCode) { s_isUnconfirmed = true; });
+        RestAPI::Buy(AsAPIData(), &Gear::Receive, &OnUnanswered);
     }
     UIEvent::Emit(UIEvent::TABLEVIEW_UPDATED, {}, {.viewName = "CardsTableView"});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ErrorCode.h"
 #include "game/economy/gear/GearItem.h"
 
 namespace Trevalon {
@@ -46,6 +47,10 @@ private:
     GearItem::List m_sold;
     GearItem::List m_updated;
     std::vector<std::string> m_slots;
+
+    /// Only the account as the backend has it can say whether the purchase was made, so the player is offered a
+    /// reload, which reads it again.
+    static void OnUnanswered(ErrorCode code);
 
     static inline bool s_isUnconfirmed = false;
 };

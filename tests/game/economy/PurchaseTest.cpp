@@ -15,6 +15,7 @@
 #include "game/economy/ledger/Store.h"
 #include "game/economy/promotions/Promotions.h"
 #include "game/screens/store/Diamonds.h"
+#include "game/shell/ui/ViewManager.h"
 #include "support/game/DroppingProxy.h"
 #include "support/game/Screens.h"
 #include "support/game/TestBackend.h"
@@ -213,6 +214,8 @@ TEST_F(Purchases, AfterOneWithoutAnAnswerNothingCarriesTheBalancesUntilTheAccoun
     TestBackend::Settle();
     proxy.DropNothing();
     EXPECT_TRUE(Purchase::IsUnconfirmed());
+    support::SettleScreens();
+    EXPECT_TRUE(ViewManager::IsViewVisible("GenericDialog")) << "the offer of a reload, which reads the account";
     Store::GiveReward("place_2");
     Store::Buy("booster_pack_3", 1);
     TestBackend::Settle();
