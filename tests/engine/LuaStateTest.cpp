@@ -134,6 +134,21 @@ TEST(LuaState, TheClockStopsWhatTheCountLetsRun) {
     }
 }
 
+TEST(LuaState, TheClockStopsAScriptWhoseEveryStepIsSlow) {
+    // Each call to the host takes a millisecond, so a thousand instructions take a quarter of a second.
+    constexpr int kFewerNapsThanACountWouldAllow = 100;
+    LuaState lua({.instructions = 10'000'000'000, .seconds = 0.01});
+    int naps = 0;
+    lua.SetGlobal("nap", Function([&](std::span<const Value>) {
+                      ++naps;
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                      return Value();
+                  }));
+    EXPECT_THAT([&] { lua.Run("while true do nap() end"); },
+                ThrowsMessage<LuaError>(HasSubstr("ran too long in real time")));
+    EXPECT_LT(naps, kFewerNapsThanACountWouldAllow);
+}
+
 TEST(LuaState, FunctionsThatTakeNumbersPayForTheDigitsTheyRead) {
     // No clock, so that only the count can stop them; two calls read more digits than the whole bound.
     LuaState lua({.instructions = 1'000'000, .bytes = 8 << 20, .seconds = std::numeric_limits<double>::infinity()});

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 #include "engine/script/LuaState.h"
 
@@ -23,20 +26,29 @@ public:
     void Protected(const std::function<void(lua_State*)>& work);
     /// Counts work that a script has the host do against its instructions, and reads the clock.
     void Charge(long instructions);
+    /// From a signal handler on the thread that runs the script: past the deadline, or once the game quits, the next
+    /// instruction stops it, however long each of them takes.
+    void Interrupt();
+    /// The count's hook.
+    void OnCount();
 
 private:
     using Clock = std::chrono::steady_clock;
 
     static void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
     void CountEvery(int instructions);
-    void OnCount();
     [[noreturn]] void Stop(const char* reason);
+    /// A timer that signals this thread at the deadline and then now and then, for as long as the call lasts.
+    void SetAlarm();
+    void ClearAlarm();
 
     Limits m_limits;
     std::size_t m_bytes = 0;
     long m_instructionsLeft = 0;
     Clock::time_point m_deadline;
-    int m_countEvery = 0;
+    /// Also set by `Interrupt`.
+    volatile std::sig_atomic_t m_countEvery = 0;
+    std::optional<timer_t> m_alarm;
     /// Nonzero while the host is in a call; the state is made while it is zero.
     int m_depth = 0;
     lua_State* m_lua;

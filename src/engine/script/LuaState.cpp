@@ -3,8 +3,14 @@
 #include <lauxlib.h>
 #include <lua.h>
 #include <lualib.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <utility>
 
 #include "engine/app/Log.h"
 #include "engine/app/QuitSignal.h"
@@ -19,6 +25,38 @@ namespace {
 /// How often the count and the clock are checked.
 constexpr int kInstructionsPerCheck = 1000;
 constexpr std::size_t kLargeBlockBytes = 1 << 20;
+/// Between the checks, a slow instruction or a slow call to the host could hold the script up for long. So a timer also
+/// interrupts the thread: at the deadline, and this often for a signal to quit.
+constexpr auto kAlarmEvery = std::chrono::milliseconds(100);
+/// Ignored by default, so a stray one does no harm.
+const int kAlarmSignal = SIGURG;
+
+/// The state that runs a script on this thread, for the alarm's handler.
+thread_local LuaState::Impl* running = nullptr;
+
+void OnAlarm(int) {
+    const int saved = errno;
+    if (LuaState::Impl* state = running) state->Interrupt();
+    errno = saved;
+}
+
+void ListenForAlarms() {
+    static const bool listening = [] {
+        struct sigaction action {};
+        action.sa_handler = &OnAlarm;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        return sigaction(kAlarmSignal, &action, nullptr) == 0;
+    }();
+    (void)listening;
+}
+
+timespec TimespecOf(std::chrono::nanoseconds span) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
+    return {static_cast<time_t>(seconds.count()), static_cast<long>((span - seconds).count())};
+}
+
+void OnCountHook(lua_State* lua, lua_Debug*);
 
 std::chrono::steady_clock::time_point DeadlineAfter(double seconds) {
     using Clock = std::chrono::steady_clock;
@@ -137,6 +175,8 @@ void OpenLibraries(lua_State* lua) {
     lua_register(lua, "__keys", &Keys);
 }
 
+void OnCountHook(lua_State* lua, lua_Debug*) { LuaState::Impl::Of(lua).OnCount(); }
+
 } // namespace
 
 LuaState::Impl::Impl(Limits limits) : m_limits(limits), m_lua(lua_newstate(&Allocate, this)) {
@@ -169,7 +209,34 @@ void* LuaState::Impl::Allocate(void* self, void* block, std::size_t oldSize, std
 
 void LuaState::Impl::CountEvery(int instructions) {
     m_countEvery = instructions;
-    lua_sethook(m_lua, [](lua_State* lua, lua_Debug*) { Of(lua).OnCount(); }, LUA_MASKCOUNT, instructions);
+    lua_sethook(m_lua, &OnCountHook, LUA_MASKCOUNT, instructions);
+}
+
+void LuaState::Impl::Interrupt() {
+    if (!QuitSignal::Received() && Clock::now() <= m_deadline) return;
+    // Lua allows this from a handler that interrupts the thread running the script.
+    m_countEvery = 1;
+    lua_sethook(m_lua, &OnCountHook, LUA_MASKCOUNT, 1);
+}
+
+void LuaState::Impl::SetAlarm() {
+    ListenForAlarms();
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = kAlarmSignal;
+    // The C library here has no short name for the thread's field.
+    event._sigev_un._tid = gettid();
+    timer_t alarm{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &alarm) != 0) return;
+    m_alarm = alarm;
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(m_deadline - Clock::now());
+    const auto first = std::clamp<std::chrono::nanoseconds>(left, std::chrono::nanoseconds(1), kAlarmEvery);
+    const itimerspec times{.it_interval = TimespecOf(kAlarmEvery), .it_value = TimespecOf(first)};
+    timer_settime(alarm, 0, &times, nullptr);
+}
+
+void LuaState::Impl::ClearAlarm() {
+    if (m_alarm) timer_delete(*std::exchange(m_alarm, std::nullopt));
 }
 
 void LuaState::Impl::OnCount() {
@@ -196,11 +263,14 @@ void LuaState::Impl::Stop(const char* reason) {
 
 void LuaState::Impl::Protected(const std::function<void(lua_State*)>& work) {
     if (!lua_checkstack(m_lua, 3)) throw LuaError("the Lua stack is full");
+    LuaState::Impl* const outer = running;
     if (m_depth++ == 0) {
         m_instructionsLeft = m_limits.instructions;
         m_deadline = DeadlineAfter(m_limits.seconds);
         CountEvery(kInstructionsPerCheck);
+        SetAlarm();
     }
+    running = this;
     const int top = lua_gettop(m_lua);
     lua_pushcfunction(m_lua, &AddTrace);
     lua_pushcfunction(m_lua, &RunWork);
@@ -208,7 +278,8 @@ void LuaState::Impl::Protected(const std::function<void(lua_State*)>& work) {
     const bool failed = lua_pcall(m_lua, 1, 0, top + 1) != LUA_OK;
     const std::string message = failed && lua_type(m_lua, -1) == LUA_TSTRING ? lua_tostring(m_lua, -1) : "";
     lua_settop(m_lua, top);
-    --m_depth;
+    running = outer;
+    if (--m_depth == 0) ClearAlarm();
     if (failed) throw LuaError(message);
 }
 
