@@ -17,7 +17,8 @@ struct LuaError : std::runtime_error {
 /// libraries without anything that reaches files or the process, and bounds on instructions, real time and memory. A
 /// script that passes a bound fails with "the script ran too long", and so does every instruction after it, so that it
 /// cannot catch the error and carry on. After SIGTERM or SIGINT (see QuitSignal) a running script stops likewise, with
-/// "the game is quitting".
+/// "the game is quitting". For that, the thread that makes a call gets SIGURG at the deadline and every tenth of a
+/// second while the call lasts: a host function that waits in the system may see EINTR where the wait does not restart.
 ///
 /// Values cross as `Value`. A table is copied whole, list part first and keyed entries in the order in which they were
 /// written (then any added later, sorted), which is also the order of `pairs` and `next`. A function stays callable for
@@ -32,7 +33,8 @@ public:
         /// For the whole state.
         std::size_t bytes = 64 << 20;
         /// Real time for each call from the host, for work that no count sees, such as comparing or joining long
-        /// texts. The clock is read along with the count, so a script can overrun it by up to a thousand instructions.
+        /// texts. The clock is read along with the count, and a timer interrupts the thread at the deadline, so a
+        /// script overruns it by one instruction or one call to the host at most.
         double seconds = 1;
     };
 
