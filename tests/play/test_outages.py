@@ -18,11 +18,11 @@ CARD_PACK_PRICE, CARD_PACK_CARDS = 150, 3
 FIRST_GEAR, FIRST_GEAR_CARDS = 1, 2
 
 
-def purchases(held, gift):
+def purchases(held, gifts):
     """How many of each purchase the holdings account for, or a reason why they account for none."""
     items, rewards = held["items"], held["rewards"]
     coin_packs, card_packs = items.get("coins_huge", 0), items.get("booster_pack_3", 0)
-    bought = [hero for hero in held["heroes"] if hero != gift]
+    bought = [hero for hero in held["heroes"] if hero not in gifts]
     heroes = sum(held["heroes"][hero]["coins"] for hero in bought)
     first_gear = rewards.get("first_gear", 0)
     unpaid = START_COINS * rewards.get("start_reward", 0) + COIN_PACK * coin_packs - CARD_PACK_PRICE * card_packs
@@ -47,7 +47,8 @@ class Outages(scenario.Scenario):
         lines = re.findall(r"(?m)^(found|acknowledged|buying): (\{.*\}|\S+)(?: as (\S+))?\n", printed)
         states = [(verb, json.loads(text), player) for verb, text, player in lines if verb != "buying"]
         self.assertTrue(states and states[0][0] == "found", printed[-4000:])
-        gift = next(iter(states[0][1]["heroes"]))
+        # The first hero is a gift, unless a kill came before the server had it.
+        gifts = set(states[0][1]["heroes"])
         players, acknowledged, in_flight, offers = set(), None, 0, 0
         for verb, text, player in lines:
             if verb == "buying":
@@ -57,7 +58,7 @@ class Outages(scenario.Scenario):
             if held["offers"]:
                 offers += 1
                 continue
-            count = purchases(held, gift)
+            count = purchases(held, gifts)
             self.assertIsInstance(count, int, f"{verb}: {count}\n{text}")
             if verb == "found":
                 players.add(player)
