@@ -227,7 +227,8 @@ TEST(LuaState, ChargedLibraryFunctionsBehaveAsUsual) {
         {"return utf8.offset('h\u00e9!', 3) .. utf8.codepoint('h\u00e9!', 2)", "4233"},
         {"return ('10') + 5 .. ' ' .. tonumber('0x10') .. ' ' .. ('%5.1f|%s'):format(2.25, 'x')", "15 16   2.2|x"},
         {"return select(2, pcall(table.insert, {}, 5, 1))", "position out of bounds"},
-        {"return select(2, pcall(table.concat, {{}}))", "invalid value (at index 1) in table for 'concat'"},
+        {"return select(2, pcall(table.concat, {{}}))", "invalid value (table) at index 1 in table for 'concat'"},
+        {"return select(2, pcall(table.unpack, {}, 1, 1e8))", "too many results to unpack"},
     };
     LuaState lua;
     for (const auto& c : cases) EXPECT_THAT(lua.Run(c.source).ToText(), HasSubstr(c.result)) << c.source;

@@ -90,8 +90,9 @@ int Unpack(lua_State* lua) {
     const lua_Unsigned beyondFirst = static_cast<lua_Unsigned>(last) - static_cast<lua_Unsigned>(first);
     if (beyondFirst >= INT_MAX) return luaL_error(lua, "too many results to unpack");
     const int count = static_cast<int>(beyondFirst) + 1;
-    Spend(lua, static_cast<lua_Unsigned>(count));
+    // A range beyond what the stack can hold is refused at no cost, as the stock function does.
     if (!lua_checkstack(lua, count)) return luaL_error(lua, "too many results to unpack");
+    Spend(lua, static_cast<lua_Unsigned>(count));
     for (; first < last; ++first) lua_geti(lua, 1, first);
     lua_geti(lua, 1, last);
     return count;
@@ -110,7 +111,9 @@ int Concat(lua_State* lua) {
     const auto add = [&](lua_Integer index) {
         lua_geti(lua, 1, index);
         size_t length = 0;
-        if (!lua_isstring(lua, -1)) luaL_error(lua, "invalid value (at index %I) in table for 'concat'", index);
+        if (!lua_isstring(lua, -1)) {
+            luaL_error(lua, "invalid value (%s) at index %I in table for 'concat'", luaL_typename(lua, -1), index);
+        }
         lua_tolstring(lua, -1, &length);
         owed += 1 + length + separatorLength;
         if (owed >= kChargeEvery) Spend(lua, std::exchange(owed, 0));
