@@ -190,6 +190,8 @@ TEST(Robustness, RefusesToServeWhatTheGameCouldNotRead) {
         {"Versions/ANDROID.txt", R"({"version": 2})", "\"version\" is no text"},
         {"Versions/IOS.txt", "[]", "a release is a JSON object"},
         {"served/skills/extra.lua", "print('\xff\xfe')", "not UTF-8"},
+        {"served/skills/extra.lua", "SKILLS.x = {\n  speed = 2\n", "extra.lua:3: '}' expected (to close '{' at line 1)"},
+        {"served/remote-settings/global.lua", "Globals.BOTS_USE = = true", "global.lua:1: unexpected symbol"},
         {"served/remote-settings/user-ann.lua", "\xc3", "not UTF-8"},
         {"served/gear.lua", std::string(13 << 20, ' '), "17.3 MiB"},
     };

@@ -1,10 +1,13 @@
 #include "server/store/ServedContent.h"
 
 #include <fmt/format.h>
+#include <lauxlib.h>
+#include <lua.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "protocol/ReplyLimits.h"
@@ -64,6 +67,20 @@ Json ReadJson(const fs::path& file, Json whenMissing = {}, int nestingInReply = 
     return json;
 }
 
+/// A script that does not compile would fail in every game that takes it, so it is refused with Lua's own reason.
+void CheckCompiles(const fs::path& file, const std::string& source) {
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> lua(luaL_newstate(), lua_close);
+    const std::string chunk = "=" + file.filename().string();
+    if (luaL_loadbufferx(lua.get(), source.data(), source.size(), chunk.c_str(), "t") != LUA_OK)
+        Refuse(file, lua_tostring(lua.get(), -1));
+}
+
+std::string ReadLua(const fs::path& file) {
+    std::string source = ReadText(file);
+    CheckCompiles(file, source);
+    return source;
+}
+
 /// By name without the extension.
 std::map<std::string, fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
     std::map<std::string, fs::path> files;
@@ -75,8 +92,10 @@ std::map<std::string, fs::path> ListFiles(const fs::path& folder, std::string_vi
 
 /// A script is NAME.lua followed by the files of the folder NAME in order of their names; either may be missing.
 std::string ReadScript(const fs::path& served, const std::string& name) {
-    std::string source = ReadText(served / (name + ".lua"));
-    for (const auto& [stem, file] : ListFiles(served / name, ".lua")) source += '\n' + ReadText(file);
+    std::string source = ReadLua(served / (name + ".lua"));
+    for (const auto& [stem, file] : ListFiles(served / name, ".lua")) source += '\n' + ReadLua(file);
+    // Each file compiles, but a file that returns early would cut off those after it.
+    CheckCompiles(served / (name + ".lua"), source);
     return source;
 }
 
@@ -139,8 +158,7 @@ ServedContent::ServedContent(const fs::path& contentFolder) {
                            StampVersion(source, script.versionGlobal, version)});
     }
 
-    for (const auto& [name, file] : ListFiles(served / "remote-settings", ".lua"))
-        remoteSettings[name] = ReadText(file);
+    for (const auto& [name, file] : ListFiles(served / "remote-settings", ".lua")) remoteSettings[name] = ReadLua(file);
     for (const auto& [name, file] : ListFiles(contentFolder / "Versions", ".txt"))
         if (name != "ReadMe") releases[name] = ReadRelease(file);
     for (const auto& [name, file] : ListFiles(contentFolder / "Localization", ".json"))

@@ -10,7 +10,7 @@ namespace server {
 
 /// What the backend hands out, read once at start so that all of its clients play by the same scripts.
 /// A missing file is simply not served. One that the game could not read throws, naming itself: malformed JSON or
-/// text, JSON nested deeper than the game reads, a release, news or promo codes of the wrong shape, or content that
+/// text, Lua that does not compile, JSON nested deeper than the game reads, a release, news or promo codes of the wrong shape, or content that
 /// together would make a reply too long for it.
 struct ServedContent {
     struct Script {
