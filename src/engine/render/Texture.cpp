@@ -107,7 +107,8 @@ void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
     m_kept = false;
-    std::erase(onTheCard, this);
+    // Pages filled at run time are never listed, and some outlive the list at exit.
+    if (!m_file.empty()) std::erase(onTheCard, this);
     m_reading = {};
     m_rescaling = {};
     m_remakes = 0;
