@@ -26,8 +26,8 @@ public:
     void Protected(const std::function<void(lua_State*)>& work);
     /// Counts work that a script has the host do against its instructions, and reads the clock.
     void Charge(long instructions);
-    /// From a signal handler on the thread that runs the script: past the deadline, or once the game quits, the next
-    /// instruction stops it, however long each of them takes.
+    /// From a signal handler on the thread that runs the script, past its deadline: the next instruction stops it,
+    /// however long each of them takes.
     void Interrupt();
     /// The count's hook.
     void OnCount();
@@ -38,7 +38,7 @@ private:
     static void* Allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
     void CountEvery(int instructions);
     [[noreturn]] void Stop(const char* reason);
-    /// A timer that signals this thread at the deadline and then now and then, for as long as the call lasts.
+    /// A timer that signals this thread at the deadline, when there is one.
     void SetAlarm();
     void ClearAlarm();
 

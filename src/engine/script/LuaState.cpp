@@ -25,9 +25,9 @@ namespace {
 /// How often the count and the clock are checked.
 constexpr int kInstructionsPerCheck = 1000;
 constexpr std::size_t kLargeBlockBytes = 1 << 20;
-/// Between the checks, a slow instruction or a slow call to the host could hold the script up for long. So a timer also
-/// interrupts the thread: at the deadline, and this often for a signal to quit.
-constexpr auto kAlarmEvery = std::chrono::milliseconds(100);
+/// Between the checks, a slow instruction or a slow call to the host could carry a script far past its deadline. So a
+/// timer also interrupts the thread, a little after the deadline so that the clock is sure to be past it.
+constexpr auto kAlarmAfterDeadline = std::chrono::milliseconds(1);
 /// Ignored by default, so a stray one does no harm.
 const int kAlarmSignal = SIGURG;
 
@@ -213,13 +213,14 @@ void LuaState::Impl::CountEvery(int instructions) {
 }
 
 void LuaState::Impl::Interrupt() {
-    if (!QuitSignal::Received() && Clock::now() <= m_deadline) return;
     // Lua allows this from a handler that interrupts the thread running the script.
     m_countEvery = 1;
     lua_sethook(m_lua, &OnCountHook, LUA_MASKCOUNT, 1);
 }
 
 void LuaState::Impl::SetAlarm() {
+    // Without a deadline the count alone checks for a signal to quit, and the thread is left alone.
+    if (m_deadline == Clock::time_point::max()) return;
     ListenForAlarms();
     sigevent event{};
     event.sigev_notify = SIGEV_THREAD_ID;
@@ -230,8 +231,8 @@ void LuaState::Impl::SetAlarm() {
     if (timer_create(CLOCK_MONOTONIC, &event, &alarm) != 0) return;
     m_alarm = alarm;
     const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(m_deadline - Clock::now());
-    const auto first = std::clamp<std::chrono::nanoseconds>(left, std::chrono::nanoseconds(1), kAlarmEvery);
-    const itimerspec times{.it_interval = TimespecOf(kAlarmEvery), .it_value = TimespecOf(first)};
+    const itimerspec times{.it_interval = {},
+                           .it_value = TimespecOf(std::max(left, std::chrono::nanoseconds(0)) + kAlarmAfterDeadline)};
     timer_settime(alarm, 0, &times, nullptr);
 }
 

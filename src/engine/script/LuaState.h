@@ -17,8 +17,8 @@ struct LuaError : std::runtime_error {
 /// libraries without anything that reaches files or the process, and bounds on instructions, real time and memory. A
 /// script that passes a bound fails with "the script ran too long", and so does every instruction after it, so that it
 /// cannot catch the error and carry on. After SIGTERM or SIGINT (see QuitSignal) a running script stops likewise, with
-/// "the game is quitting". For that, the thread that makes a call gets SIGURG at the deadline and every tenth of a
-/// second while the call lasts: a host function that waits in the system may see EINTR where the wait does not restart.
+/// "the game is quitting". A call that outlasts its real-time bound gets SIGURG on its thread: a host function that is
+/// waiting in the system then may see EINTR where the wait does not restart.
 ///
 /// Values cross as `Value`. A table is copied whole, list part first and keyed entries in the order in which they were
 /// written (then any added later, sorted), which is also the order of `pairs` and `next`. A function stays callable for
