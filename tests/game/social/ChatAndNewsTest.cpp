@@ -58,6 +58,15 @@ TEST_F(Chat, TheDeviceLogKeepsWhatWasReadAndEveryMessageWithoutAnId) {
     EXPECT_EQ(ChatSystem::FirstUnreadMessageByUser("ann")->id, "2");
 }
 
+TEST_F(Chat, AMessageReadHereThatThePollStillBringsIsReportedReadAgain) {
+    ChatSystem::FromJsonCollection(Json::array({Message("1"), Message("2")}).dump());
+    ChatSystem::FirstUnreadMessageByUser("ann")->MarkRead(false);
+    ChatMessageModel::aggregatedIDs.clear(); // the report was lost
+
+    ChatSystem::FromJsonCollection(Json::array({Message("1"), Message("2")}).dump());
+    EXPECT_EQ(ChatMessageModel::aggregatedIDs, std::vector<std::string>{"1"}) << "the unread one waits to be read";
+}
+
 TEST_F(Chat, AMalformedListOfContactsIsAskedForAgain) {
     support::CannedServer canned;
     RestAPI::URL = canned.Url();

@@ -101,7 +101,12 @@ void ChatSystem::FromJsonCollection(Text payload) {
     for (const Json& element : reply) {
         const Message message = ChatMessageModel::FromJson(element);
         if (!message) return;
-        if (IsMessageInLocalCache(message->from, message->id)) continue;
+        if (const Message logged = FindInLocalCache(message->from, message->id)) {
+            // Read here but still unread at the backend, whose report of reading it was lost: the backend hands out
+            // each sender's oldest unread first, so it would hold back all that the sender writes later.
+            if (logged->read) ChatMessageModel::MarkMessageRead(logged->id);
+            continue;
+        }
         ChatEvent::Emit(ChatEvent::MESSAGE_RECEIVED, {}, {.model = message});
         AddContactFromMessage(message);
         AddToLocalLogCache(message, true);
@@ -114,8 +119,14 @@ void ChatSystem::SendChatMessage(const ChatMessageModel& model, ReplyCallback On
 }
 
 bool ChatSystem::IsMessageInLocalCache(Text userId, Text messageId) {
+    return FindInLocalCache(userId, messageId) != nullptr;
+}
+
+ChatSystem::Message ChatSystem::FindInLocalCache(Text userId, Text messageId) {
     const auto log = LoadFromLocalCache(userId);
-    return log && std::ranges::any_of(*log, [&](const Message& logged) { return logged->HasId(messageId); });
+    if (!log) return nullptr;
+    const auto found = std::ranges::find_if(*log, [&](const Message& logged) { return logged->HasId(messageId); });
+    return found == log->end() ? nullptr : *found;
 }
 
 void ChatSystem::AddToLocalLogCache(const Message& model, bool saveToDevice) {

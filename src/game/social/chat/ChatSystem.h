@@ -48,6 +48,8 @@ public:
     static void SendChatMessage(const ChatMessageModel& model, ReplyCallback OnComplete, ErrorCallback OnError);
 
     static bool IsMessageInLocalCache(Text userId, Text messageId);
+    /// Null when the conversation holds no message of that id.
+    static Message FindInLocalCache(Text userId, Text messageId);
     static void AddToLocalLogCache(const Message& model, bool saveToDevice);
     /// Oldest first; null when there is no such conversation.
     static std::shared_ptr<Conversation> LoadFromLocalCache(Text userId);
