@@ -229,6 +229,12 @@ TEST(LuaState, ChargedLibraryFunctionsBehaveAsUsual) {
         {"return select(2, pcall(table.insert, {}, 5, 1))", "position out of bounds"},
         {"return select(2, pcall(table.concat, {{}}))", "invalid value (table) at index 1 in table for 'concat'"},
         {"return select(2, pcall(table.unpack, {}, 1, 1e8))", "too many results to unpack"},
+        {"return select(2, pcall(function() return math.floor({}) end))",
+         "script:1: bad argument #1 to 'floor' (number expected, got table)"},
+        {"return select(2, pcall(function() return ('x'):rep({}) end))",
+         "script:1: bad argument #1 to 'rep' (number expected, got table)"},
+        {"return select(2, pcall(function() return string.rep() end))",
+         "script:1: bad argument #1 to 'rep' (string expected, got no value)"},
     };
     LuaState lua;
     for (const auto& c : cases) EXPECT_THAT(lua.Run(c.source).ToText(), HasSubstr(c.result)) << c.source;

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -262,10 +264,39 @@ lua_Unsigned WorkOf(lua_State* lua, Work work) {
     return 0;
 }
 
+/// The stock function, called from here, names neither itself nor the line of the script in a complaint about its
+/// arguments. Both are put back as the stock function would give them when the script calls it itself.
+[[noreturn]] void RaiseAsStock(lua_State* lua) {
+    constexpr std::string_view kPrefix = "bad argument #", kNameless = " to '?'";
+    const char* text = lua_type(lua, -1) == LUA_TSTRING ? lua_tostring(lua, -1) : "";
+    const std::string_view message = text;
+    lua_Debug self{};
+    if (message.starts_with(kPrefix) && lua_getstack(lua, 0, &self) && lua_getinfo(lua, "n", &self) && self.name) {
+        char* afterNumber = nullptr;
+        long argument = std::strtol(text + kPrefix.size(), &afterNumber, 10);
+        const std::string_view rest(afterNumber);
+        if (rest.starts_with(kNameless)) {
+            const std::string_view reason = rest.substr(kNameless.size());
+            const bool isMethod = std::string_view(self.namewhat) == "method";
+            if (isMethod) --argument;
+            luaL_where(lua, 1);
+            if (isMethod && argument == 0) {
+                lua_pushfstring(lua, "calling '%s' on bad self%s", self.name, std::string(reason).c_str());
+            } else {
+                lua_pushfstring(lua, "%s%d to '%s'%s", std::string(kPrefix).c_str(), static_cast<int>(argument),
+                                self.name, std::string(reason).c_str());
+            }
+            lua_concat(lua, 2);
+        }
+    }
+    lua_error(lua);
+    std::abort(); // lua_error does not return
+}
+
 int CallStock(lua_State* lua) {
     lua_pushvalue(lua, lua_upvalueindex(kStockUpvalue));
     lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    if (lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0) != LUA_OK) RaiseAsStock(lua);
     return lua_gettop(lua);
 }
 
