@@ -47,6 +47,28 @@ TEST(Files, ASecretReplacesAnOpenFileWithAPrivateOne) {
     EXPECT_EQ(Files::Read(file), "secret");
 }
 
+TEST(Files, ADamagedFileStaysUntilItsSpareReplacesIt) {
+    const auto file = Files::DataFolder() / "kept.json";
+    const auto accepts = [](const std::string& content) { return content == "good"; };
+    ASSERT_TRUE(Files::WriteKept(file, "good"));
+    const std::string damaged = "gxod\n#seal 0123456789abcdef\n";
+    ASSERT_TRUE(Files::Write(file, damaged));
+    // A draft that cannot be written, as on a full disk: the mend fails, and the next start must still find the spare.
+    const auto draft = Files::DataFolder() / "kept.json.new";
+    ASSERT_TRUE(Files::Write(draft / "full", ""));
+    EXPECT_EQ(Files::ReadKept(file, Files::Access::Anyone, accepts).content, "good");
+    EXPECT_EQ(Files::ReadKept(file, Files::Access::Anyone, accepts).content, "good");
+
+    std::filesystem::remove_all(draft);
+    const auto mended = Files::ReadKept(file, Files::Access::Anyone, accepts);
+    EXPECT_EQ(mended.content, "good");
+    EXPECT_TRUE(mended.damaged);
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
+    const auto again = Files::ReadKept(file, Files::Access::Anyone, accepts);
+    EXPECT_EQ(again.content, "good");
+    EXPECT_FALSE(again.damaged);
+}
+
 TEST(Random, IntegerRangesExcludeTheTop) {
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(Random::Range(-1, 2));

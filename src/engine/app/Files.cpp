@@ -41,17 +41,38 @@ std::optional<std::string> Unsealed(const std::string& text) {
     return std::string(content);
 }
 
-/// None for a copy that is missing. A copy that is there and unreadable is damaged.
+/// None for a copy that is missing. A copy that is there and unreadable is damaged, and is set aside unless `leaveIt`.
 std::optional<std::string> ReadCopy(const fs::path& file, const std::function<bool(const std::string&)>& accepts,
-                                    bool& damaged) {
+                                    bool& damaged, bool leaveIt = false) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return std::nullopt;
     if (const auto text = Files::Read(file)) {
         if (auto content = Unsealed(*text); content && accepts(*content)) return content;
     }
     damaged = true;
-    Files::SetAside(file);
+    if (!leaveIt) Files::SetAside(file);
     return std::nullopt;
+}
+
+/// The first free name for a damaged copy of the file.
+fs::path AsideName(const fs::path& file) {
+    std::error_code error;
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
+        aside = fmt::format("{}.damaged{}", file.string(), number);
+    return aside;
+}
+
+/// Keeps a damaged file under its set-aside name while it also stays where it is, for the mend to replace in one
+/// step. A link needs no room on the disk; a copy is the fallback where links are not allowed.
+void CopyAside(const fs::path& file) {
+    const fs::path aside = AsideName(file);
+    std::error_code error;
+    if (link(file.c_str(), aside.c_str()) != 0) fs::copy_file(file, aside, error);
+    if (error)
+        return Log::Warning(
+            fmt::format("{} is damaged and could not be set aside: {}", file.string(), error.message()));
+    Log::Warning(fmt::format("{} is damaged and was set aside as {}", file.string(), aside.string()));
 }
 
 bool WriteNewFile(const fs::path& file, std::string_view content, mode_t mode) {
@@ -126,16 +147,24 @@ Files::KeptContent Files::ReadKept(const fs::path& file, Access access,
     KeptContent kept;
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return kept;
-    kept.content = ReadCopy(file, accepts, kept.damaged);
-    if (!kept.content) kept.content = ReadCopy(SpareOf(file), accepts, kept.damaged);
-    if (kept.content && kept.damaged) WriteKept(file, *kept.content, access);
+    // A damaged file stays in its place until the spare's content replaces it: were it moved away first, a kill or a
+    // full disk before the mend would leave the spare alone, and the next start would take that for a new player.
+    const bool canStay = fs::is_regular_file(fs::symlink_status(file, error));
+    kept.content = ReadCopy(file, accepts, kept.damaged, canStay);
+    if (kept.content) return kept;
+    kept.content = ReadCopy(SpareOf(file), accepts, kept.damaged);
+    if (!kept.content) {
+        if (canStay) SetAside(file);
+        return kept;
+    }
+    if (canStay) CopyAside(file);
+    WriteKept(file, *kept.content, access);
     return kept;
 }
 
 void Files::SetAside(const fs::path& file) {
     std::error_code error;
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+    const fs::path aside = AsideName(file);
     fs::rename(file, aside, error);
     if (!error) Log::Warning(fmt::format("{} is damaged and was set aside as {}", file.string(), aside.string()));
 }
