@@ -64,6 +64,7 @@ TEST(Files, ADamagedFileStaysUntilItsSpareReplacesIt) {
     EXPECT_EQ(mended.content, "good");
     EXPECT_TRUE(mended.damaged);
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
     const auto again = Files::ReadKept(file, Files::Access::Anyone, accepts);
     EXPECT_EQ(again.content, "good");
     EXPECT_FALSE(again.damaged);

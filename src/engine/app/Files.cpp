@@ -66,8 +66,14 @@ fs::path AsideName(const fs::path& file) {
 /// Keeps a damaged file under its set-aside name while it also stays where it is, for the mend to replace in one
 /// step. A link needs no room on the disk; a copy is the fallback where links are not allowed.
 void CopyAside(const fs::path& file) {
-    const fs::path aside = AsideName(file);
     std::error_code error;
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+        // Set aside already, by a start whose mend could not be written.
+        if (fs::equivalent(file, aside, error)) return;
+        aside = fmt::format("{}.damaged{}", file.string(), number);
+    }
+    error.clear();
     if (link(file.c_str(), aside.c_str()) != 0) fs::copy_file(file, aside, error);
     if (error)
         return Log::Warning(
