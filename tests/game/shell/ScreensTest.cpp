@@ -108,6 +108,21 @@ TEST_F(Screens, APopupRunsItsHooksInOrderAndHearsNothingOnceHidden) {
     EXPECT_FALSE(ViewManager::GetView<ProbeView>()->GetComponent<ProbeTutorial>());
 }
 
+TEST_F(Screens, AClosingPopupTakesNoSecondAction) {
+    Show("Probe");
+    ScreenPart("Probe", "Button_Play")->SetActive(true);
+    calls.clear();
+    Click("Probe", "Button_Close");
+    Click("Probe", "Button_Play");
+    SettleScreens();
+    EXPECT_THAT(calls, ElementsAre("before hide", "widget hide", "hide"));
+
+    Show("Probe");
+    calls.clear();
+    Click("Probe", "Button_Play");
+    EXPECT_THAT(calls, ElementsAre("play"));
+}
+
 TEST_F(Screens, OnlyPlainNamesOfExistingScreensLoad) {
     for (const std::string name : {"Nowhere", "../Misc/LoadingScreen", "a/b"}) {
         Show(name);

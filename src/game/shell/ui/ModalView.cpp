@@ -28,6 +28,8 @@ void ModalView::Show(const Value& data) {
 }
 
 void ModalView::Hide(Action OnComplete) {
+    // A closing popup takes no more taps: its first action has been chosen, and a second would run beside it.
+    SetCanvasInteractable(false);
     OnBeforeHide();
     if (!dialogRectTransform) return BaseView::Hide(std::move(OnComplete));
 

@@ -8,7 +8,7 @@
 namespace Trevalon {
 
 /// A popup: a screen over the current one. With a panel, it bounces in, and its hide comes only after a short fade,
-/// which a new show calls off. A second hide during the fade ends with the first.
+/// which a new show calls off. A second hide during the fade ends with the first, and no tap reaches it meanwhile.
 class ModalView : public BaseView {
 public:
     /// The panel that bounces. Optional.
