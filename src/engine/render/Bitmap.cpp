@@ -49,22 +49,44 @@ std::vector<Taps> TapsBetween(int from, int to) {
     return taps;
 }
 
+Surface Decode(const std::filesystem::path& file) {
+    Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!loaded) throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
+    return loaded;
+}
+
+Bitmap Copied(SDL_Surface* loaded) {
+    Bitmap bitmap(loaded->w, loaded->h);
+    SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(loaded, nullptr, Wrap(bitmap).get(), nullptr);
+    return bitmap;
+}
+
 } // namespace
 
 Pixel Pixel::From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height), pixels(width * height, fill) {}
 
-Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!loaded) throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
-    Bitmap bitmap(loaded->w, loaded->h);
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(loaded.get(), nullptr, Wrap(bitmap).get(), nullptr);
-    return bitmap;
+Bitmap Bitmap::Load(const std::filesystem::path& file) { return Copied(Decode(file).get()); }
+
+Bitmap Bitmap::Load(const std::filesystem::path& file, int width, int height) {
+    Surface loaded = Decode(file);
+    if (loaded->w == width && loaded->h == height) return Copied(loaded.get());
+    // Most pages are decoded in the bitmap's own layout already; the others are copied into it first.
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) return Copied(loaded.get()).Resampled(width, height);
+    if (SDL_MUSTLOCK(loaded.get())) SDL_LockSurface(loaded.get());
+    Bitmap result = Resampled(static_cast<const Pixel*>(loaded->pixels), loaded->w, loaded->h,
+                              loaded->pitch / static_cast<int>(sizeof(Pixel)), width, height);
+    if (SDL_MUSTLOCK(loaded.get())) SDL_UnlockSurface(loaded.get());
+    return result;
 }
 
 Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
+    return Resampled(pixels.data(), width, height, width, newWidth, newHeight);
+}
+
+Bitmap Bitmap::Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight) {
     Bitmap result(newWidth, newHeight);
     const std::vector<Taps> across = TapsBetween(width, newWidth), down = TapsBetween(height, newHeight);
     std::vector<float> row(width * 4);
@@ -72,7 +94,7 @@ Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
         std::ranges::fill(row, 0.0f);
         for (size_t k = 0; k < down[y].weights.size(); ++k) {
             const float weight = down[y].weights[k];
-            const Pixel* source = &At(0, down[y].first + k);
+            const Pixel* source = rows + static_cast<size_t>(down[y].first + k) * stride;
             for (int x = 0; x < width; ++x) {
                 row[4 * x] += source[x].r * weight;
                 row[4 * x + 1] += source[x].g * weight;

@@ -28,12 +28,17 @@ struct Bitmap {
 
     /// Throws when the file is no picture.
     static Bitmap Load(const std::filesystem::path& file);
+    /// The file at that size, as `Load(file).Resampled(width, height)` gives it, but resampled straight from the
+    /// decoded file, so that a large page is never held whole twice while it is read. Throws as `Load` does.
+    static Bitmap Load(const std::filesystem::path& file, int width, int height);
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
     /// The same picture at another size: each pixel the average of what it covers when smaller, and blended
     /// between its four nearest neighbours when larger, as a graphics card would show it at that size.
     Bitmap Resampled(int newWidth, int newHeight) const;
+    /// Resamples rows of `width` pixels, each `stride` pixels after the one before, as `Resampled` does.
+    static Bitmap Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight);
 
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }

@@ -47,9 +47,7 @@ Bitmap Read(const std::filesystem::path& file, Vec2 size) {
     const struct Done {
         ~Done() { reading.release(); }
     } done;
-    Bitmap pixels = Bitmap::Load(file);
-    if (Vec2(pixels.width, pixels.height) == size) return pixels;
-    return pixels.Resampled(static_cast<int>(size.x), static_cast<int>(size.y));
+    return Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 } // namespace

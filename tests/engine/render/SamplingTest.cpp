@@ -92,6 +92,28 @@ TEST(Sampling, ResamplingAveragesWhenSmallerAndBlendsNeighboursWhenLarger) {
     EXPECT_EQ(Bitmap(6, 3, kWhite).Resampled(4, 2).pixels, Bitmap(4, 2, kWhite).pixels);
 }
 
+TEST(Sampling, AFileReadAtASizeMatchesTheWholeFileResampled) {
+    // Uneven colours and alpha, and an odd width, so that a row read at the wrong stride or a channel out of
+    // place shows.
+    Bitmap picture(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x)
+            picture.At(x, y) = {uint8_t(x * 37), uint8_t(y * 51), uint8_t(x * y * 9), uint8_t(40 + x * 30)};
+    }
+    const auto file = Files::DataFolder() / "uneven.png";
+    picture.SavePng(file);
+    const Bitmap whole = Bitmap::Load(file);
+    ASSERT_EQ(whole.pixels, picture.pixels);
+    const struct { int width, height; } sizes[] = {{7, 5}, {3, 2}, {5, 5}, {10, 8}, {1, 1}};
+    for (const auto& size : sizes) {
+        const Bitmap read = Bitmap::Load(file, size.width, size.height);
+        ASSERT_EQ(read.width, size.width);
+        ASSERT_EQ(read.height, size.height);
+        EXPECT_EQ(read.pixels, whole.Resampled(size.width, size.height).pixels) << size.width << "x" << size.height;
+    }
+    EXPECT_THROW(Bitmap::Load(Files::DataFolder() / "none.png", 2, 2), std::runtime_error);
+}
+
 TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     const auto file = Files::DataFolder() / "page.png";
     Bitmap(64, 32, kWhite).SavePng(file);
