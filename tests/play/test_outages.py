@@ -47,14 +47,17 @@ class Outages(scenario.Scenario):
         lines = re.findall(r"(?m)^(found|acknowledged|buying): (\{.*\}|\S+)(?: as (\S+))?\n", printed)
         states = [(verb, json.loads(text), player) for verb, text, player in lines if verb != "buying"]
         self.assertTrue(states and states[0][0] == "found", printed[-4000:])
-        # The first hero is a gift, unless a kill came before the server had it.
+        # The first hero is a gift: the first start that reaches the home screen holds it, and every state after.
         gifts = set(states[0][1]["heroes"])
+        self.assertEqual(len(gifts), 1, f"the first hero is not one gift: {states[0][1]}")
         players, acknowledged, in_flight, offers = set(), None, 0, 0
         for verb, text, player in lines:
             if verb == "buying":
                 in_flight += 1
                 continue
             held = json.loads(text)
+            self.assertIn(held["hero"], held["heroes"], f"{verb}: the player races with a hero they do not own")
+            self.assertLessEqual(gifts, set(held["heroes"]), f"{verb}: the gift is lost: {text}")
             if held["offers"]:
                 offers += 1
                 continue

@@ -1,11 +1,15 @@
 #include "game/screens/HeroSelectView.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ads_analytics/Analytics.h"
+#include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/characters/rig/Inventory.h"
 #include "game/core/Helpers.h"
@@ -13,6 +17,7 @@
 #include "game/core/localization/L.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/core/pools/R.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Store.h"
 #include "game/race/tutorial/TutorialView.h"
@@ -111,18 +116,34 @@ void HeroSelectView::UpdateSelection(int idx) {
 }
 
 void HeroSelectView::OnButton_Play() {
-    User& user = *User::Current;
-    user.inventory = startingCharacters.at(selectedIndex);
-    user.pet_id = Random::Pick(startingPets);
-    Analytics::SendActionEvent("Onboarding", "Hero" + user.inventory);
-    Store::Give("character_" + user.inventory, 1);
-    Store::Give("pet_" + user.pet_id, 1);
-
-    User::SyncLocal();
-    UserEconomy::SyncRemote();
-    User::SyncRemoteInventory();
+    const std::string& hero = startingCharacters.at(selectedIndex);
+    Analytics::SendActionEvent("Onboarding", "Hero" + hero);
+    GiveFirstHero(hero, Random::Pick(startingPets));
     Close();
     ViewManager::TransitionTo("Tutorial", {}, DeviceInfo::IsLowProfile(), true);
+}
+
+bool HeroSelectView::IsDue() {
+    const User& user = *User::Current;
+    return !user.verified || Store::GetItemBalance("character_" + user.inventory) <= 0;
+}
+
+void HeroSelectView::GiveFirstHero(const std::string& hero, const std::string& pet) {
+    User& user = *User::Current;
+    user.inventory = hero;
+    user.pet_id = pet;
+    Store::Give("character_" + hero, 1);
+    Store::Give("pet_" + pet, 1);
+    User::SyncLocal();
+
+    // Sent apart, a kill between the economy and the choice would leave the backend naming a hero it does not hold,
+    // or holding a hero that the next start gives once more.
+    if (Purchase::IsUnconfirmed())
+        return Log::Info("The first hero is not sent before the account has been read again");
+    nlohmann::ordered_json gift = UserEconomy::AsRemoteData();
+    gift["inventory"] = user.inventory;
+    gift["pet_id"] = user.pet_id;
+    RestAPI::UserUpdate(gift);
 }
 
 void HeroSelectView::RecyclePreviews() {

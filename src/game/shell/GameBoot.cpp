@@ -41,6 +41,7 @@
 #include "game/quests/achievements/Achievements.h"
 #include "game/quests/daily/DailyQuestMap.h"
 #include "game/race/network/NetworkManager.h"
+#include "game/screens/HeroSelectView.h"
 #include "game/shell/ConnectionIntegrity.h"
 #include "game/shell/DeviceInfo.h"
 #include "game/shell/Globals.h"
@@ -50,8 +51,8 @@
 #include "game/shell/views/LanguageSwitchView.h"
 #include "game/shell/views/LogoView.h"
 #include "game/skills/SkillSystem.h"
-#include "game/social/Notifications.h"
 #include "game/social/NotificationPopup.h"
+#include "game/social/Notifications.h"
 #include "game/social/chat/ChatSystem.h"
 #include "game/social/news/NewsSystem.h"
 #include "platform/ads/HouseAd.h"
@@ -317,9 +318,10 @@ void GameBoot::StartAccountServices(const std::string& userData) {
 }
 
 void GameBoot::OpenFirstScreen() {
-    if (User::Current->verified) return ViewManager::TransitionTo("Shop");
+    if (!HeroSelectView::IsDue()) return ViewManager::TransitionTo("Shop");
 
     ViewManager::TransitionTo("HeroSelect");
+    if (User::Current->verified) return;
     User::Current->verified = true;
     User::SyncLocal();
     User::SyncRemoteStatuses();

@@ -18,6 +18,7 @@
 #include "game/economy/promotions/PromotionEvent.h"
 #include "game/economy/promotions/Promotions.h"
 #include "game/screens/ActorDialogView.h"
+#include "game/screens/HeroSelectView.h"
 #include "game/screens/ShopEvent.h"
 #include "support/game/EventLog.h"
 #include "support/game/Screens.h"
@@ -61,6 +62,14 @@ protected:
         UserCards::CardsInventory.Clear();
         Gear::inventory.clear();
         Gear::availableSlots.Clear();
+    }
+
+    /// What a new process knows once it has read the account: the record's hero too is the backend's.
+    static void StartAgain() {
+        Forget();
+        UserEconomy::CompileLocal();
+        User::Current->CopyUserdata(*User::Create(TestBackend::AccountData().dump()));
+        ReadAccount();
     }
 
     static Json Possessions() {
@@ -177,6 +186,33 @@ TEST_F(PlayerEconomy, AnOfflineStartLosesNothing) {
     UserEconomy::CompileLocal();
     EXPECT_EQ(Store::GetItemBalance("coins"), 220);
     EXPECT_EQ(Possessions(), possessions);
+}
+
+TEST_F(PlayerEconomy, TheFirstHeroIsOwnedOnTheServerOrStillToBeChosen) {
+    for (const bool delivered : {false, true}) {
+        SCOPED_TRACE(delivered ? "the gift arrives" : "the gift never reaches the server");
+        ASSERT_TRUE(HeroSelectView::IsDue());
+        User::Current->verified = true; // as the boot marks it on opening hero select
+        if (!delivered) backend.Stop();
+        HeroSelectView::GiveFirstHero("farah", "wolf");
+        TestBackend::Settle();
+        if (!delivered) backend.Restart();
+
+        StartAgain();
+        EXPECT_EQ(HeroSelectView::IsDue(), !delivered);
+        if (!delivered) continue;
+        const Json account = TestBackend::AccountData();
+        EXPECT_EQ(std::tuple(account["inventory"], account["pet_id"]), std::tuple("farah", "wolf"));
+        const Json& items = account["economy"]["items"];
+        EXPECT_EQ(std::tuple(items.value("character_farah", 0), items.value("pet_wolf", 0)), std::tuple(1, 1));
+
+        User::SyncLocal();
+        Forget();
+        User::LoadFromLocal();
+        UserEconomy::CompileLocal();
+        EXPECT_EQ(User::Current->inventory, "farah");
+        EXPECT_EQ(Store::GetItemBalance("character_farah"), 1);
+    }
 }
 
 TEST_F(PlayerEconomy, TheFirstGearPackIsOfferedUntilItIsTaken) {

@@ -62,6 +62,7 @@ struct Backstage {
                                        {"gear", Gear::inventory.size()},
                                        {"slots", Gear::availableSlots.ToJSON()},
                                        {"heroes", nlohmann::ordered_json::object()},
+                                       {"hero", "character_" + User::Current->inventory},
                                        {"offers", 0}};
         for (const auto& [id, count] : UserCards::CardsInventory) held["cards"] = held["cards"].get<int>() + count;
         for (const auto& item : Store::GetItemsByCategory(UserEconomy::CATEGORY_CHARACTERS)) {
