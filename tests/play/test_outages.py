@@ -86,6 +86,21 @@ class Outages(scenario.Scenario):
         self.assert_nothing_was_lost(printed)
         return printed
 
+    def test_a_game_killed_in_hero_select_keeps_the_choice_or_the_hero(self):
+        """A new player's game dies just as hero select opens, or while the gift is on its way."""
+        for delay in [0, 0.03, 0.06, 0.1, 0.15, 0.2]:
+            with self.subTest(delay=delay):
+                self.setUp()
+                game = self.start("hoarder", options=["--seed", 1])
+                game.wait_for_line("Welcome user")
+                time.sleep(delay)
+                game.kill_while_alive()
+                printed = game.output() + "\0"
+                game = self.start("hoarder", options=["--seed", 2])
+                game.wait_for_line("acknowledged: ")
+                game.kill_while_alive()
+                self.assert_nothing_was_lost(printed + game.output())
+
     @staticmethod
     def report_kills(outputs):
         """With -V: what the kills interrupted. A kill after "buying" and before "acknowledged" met a purchase."""
