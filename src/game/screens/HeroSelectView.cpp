@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/motion/Animator.h"
@@ -124,8 +126,11 @@ void HeroSelectView::OnButton_Play() {
 }
 
 bool HeroSelectView::IsDue() {
-    const User& user = *User::Current;
-    return !user.verified || Store::GetItemBalance("character_" + user.inventory) <= 0;
+    if (!User::Current->verified) return true;
+    // Past hero select the account holds a hero, the gift or one bought since: one that holds none lost the gift to a
+    // game that stopped before the backend had it.
+    return std::ranges::none_of(Store::GetItemsByCategory(UserEconomy::CATEGORY_CHARACTERS),
+                                [](const auto& hero) { return Store::GetItemBalance(hero->ItemID) > 0; });
 }
 
 void HeroSelectView::GiveFirstHero(const std::string& hero, const std::string& pet) {

@@ -18,9 +18,8 @@ public:
 
     void OnButton_Play();
 
-    /// Whether the player has yet to pick the first hero: a record not through hero select, or one that names a hero
-    /// the account does not hold, as when the game stopped before the backend had the gift. Asked once the account has
-    /// been read.
+    /// Whether the player has yet to pick the first hero: a record not through hero select, or an account that holds
+    /// no hero, as when the game stopped before the backend had the gift. Asked once the account has been read.
     static bool IsDue();
     /// Makes the hero and the pet the player's, saves the player's file and sends the gift and the choice as one
     /// request, so that the backend holds the chosen hero together with the hero itself, or neither.
