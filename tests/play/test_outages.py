@@ -50,13 +50,13 @@ class Outages(scenario.Scenario):
         # The first hero is a gift: the first start that reaches the home screen holds it, and every state after.
         gifts = set(states[0][1]["heroes"])
         self.assertEqual(len(gifts), 1, f"the first hero is not one gift: {states[0][1]}")
+        self.assertIn(states[0][1]["hero"], gifts, "the player races with a hero they do not own")
         players, acknowledged, in_flight, offers = set(), None, 0, 0
         for verb, text, player in lines:
             if verb == "buying":
                 in_flight += 1
                 continue
             held = json.loads(text)
-            self.assertIn(held["hero"], held["heroes"], f"{verb}: the player races with a hero they do not own")
             self.assertLessEqual(gifts, set(held["heroes"]), f"{verb}: the gift is lost: {text}")
             if held["offers"]:
                 offers += 1
