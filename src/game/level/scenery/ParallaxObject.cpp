@@ -5,6 +5,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/level/scenery/LevelParallax.h"
+#include "game/shell/Globals.h"
 
 namespace Trevalon {
 namespace {
@@ -74,11 +75,15 @@ void ParallaxObject::Update() {
     const Vec3 scale = startScale * (GetCamSizeScalar(cam->orthographicSize) * (1 - parallaxFactor) + 1);
     const float x = startPosition.x + (1 - scale.x * parallaxFactor) * camera.x;
     const float y = enableVerticalParallax ? Lerp(startPosition.y, camera.y, 1 - parallaxFactor) : camera.y;
-    layer->SetLocalScale(scale);
+    // While the camera zooms, the layer keeps the size on screen it has at the race's own size: a layer whose size
+    // follows every zoom is never steady long enough for its page to be remade at the scale drawn, and stays filtered.
+    const Vec3 drawn = startScale * (GetCamSizeScalar(Globals::CAMERA_SIZE_RACE) * (1 - parallaxFactor) + 1) *
+                       (cam->orthographicSize / Globals::CAMERA_SIZE_RACE);
+    layer->SetLocalScale({drawn.x, drawn.y, scale.z});
     layer->SetPosition({x, y, layer->Position().z});
     if (!isWrapping) return;
 
-    const int wrapIdx = static_cast<int>(std::abs((x - camera.x) / (scale.x * boundsWidth * scaleMultiplier)));
+    const int wrapIdx = static_cast<int>(std::abs((x - camera.x) / (drawn.x * boundsWidth * scaleMultiplier)));
     if (wrapIdx != lastWrapIdx) Wrap(wrapIdx);
 }
 
