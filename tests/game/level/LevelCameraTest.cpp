@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Window.h"
@@ -105,6 +107,36 @@ TEST(LevelParallax, LeavesNoGapOnAnyScreenAtAnyZoomAnywhereInALevel) {
         parallax->Destroy();
         RunFrames(1);
         EXPECT_EQ(parallax->GetObject()->ChildCount(), 0);
+    }
+}
+
+/// A layer whose size followed the zoom would never be drawn at one scale long enough for its page to be remade at it,
+/// and would stay filtered all race.
+TEST(LevelParallax, KeepsEachLayerItsSizeOnScreenWhileTheCameraZooms) {
+    TestRace::LoadLevelCatalogues();
+    const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
+    const auto parallax = SceneObject::Create("Parallax")->AddComponent<LevelParallax>();
+    Window::SetSize(160, 90);
+
+    for (const LevelTheme theme : {LevelTheme::JUNGLE, LevelTheme::EGYPT, LevelTheme::SNOW}) {
+        parallax->Init(Themes::GetBackground(theme));
+        std::map<std::string, float> atRaceSize;
+        for (const float size : {7.68f, 9.0f, 10.4f, 6.5f}) {
+            camera->GetTransform()->SetPosition({200, 4, 0});
+            camera->orthographicSize = size;
+            RunFrames(1);
+            for (const auto& layer : parallax->GetObject()->Children()) {
+                const auto tiles = layer->GetComponentsInChildren<Renderer>();
+                if (tiles.empty()) continue;
+                const float onScreen = tiles[0]->Bounds().width / (2 * size);
+                if (size == 7.68f) atRaceSize[layer->Name()] = onScreen;
+                EXPECT_NEAR(onScreen, atRaceSize[layer->Name()], atRaceSize[layer->Name()] * 1e-4f)
+                    << layer->Name() << " at size " << size;
+            }
+        }
+        EXPECT_FALSE(atRaceSize.empty());
+        parallax->Destroy();
+        RunFrames(1);
     }
 }
 
