@@ -37,6 +37,9 @@ constexpr int kFramesBetweenChecks = 30;
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
 int frameCount = 0;
+/// The frame at which the pages undrawn since `releaseSince` are freed, if any.
+int releaseAt = -1;
+int releaseSince = 0;
 
 /// Pages are read and remade two at a time: a page takes two or three times its size while it is read, so more at
 /// once would raise the memory of the process for good, and fewer would hold up the first frame.
@@ -117,12 +120,19 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseUndrawn() {
-    if (++frameCount % kFramesBetweenChecks != 0) return;
+    const bool asked = ++frameCount == releaseAt;
+    if (!asked && frameCount % kFramesBetweenChecks != 0) return;
+    const int drawnSince = asked ? releaseSince : frameCount - kUndrawnFrames;
     std::vector<Texture*> undrawn;
     for (Texture* page : onTheCard) {
-        if (!page->m_kept && frameCount - page->m_drawnInFrame > kUndrawnFrames) undrawn.push_back(page);
+        if (!page->m_kept && page->m_drawnInFrame < drawnSince) undrawn.push_back(page);
     }
     for (Texture* page : undrawn) page->Release();
+}
+
+void Texture::ReleaseUndrawnIn(int frames) {
+    releaseSince = frameCount + 1;
+    releaseAt = frameCount + frames;
 }
 
 void Texture::NoteScale(Vec2 pixelsPerTexel) {

@@ -68,6 +68,10 @@ public:
     /// Frees the pages read from files that nothing has drawn for a few seconds and no one keeps, such as those of the
     /// screen before. Called once a frame.
     static void ReleaseUndrawn();
+    /// Frees, that many frames from now, the pages that no one keeps and that have not been drawn since: a screen that
+    /// keeps its own pages calls it as it starts, so that those of the screen before leave the graphics card before
+    /// its own first pages are remade, rather than a few seconds later beside them.
+    static void ReleaseUndrawnIn(int frames);
 
     /// A shape of this page is drawn upright at that many pixels per texel of `Size()`.
     void NoteScale(Vec2 pixelsPerTexel);

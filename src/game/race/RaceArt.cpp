@@ -1,6 +1,7 @@
 #include "game/race/RaceArt.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterPet.h"
@@ -12,8 +13,10 @@ namespace Trevalon {
 
 void PreloadRaceArt(LevelTheme theme) {
     if (Window::IsHeadless()) return;
-    for (const char* folder : {"objects", "weapons", "particles", "ui", "icons/character", "icons/skills",
-                               "icons/status", "icons/inline"})
+    // The screen before goes within a few frames; its pages would otherwise stay beside the race's for seconds.
+    Texture::ReleaseUndrawnIn(10);
+    for (const char* folder :
+         {"objects", "weapons", "particles", "ui", "icons/character", "icons/skills", "icons/status", "icons/inline"})
         Sprite::Preload(folder);
     Sprite::Preload("worlds/" + Helpers::ToLower(Themes::GetThemeName(theme)));
     for (const auto& [id, racer] : RaceWorld::Characters) {
