@@ -17,7 +17,6 @@ constexpr enet_uint32 kDialTimeoutMs = 5'000;
 constexpr enet_uint32 kDeadLinkMs = 15'000;
 /// Enough for the largest thing that the relay sends: a room with all of its properties.
 constexpr size_t kMaxFragmentedBytes = 8 * kMaxPacketBytes;
-constexpr size_t kMaxUndeliveredBytes = 1024 * 1024;
 /// What the host keeps beside a packet's bytes until it is delivered: its record and the commands that carry it.
 constexpr size_t kPacketOverheadBytes = 128;
 constexpr auto kHandshakeSweepInterval = std::chrono::milliseconds(50);
@@ -68,7 +67,10 @@ void Configure(ENetPeer* peer) {
 Socket::Socket(ENetHost* host, const SocketLimits& limits)
     : m_host(host), m_limits(limits), m_queuedBytes(std::make_unique<size_t[]>(host->peerCount)) {
     m_host->maximumPacketSize = kMaxFragmentedBytes;
-    m_host->maximumWaitingData = kMaxUndeliveredBytes;
+    // The host's own count of what waits to be taken is not given back for packets it discards, so a busy link
+    // would pass any cap on it and the host would then ignore that peer for good. What waits here is already bounded:
+    // each Poll hands over what one service read, and a packet in pieces is bounded by its largest size.
+    m_host->maximumWaitingData = std::numeric_limits<size_t>::max();
     if (m_limits.handshakesPerAddress < std::numeric_limits<int>::max() ||
         m_limits.handshakesPerHost < std::numeric_limits<int>::max())
         m_host->intercept = &Socket::Screen;

@@ -93,7 +93,9 @@ TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) 
     };
     flood(Stream{{.viewId = 1001, .payload = std::string(1000, 'x')}}, 3s, [] { return false; });
     sender.Send(Call{{.viewId = 2, .payload = "after the streams"}});
-    for (const auto giveUpAt = Steady::now() + 5s; reader.calls == 0 && Steady::now() < giveUpAt;) {
+    // The sender serves its link too: a datagram lost to a full buffer is sent again only from there.
+    for (const auto giveUpAt = Steady::now() + 20s; reader.calls == 0 && Steady::now() < giveUpAt;) {
+        sender.Read();
         reader.Read();
         std::this_thread::sleep_for(10ms);
     }
