@@ -17,6 +17,8 @@ constexpr enet_uint32 kDialTimeoutMs = 5'000;
 constexpr enet_uint32 kDeadLinkMs = 15'000;
 /// Enough for the largest thing that the relay sends: a room with all of its properties.
 constexpr size_t kMaxFragmentedBytes = 8 * kMaxPacketBytes;
+/// What one peer may have waiting in the host, unfinished packets included.
+constexpr size_t kMaxWaitingBytes = 32 * 1024 * 1024;
 /// What the host keeps beside a packet's bytes until it is delivered: its record and the commands that carry it.
 constexpr size_t kPacketOverheadBytes = 128;
 constexpr auto kHandshakeSweepInterval = std::chrono::milliseconds(50);
@@ -68,9 +70,11 @@ Socket::Socket(ENetHost* host, const SocketLimits& limits)
     : m_host(host), m_limits(limits), m_queuedBytes(std::make_unique<size_t[]>(host->peerCount)) {
     m_host->maximumPacketSize = kMaxFragmentedBytes;
     // The host's own count of what waits to be taken is not given back for packets it discards, so a busy link
-    // would pass any cap on it and the host would then ignore that peer for good. What waits here is already bounded:
-    // each Poll hands over what one service read, and a packet in pieces is bounded by its largest size.
-    m_host->maximumWaitingData = std::numeric_limits<size_t>::max();
+    // creeps towards the cap, and past it the host ignores that peer for good: at 1 MiB a flood of streams under load
+    // cut an honest sender off within seconds. The cap still bounds what a hostile peer can make the host hold in
+    // packets that it sends in pieces and never finishes, so it stays, high enough that an honest game's leak would
+    // take hours of racing to reach it.
+    m_host->maximumWaitingData = kMaxWaitingBytes;
     if (m_limits.handshakesPerAddress < std::numeric_limits<int>::max() ||
         m_limits.handshakesPerHost < std::numeric_limits<int>::max())
         m_host->intercept = &Socket::Screen;
