@@ -18,6 +18,7 @@
 #include "game/core/events/UIEvent.h"
 #include "game/core/localization/ErrorMap.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
@@ -301,7 +302,10 @@ bool User::AddXP(int points) {
 bool User::IsFirstTimeUser() { return Current && Current->analytics->games_played < kFirstTimeRaces; }
 
 void User::SyncRemoteInventory() {
-    if (Current) RestAPI::UserUpdate({{"pet_id", Current->pet_id}, {"inventory", Current->inventory}});
+    // The hero or pet may be one whose purchase is still on its way: the backend must not name one it does not hold.
+    Purchase::AfterPurchases([] {
+        if (Current) RestAPI::UserUpdate({{"pet_id", Current->pet_id}, {"inventory", Current->inventory}});
+    });
 }
 
 void User::SyncRemoteStatuses() {

@@ -73,7 +73,22 @@ Json Purchase::AsAPIData() const {
     return fields;
 }
 
+void Purchase::AfterPurchases(std::function<void()> send) {
+    if (s_isUnconfirmed) return Log::Info("Not sent before the account has been read again");
+    if (s_onTheirWay > 0) return s_waiting.push_back(std::move(send));
+    send();
+}
+
+void Purchase::OnApplied(const std::string& reply) {
+    --s_onTheirWay;
+    Gear::Receive(reply);
+    if (s_onTheirWay > 0 || s_isUnconfirmed) return;
+    for (const auto& send : std::exchange(s_waiting, {})) send();
+}
+
 void Purchase::OnUnanswered(ErrorCode code) {
+    --s_onTheirWay;
+    s_waiting.clear();
     s_isUnconfirmed = true;
     GenericDialogView::OpenOrWait(ErrorMap::Message(code), GameBoot::ReloadApp, L::T("reload", "Reload"));
 }
@@ -84,7 +99,8 @@ void Purchase::Send() const {
     if (s_isUnconfirmed) {
         Log::Info("A purchase is not sent before the account has been read again, which undoes it");
     } else {
-        RestAPI::Buy(AsAPIData(), &Gear::Receive, &OnUnanswered);
+        ++s_onTheirWay;
+        RestAPI::Buy(AsAPIData(), &OnApplied, &OnUnanswered);
     }
     UIEvent::Emit(UIEvent::TABLEVIEW_UPDATED, {}, {.viewName = "CardsTableView"});
 }

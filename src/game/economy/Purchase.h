@@ -3,6 +3,8 @@
 #include "game/core/ErrorCode.h"
 #include "game/economy/gear/GearItem.h"
 
+#include <functional>
+
 namespace Trevalon {
 
 /// One purchase on its way to the backend, which keeps all of it or none of it: the player may quit, or lose the
@@ -38,6 +40,11 @@ public:
     /// The balances, cards and gear are the backend's again.
     static void OnAccountRead() { s_isUnconfirmed = false; }
 
+    /// Sends what must not reach the backend before the purchases sent so far are applied, such as the choice of a
+    /// hero just bought: at once when none is on its way, else once all have been answered. Nothing is sent after a
+    /// purchase without an answer, since the next reading of the account may undo it.
+    static void AfterPurchases(std::function<void()> send);
+
     /// What the request carries.
     nlohmann::ordered_json AsAPIData() const;
 
@@ -51,8 +58,11 @@ private:
     /// Only the account as the backend has it can say whether the purchase was made, so the player is offered a
     /// reload, which reads it again.
     static void OnUnanswered(ErrorCode code);
+    static void OnApplied(const std::string& reply);
 
     static inline bool s_isUnconfirmed = false;
+    static inline int s_onTheirWay = 0;
+    static inline std::vector<std::function<void()>> s_waiting;
 };
 
 } // namespace Trevalon

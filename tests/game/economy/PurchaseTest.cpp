@@ -4,6 +4,7 @@
 
 #include "engine/app/Resources.h"
 #include "game/backend/RestAPI.h"
+#include "game/backend/User.h"
 #include "game/core/DeploymentSettings.h"
 #include "game/economy/GameBalance.h"
 #include "game/economy/Purchase.h"
@@ -227,4 +228,32 @@ TEST_F(Purchases, AfterOneWithoutAnAnswerNothingCarriesTheBalancesUntilTheAccoun
     TestBackend::Settle();
     const Holdings cardPack{.coins = -150, .cards = 3};
     EXPECT_EQ(OnServer(), before + cardPack);
+}
+
+// The choice of a hero just bought goes by a request of its own, which must not reach the server before the purchase
+// is applied: a purchase that never arrives would leave the server naming a hero that the player does not hold.
+TEST_F(Purchases, TheChoiceOfAHeroJustBoughtWaitsForThePurchase) {
+    Store::Give("coins", 50'000);
+    TestBackend::Settle();
+    for (const bool lost : {true, false}) {
+        ReadAccount();
+        const std::string before = TestBackend::AccountData()["inventory"];
+        std::shared_ptr<LifetimePI> hero;
+        for (const auto& item : Store::GetItemsByCategory(UserEconomy::CATEGORY_CHARACTERS)) {
+            const auto candidate = std::dynamic_pointer_cast<LifetimePI>(item);
+            if (candidate && !candidate->Owned() && candidate->CurrencyID == "coins") hero = candidate;
+        }
+        ASSERT_TRUE(hero);
+        if (lost) proxy.Drop("POST /purchase");
+        Store::Buy(hero->ItemID, 1);
+        User::Current->inventory = hero->ItemID.substr(std::string_view("character_").size());
+        User::SyncRemoteInventory();
+        TestBackend::Settle();
+        proxy.DropNothing();
+
+        const Json account = TestBackend::AccountData();
+        const bool held = account["economy"]["items"].value(hero->ItemID, 0) > 0;
+        EXPECT_EQ(held, !lost);
+        EXPECT_EQ(account["inventory"], held ? User::Current->inventory : before) << "lost: " << lost;
+    }
 }
