@@ -234,6 +234,7 @@ TEST_F(Purchases, AfterOneWithoutAnAnswerNothingCarriesTheBalancesUntilTheAccoun
 // is applied: a purchase that never arrives would leave the server naming a hero that the player does not hold.
 TEST_F(Purchases, TheChoiceOfAHeroJustBoughtWaitsForThePurchase) {
     Store::Give("coins", 50'000);
+    Purchase().Send();
     TestBackend::Settle();
     for (const bool lost : {true, false}) {
         ReadAccount();
