@@ -49,6 +49,14 @@ protected:
 
 } // namespace
 
+// A hero whose purchase never arrived is not recorded as the one the player races with.
+TEST_F(Backend, TheCurrentHeroIsOneTheAccountHolds) {
+    ann.Ask("PUT /user", {{"inventory", "cro"}});
+    EXPECT_EQ(ann.Ask("GET /user/data")["inventory"], "dutch");
+    ann.Ask("PUT /user", {{"inventory", "cro"}, {"economy", {{"items", {{"character_cro", 1}}}}}});
+    EXPECT_EQ(ann.Ask("GET /user/data")["inventory"], "cro");
+}
+
 TEST_F(Backend, AnAccountKeepsWhatItSavesAcrossARenameAndARestart) {
     ann.Ask("PUT /user", R"({"economy": {"items": {"coins": 5, "old": 1}}, "achievements": [
         {"id": "die", "progress": 1, "last_claimed_level": -1}, {"id": "jump", "progress": 2, "last_claimed_level": -1}]})"_json);

@@ -25,7 +25,13 @@ void Rename(Request& request) {
 
 Json SaveProfile(Request& request, const Fields& changes) {
     Json profile = request.db.Find("SELECT profile FROM users WHERE id = ?1", request.userId).at("profile");
+    const Json hero = profile["inventory"];
     ApplyProfileChanges(profile, changes);
+    // A choice that comes before the purchase of its hero, or without it, must not name a hero the account lacks.
+    const Json items = profile.value("economy", Json::object()).value("items", Json::object());
+    const std::string chosen = profile["inventory"].get<std::string>();
+    const bool held = items.is_object() && items.value("character_" + chosen, 0) > 0;
+    if (profile["inventory"] != hero && !held) profile["inventory"] = hero;
     request.db.Query("UPDATE users SET profile = ?2 WHERE id = ?1", request.userId, profile);
     return Done();
 }
