@@ -134,25 +134,51 @@ void WriteCertificate(const std::filesystem::path& certificate, const std::files
     PEM_write_bio_PrivateKey(keyFile.get(), pair.get(), nullptr, nullptr, 0, nullptr, nullptr);
 }
 
+/// A TLS connection to the server on loopback, handshake done, that gives up after `kPatience` of silence.
+class TlsClient {
+public:
+    /// With a `certificate`, the server must prove that it holds it.
+    explicit TlsClient(int port, const std::filesystem::path& certificate = {})
+        : m_context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), m_session(nullptr, SSL_free) {
+        if (!certificate.empty()) {
+            SSL_CTX_load_verify_locations(m_context.get(), certificate.c_str(), nullptr);
+            SSL_CTX_set_verify(m_context.get(), SSL_VERIFY_PEER, nullptr);
+        }
+        const timeval patience{.tv_sec = kPatience.count()};
+        setsockopt(m_connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+        m_session.reset(SSL_new(m_context.get()));
+        m_isConnected = connect(m_connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                        SSL_set_fd(m_session.get(), m_connection) == 1 && SSL_connect(m_session.get()) == 1;
+    }
+    TlsClient(const TlsClient&) = delete;
+    ~TlsClient() { close(m_connection); }
+
+    bool IsConnected() const { return m_isConnected; }
+    SSL* Session() const { return m_session.get(); }
+    int Socket() const { return m_connection; }
+
+    /// Until the server closes or falls silent.
+    std::string ReadAll() {
+        std::string reply;
+        char buffer[4096];
+        for (int count; (count = SSL_read(m_session.get(), buffer, sizeof buffer)) > 0;) reply.append(buffer, count);
+        return reply;
+    }
+
+private:
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context;
+    std::unique_ptr<SSL, decltype(&SSL_free)> m_session;
+    int m_connection = socket(AF_INET, SOCK_STREAM, 0);
+    bool m_isConnected = false;
+};
+
 /// Sends the request over TLS, trusting only `certificate`, and returns all that comes back.
 std::string ExchangeOverTls(int port, const std::filesystem::path& certificate, std::string_view request) {
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    SSL_CTX_load_verify_locations(context.get(), certificate.c_str(), nullptr);
-    SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const timeval patience{.tv_sec = kPatience.count()};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
-    std::string reply;
-    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(context.get()), SSL_free);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        SSL_set_fd(session.get(), connection) == 1 && SSL_connect(session.get()) == 1 &&
-        SSL_write(session.get(), request.data(), static_cast<int>(request.size())) > 0) {
-        char buffer[4096];
-        for (int count; (count = SSL_read(session.get(), buffer, sizeof buffer)) > 0;) reply.append(buffer, count);
-    }
-    close(connection);
-    return reply;
+    TlsClient client(port, certificate);
+    const bool sent =
+        client.IsConnected() && SSL_write(client.Session(), request.data(), static_cast<int>(request.size())) > 0;
+    return sent ? client.ReadAll() : "";
 }
 
 /// The first bytes of a TLS handshake, which a stranger can send again and again at no cost of its own.
@@ -170,28 +196,15 @@ std::string ClientHello() {
 /// Sends each piece in a TLS record of its own, all of them in one go, as a client that writes a head and then its body
 /// in parts does, and returns all that comes back.
 std::string ExchangeRecordsOverTls(int port, const std::vector<std::string>& pieces) {
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const timeval patience{.tv_sec = kPatience.count()};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
-    std::string reply;
-    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(context.get()), SSL_free);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        SSL_set_fd(session.get(), connection) == 1 && SSL_connect(session.get()) == 1) {
-        // Gathering the records first lets the server find them all waiting at once.
-        BIO* records = BIO_new(BIO_s_mem());
-        SSL_set0_wbio(session.get(), records);
-        for (const std::string& piece : pieces) SSL_write(session.get(), piece.data(), static_cast<int>(piece.size()));
-        char* bytes = nullptr;
-        const long length = BIO_get_mem_data(records, &bytes);
-        if (send(connection, bytes, length, MSG_NOSIGNAL) == length) {
-            char buffer[4096];
-            for (int count; (count = SSL_read(session.get(), buffer, sizeof buffer)) > 0;) reply.append(buffer, count);
-        }
-    }
-    close(connection);
-    return reply;
+    TlsClient client(port);
+    if (!client.IsConnected()) return "";
+    // Gathering the records first lets the server find them all waiting at once.
+    BIO* records = BIO_new(BIO_s_mem());
+    SSL_set0_wbio(client.Session(), records);
+    for (const std::string& piece : pieces) SSL_write(client.Session(), piece.data(), static_cast<int>(piece.size()));
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(records, &bytes);
+    return send(client.Socket(), bytes, length, MSG_NOSIGNAL) == length ? client.ReadAll() : "";
 }
 
 } // namespace

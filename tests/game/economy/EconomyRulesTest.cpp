@@ -18,6 +18,7 @@
 #include "game/economy/ledger/Store.h"
 #include "game/economy/promotions/Promotions.h"
 #include "support/engine/EngineTest.h"
+#include "support/game/ShippedEconomy.h"
 
 using namespace Trevalon;
 
@@ -25,12 +26,7 @@ namespace {
 
 void LoadShippedEconomy() {
     L::Init();
-    Gear::Init();
-    SkillCards::Init();
-    GameBalance::Init();
-    UserEconomy::Init();
-    Gear::LoadRemoteSource(Resources::ReadText("served/gear.lua").value());
-    UserEconomy::FromRemoteSource(Resources::ReadText("served/economy.lua").value());
+    support::LoadShippedEconomy();
 }
 
 void ExpectTerm(const std::string& term) { EXPECT_NE(L::T(term), term); }

@@ -22,6 +22,7 @@
 #include "game/screens/ShopEvent.h"
 #include "support/game/EventLog.h"
 #include "support/game/Screens.h"
+#include "support/game/ShippedEconomy.h"
 #include "support/game/TestBackend.h"
 
 using namespace Trevalon;
@@ -36,12 +37,7 @@ class PlayerEconomy : public testing::Test {
 protected:
     void SetUp() override {
         support::StartScreens();
-        Gear::Init();
-        SkillCards::Init();
-        GameBalance::Init();
-        UserEconomy::Init();
-        Gear::LoadRemoteSource(Resources::ReadText("served/gear.lua").value());
-        UserEconomy::FromRemoteSource(Resources::ReadText("served/economy.lua").value());
+        support::LoadShippedEconomy();
         backend.LogIn();
         ReadAccount();
     }

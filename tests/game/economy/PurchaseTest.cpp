@@ -19,6 +19,7 @@
 #include "game/shell/ui/ViewManager.h"
 #include "support/game/DroppingProxy.h"
 #include "support/game/Screens.h"
+#include "support/game/ShippedEconomy.h"
 #include "support/game/TestBackend.h"
 
 using namespace Trevalon;
@@ -68,12 +69,7 @@ class Purchases : public testing::Test {
 protected:
     void SetUp() override {
         support::StartScreens();
-        Gear::Init();
-        SkillCards::Init();
-        GameBalance::Init();
-        UserEconomy::Init();
-        Gear::LoadRemoteSource(Resources::ReadText("served/gear.lua").value());
-        UserEconomy::FromRemoteSource(Resources::ReadText("served/economy.lua").value());
+        support::LoadShippedEconomy();
         UseServer(proxy.Url());
         RestAPI::URL = proxy.Url();
         backend.LogIn();

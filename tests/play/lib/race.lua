@@ -34,6 +34,17 @@ function race.step()
   end
 end
 
+--- From the home screen to the start signal of an online race in `world`, which the bots leave to the player's vote.
+--- The player's racer runs by itself.
+function race.enter_world(world)
+  game("Globals.AUTOPLAY = true; Globals.BOTS_WORLD_VOTE_CHANCE = 0")
+  tap("Shop/Button_Race")
+  wait_until(function() return can_tap("Vote_" .. world) end, 10, "the vote")
+  wait(0.5)
+  tap("Vote_" .. world)
+  race.await_start()
+end
+
 --- From the lobby or the loading screen to the start signal.
 function race.await_start() wait_event("RACE_STARTED", 90) end
 
