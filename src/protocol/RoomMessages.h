@@ -158,7 +158,12 @@ struct ViewMessage {
     void Fields(auto& f) { f(sender, viewId, sentAt, payload); }
 };
 
-struct Call : ViewMessage {};
+struct Call : ViewMessage {
+    /// The relay passes the call back to its sender too, so that every client, the sender included, meets it at the
+    /// same place among the room's other calls.
+    bool toSenderToo = false;
+    void Fields(auto& f) { f(sender, viewId, sentAt, payload, toSenderToo); }
+};
 
 /// The one message that may be lost: the next one replaces it anyway.
 struct Stream : ViewMessage {};

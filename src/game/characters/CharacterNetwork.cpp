@@ -131,7 +131,10 @@ void CharacterNetwork::SendRPC_Jump(bool forceSingleJump) {
 }
 
 void CharacterNetwork::SendRPC_ReachedFinal() {
-    SendRPCToAll("ReachedFinal", {RoomService::NetworkTime(), RaceWorld::GetFirstFreePlaceIndex()});
+    // Through the relay even to this client: when the master and a racer's own client both confirm finishes, every
+    // client must meet them in one order, or each would show its own standings.
+    View()->Call("ReachedFinal", platform::CallTarget::AllInRoomOrder,
+                 {RoomService::NetworkTime(), RaceWorld::GetFirstFreePlaceIndex()});
 }
 
 void CharacterNetwork::SendChatMessage(const std::string& message) {
@@ -176,19 +179,20 @@ void CharacterNetwork::TeleportToFinishLine(int place, Vec3 position, const Mess
         camera->TeleportToEnd(position);
     }
     m_transform->SetPosition(RaceWorld::FindGroundFromPosition(position, m_character->LastGoodRespawnPosition));
-    RecordFinish(RoomService::NetworkTime(), place);
+    RecordFinish(RoomService::NetworkTime());
 }
 
-void CharacterNetwork::ReachedFinal(double time, int place, const MessageInfo& info) {
-    if (SentByMaster(info) || SentByController(*View(), info)) RecordFinish(time, place);
+void CharacterNetwork::ReachedFinal(double time, int /*place*/, const MessageInfo& info) {
+    if (SentByMaster(info) || SentByController(*View(), info)) RecordFinish(time);
 }
 
-void CharacterNetwork::RecordFinish(double time, int place) {
-    Log::Info(fmt::format("Finishing {} at place: {}", m_character->Username, place));
+void CharacterNetwork::RecordFinish(double time) {
     if (Lists(RaceWorld::FinishedPlayers, View())) {
         Log::Info("Character already finished.");
         return;
     }
+    const int place = RaceWorld::GetFirstFreePlaceIndex();
+    Log::Info(fmt::format("Finishing {} at place: {}", m_character->Username, place));
     RaceWorld::FinishedPlayers.push_back(View());
     const auto raceTime = static_cast<float>(time - RaceStartedNetworkTime);
     RaceEvent::Emit(RaceEvent::PLAYER_FINISHED_TIME, {},

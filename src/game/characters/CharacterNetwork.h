@@ -45,7 +45,8 @@ public:
     /// From the master.
     void RaceSort(int order, const platform::MessageInfo& info);
     void TeleportToFinishLine(int place, Vec3 position, const platform::MessageInfo& info);
-    /// From either; the first one counts.
+    /// From either; the first one counts. Finishes travel in the room's order, so every client counts the same places
+    /// and the place sent only says what the sender knew.
     void ReachedFinal(double time, int place, const platform::MessageInfo& info);
 
 private:
@@ -55,7 +56,8 @@ private:
     void OnReadStream(platform::StateStream& stream, const platform::MessageInfo& info) override;
 
     void CorrectPosition();
-    void RecordFinish(double time, int place);
+    /// At the next place free here, which is the same on every client.
+    void RecordFinish(double time);
 
     std::vector<Value> rpcObject_Jump{Vec3(0), false};
 };

@@ -13,6 +13,10 @@ enum class CallTarget {
     /// Runs on the sender too, before the send returns.
     All,
     Others,
+    /// Runs on every client, the sender included, where the relay passes it on among the room's other calls, so that
+    /// every client meets such calls from different senders in one order (who finished first, say). Alone in the
+    /// room or offline it runs at once, like `All`.
+    AllInRoomOrder,
 };
 
 /// Ties an object to its copies on the other clients of the room. It stands on the root of every template that

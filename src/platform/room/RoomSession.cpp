@@ -188,8 +188,12 @@ void RoomSession::SendCall(NetworkView& view, std::string_view method, CallTarge
 
     const MessageInfo info{connection.LocalActor(), NetworkTime()};
     const std::string payload = PackValue(Table{{"call", method}, {"with", Table::List(arguments)}});
-    connection.SendToRoom(room::Call{{info.sender, view.ViewId(), info.timestamp, payload}});
-    if (target == CallTarget::All) Guarded([&] { RunCall(view, method, arguments, info); });
+    const bool viaRelay = target == CallTarget::AllInRoomOrder && !connection.IsOffline() &&
+                          connection.Players().size() > 1;
+    room::Call call{{info.sender, view.ViewId(), info.timestamp, payload}};
+    call.toSenderToo = viaRelay;
+    connection.SendToRoom(call);
+    if (target != CallTarget::Others && !viaRelay) Guarded([&] { RunCall(view, method, arguments, info); });
 }
 
 void RoomSession::SendStreamsWhenDue() {

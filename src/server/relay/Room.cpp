@@ -17,6 +17,8 @@ using namespace protocol::room;
 namespace {
 
 constexpr int kMaxMembers = 16;
+/// Actors count from 1.
+constexpr int kNobody = 0;
 constexpr int kMaxObjectsPerOwner = 32;
 constexpr size_t kMaxPropertyBytes = 32 * 1024;
 /// What a property costs on the wire besides its key and value.
@@ -147,7 +149,8 @@ void Room::Handle(int sender, const Despawn& despawn) {
 void Room::Handle(int sender, Call call) {
     Require(std::isfinite(call.sentAt));
     call.sender = sender;
-    Broadcast(std::move(call), sender);
+    const int except = call.toSenderToo ? kNobody : sender;
+    Broadcast(std::move(call), except);
 }
 
 void Room::Handle(int sender, Stream stream) {

@@ -1,6 +1,7 @@
 #include "game/race/network/NetworkManager.h"
 
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
@@ -11,6 +12,7 @@
 #include "engine/app/Preferences.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/characters/Character.h"
 #include "game/characters/CharacterNetwork.h"
 #include "game/core/events/PlayerEvent.h"
 #include "game/core/events/RaceEvent.h"
@@ -73,6 +75,27 @@ void RaceOnceFull(const std::string& name) {
 }
 
 constexpr auto kSharedRoom = "eu=together";
+
+/// Lets the two processes take turns: each end waits for the other's byte, for a bounded time.
+struct Turns {
+    int toMaster[2] = {-1, -1}, toGuest[2] = {-1, -1};
+
+    static bool Pass(const int (&pipe)[2]) { return write(pipe[1], "!", 1) == 1; }
+    static bool Await(const int (&pipe)[2], int milliseconds = 30'000) {
+        pollfd ready{.fd = pipe[0], .events = POLLIN};
+        char byte;
+        return poll(&ready, 1, milliseconds) == 1 && read(pipe[0], &byte, 1) == 1;
+    }
+};
+Turns turns;
+
+/// The names of the finished racers, the winner's first.
+std::vector<std::string> FinishOrder() {
+    std::vector<std::string> names;
+    for (const auto& view : RaceWorld::FinishedPlayers)
+        names.push_back(view->GetObject()->GetComponent<Character>()->Username);
+    return names;
+}
 
 /// A room whose master is another process. This one is its guest.
 class TwoClients : public testing::Test {
@@ -256,5 +279,27 @@ TEST_F(TwoClients, AGuestFinishesWithoutTheMasterAndIsDroppedOnceItFallsSilent) 
     const EventLog<NetworkEvent> heard(NetworkEvent::PHOTON_ON_DISCONNECT);
     Timer::Stop("ReportClientActivity");
     EXPECT_TRUE(PlayUntil([&] { return !heard.events.empty(); }));
+    EXPECT_TRUE(MasterSucceeded());
+}
+
+TEST_F(TwoClients, ConfirmFinishesThatCrossOnTheWayInOneOrder) {
+    ASSERT_TRUE(pipe(turns.toMaster) == 0 && pipe(turns.toGuest) == 0);
+    ASSERT_NO_FATAL_FAILURE(RaceAgainst([] {
+        RaceWorld::FinishLine = nullptr; // So that only the calls below confirm finishes.
+        if (!PlayUntil([] { return Named("Bot")->IsRaceRunning && Turns::Await(turns.toMaster, 0); })) return false;
+        Named("Bot")->Network->SendRPC_ReachedFinal();
+        PlayUntil([] { return false; }, 0.1f); // Sent on its way before the guest sends its own.
+        return Turns::Pass(turns.toGuest) && PlayUntil([] { return RaceWorld::FinishedPlayers.size() == 2; }) &&
+               FinishOrder() == std::vector<std::string>{"Bot", "Guest"} && Named("Guest")->IsFinished;
+    }));
+    ASSERT_TRUE(PlayUntil([] { return Named("Guest")->IsRaceRunning; }));
+    // Waits without hearing the room meanwhile.
+    ASSERT_TRUE(Turns::Pass(turns.toMaster) && Turns::Await(turns.toGuest));
+
+    // The master's confirmation of its bot is on its way here when this client confirms its own racer, as a client
+    // does when the master is slow.
+    Named("Guest")->Network->SendRPC_ReachedFinal();
+    ASSERT_TRUE(PlayUntil([] { return RaceWorld::FinishedPlayers.size() == 2; }));
+    EXPECT_THAT(FinishOrder(), testing::ElementsAre("Bot", "Guest"));
     EXPECT_TRUE(MasterSucceeded());
 }

@@ -201,3 +201,26 @@ TEST(RelayClock, TrustsTheQuickestTripButFollowsAPushAndNeverGoesBack) {
     clock.AddSample(15, 160, 15.03);
     EXPECT_EQ(clock.At(16), reached);
 }
+
+TEST_F(Rooms, PassCallsBackToTheirSenderOnlyWhenAskedAndInOneOrderForAll) {
+    auto &ann = Join("Ann"), &bob = Join("Bob"), &cat = Join("Cat");
+    Settle(ann);
+    Forget();
+    Call fromAnn{{.viewId = 2, .payload = "ann"}}, fromBob{{.viewId = 2, .payload = "bob"}};
+    fromAnn.toSenderToo = fromBob.toSenderToo = true;
+    // Both are sent before either client hears the other's.
+    ann.connection.SendToRoom(fromAnn);
+    bob.connection.SendToRoom(fromBob);
+    bob.connection.SendToRoom(Call{{.viewId = 2, .payload = "only to the others"}});
+    Settle(bob);
+    for (const auto* client : {&ann, &bob, &cat})
+        for (const char* call : {"call ann from 1", "call bob from 2"}) Await(*client, call);
+    EXPECT_EQ(ann.heard.size(), 3u);
+    EXPECT_EQ(bob.heard.size(), 2u) << "its own plain call does not come back";
+    for (const auto* client : {&ann, &bob, &cat}) {
+        EXPECT_THAT(std::vector(client->heard.begin(), client->heard.begin() + 2),
+                    testing::UnorderedElementsAre("call ann from 1", "call bob from 2"));
+        EXPECT_EQ(std::vector(client->heard.begin(), client->heard.begin() + 2),
+                  std::vector(ann.heard.begin(), ann.heard.begin() + 2));
+    }
+}
