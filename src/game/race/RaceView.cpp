@@ -272,7 +272,8 @@ void RaceView::OnTimeoutExpired() {
     int place = RaceWorld::GetFirstFreePlaceIndex();
     for (const auto& [slot, racer] : stragglersBySlot) {
         const Vec3 beyond{kStragglerSpacing * static_cast<float>(Globals::MAX_PLAYERS - slot), 0, 0};
-        racer->Call("TeleportToFinishLine", CallTarget::AllInRoomOrder, {place++, RaceWorld::FinishLine->Position() + beyond});
+        racer->Call("TeleportToFinishLine", CallTarget::AllInRoomOrder,
+                    {place++, RaceWorld::FinishLine->Position() + beyond});
     }
 }
 

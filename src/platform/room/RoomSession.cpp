@@ -188,8 +188,8 @@ void RoomSession::SendCall(NetworkView& view, std::string_view method, CallTarge
 
     const MessageInfo info{connection.LocalActor(), NetworkTime()};
     const std::string payload = PackValue(Table{{"call", method}, {"with", Table::List(arguments)}});
-    const bool viaRelay = target == CallTarget::AllInRoomOrder && !connection.IsOffline() &&
-                          connection.Players().size() > 1;
+    const bool viaRelay =
+        target == CallTarget::AllInRoomOrder && !connection.IsOffline() && connection.Players().size() > 1;
     room::Call call{{info.sender, view.ViewId(), info.timestamp, payload}};
     call.toSenderToo = viaRelay;
     connection.SendToRoom(call);
