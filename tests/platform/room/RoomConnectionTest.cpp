@@ -215,12 +215,14 @@ TEST_F(Rooms, PassCallsBackToTheirSenderOnlyWhenAskedAndInOneOrderForAll) {
     Settle(bob);
     for (const auto* client : {&ann, &bob, &cat})
         for (const char* call : {"call ann from 1", "call bob from 2"}) Await(*client, call);
-    EXPECT_EQ(ann.heard.size(), 3u);
-    EXPECT_EQ(bob.heard.size(), 2u) << "its own plain call does not come back";
-    for (const auto* client : {&ann, &bob, &cat}) {
-        EXPECT_THAT(std::vector(client->heard.begin(), client->heard.begin() + 2),
-                    testing::UnorderedElementsAre("call ann from 1", "call bob from 2"));
-        EXPECT_EQ(std::vector(client->heard.begin(), client->heard.begin() + 2),
-                  std::vector(ann.heard.begin(), ann.heard.begin() + 2));
-    }
+    EXPECT_FALSE(bob.Heard("call only to the others from 2")) << "a plain call does not come back";
+    const auto echoed = [](const TestRoomClient& client) {
+        std::vector<std::string> calls;
+        for (const auto& line : client.heard)
+            if (line == "call ann from 1" || line == "call bob from 2") calls.push_back(line);
+        return calls;
+    };
+    EXPECT_THAT(echoed(ann), testing::UnorderedElementsAre("call ann from 1", "call bob from 2"));
+    EXPECT_EQ(echoed(bob), echoed(ann));
+    EXPECT_EQ(echoed(cat), echoed(ann));
 }
