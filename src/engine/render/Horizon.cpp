@@ -69,21 +69,107 @@ float Horizon::LowestBetween(float left, float right) const {
 }
 
 void Horizon::Crop(DrawList::Batch& batch) const {
-    for (std::size_t index = 0; index < batch.indices.size(); index += 3) {
+    std::vector<int> indices;
+    indices.reserve(batch.indices.size());
+    for (std::size_t index = 0; index < batch.indices.size();) {
         const int first = UprightRectangleAt(batch, index);
-        if (first < 0) continue;
-        Vertex* v = &batch.vertices[first];
-        // Only an evenly tinted one keeps its look when cut.
-        if (v[0].color != v[3].color || v[1].color != v[2].color) continue;
-        const auto [left, right] = std::minmax(v[0].position.x, v[1].position.x);
-        const float bottom = v[0].position.y, top = v[3].position.y;
+        if (first < 0) {
+            indices.insert(indices.end(), batch.indices.begin() + index, batch.indices.begin() + index + 3);
+            index += 3;
+            continue;
+        }
+        index += std::size(kQuadIndices);
+        const std::array<Vertex, 4> corners{batch.vertices[first], batch.vertices[first + 1], batch.vertices[first + 2],
+                                            batch.vertices[first + 3]};
+        const auto [left, right] = std::minmax(corners[0].position.x, corners[1].position.x);
+        const float bottom = corners[0].position.y, top = corners[3].position.y;
+        const std::vector<Piece> pieces = PiecesOf(left, right, bottom, top);
+        // Only an evenly tinted one keeps its look when cut, and only one tinted alike throughout when split.
+        const bool isEven = corners[0].color == corners[1].color && corners[0].color == corners[2].color &&
+                            corners[0].color == corners[3].color;
+        if (pieces.size() > 1 && isEven) {
+            for (const Piece& piece : pieces) AddPiece(batch, corners, piece, indices);
+            continue;
+        }
+        for (int i : kQuadIndices) indices.push_back(first + i);
+        if (corners[0].color != corners[3].color || corners[1].color != corners[2].color) continue;
         const float cut = std::min(LowestBetween(left, right) - kMarginPixels, top);
         if (cut <= std::max(bottom, 0.f)) continue;
+        Vertex* v = &batch.vertices[first];
         for (const auto& [low, high] : {std::pair{0, 3}, std::pair{1, 2}}) {
             v[low].uv = Lerp(v[low].uv, v[high].uv, (cut - bottom) / (top - bottom));
             v[low].position.y = cut;
         }
     }
+    batch.indices = std::move(indices);
+}
+
+std::vector<Horizon::Piece> Horizon::PiecesOf(float left, float right, float bottom, float top) const {
+    // The seams between pieces fall on columns that are whole multiples of this, so that no small square of pixels
+    // that a rasteriser shades together is shaded for two of them.
+    constexpr float kColumnsPerUnit = 16;
+    // Beside its pixels a piece costs about this much for each pixel of its width and height, along its seams and
+    // the diagonal between its two triangles, and this much on its own.
+    constexpr float kCostPerEdgePixel = 4;
+    constexpr float kCostPerPiece = 256;
+    std::vector<float> seams{left};
+    for (float x = (std::floor(left / kColumnsPerUnit) + 1) * kColumnsPerUnit; x < right; x += kColumnsPerUnit) {
+        seams.push_back(x);
+    }
+    seams.push_back(right);
+    const int units = static_cast<int>(seams.size()) - 1;
+    if (units < 2) return {{left, right, bottom}};
+    std::vector<float> lowest(units);
+    for (int i = 0; i < units; ++i) lowest[i] = LowestBetween(seams[i], seams[i + 1]);
+    const auto bottomOf = [&](float horizon) {
+        const float cut = std::min(horizon - kMarginPixels, top);
+        return cut <= std::max(bottom, 0.f) ? bottom : cut;
+    };
+    // The cheapest way to cover the first `end` units, and where its last piece begins.
+    std::vector<float> cost(units + 1, std::numeric_limits<float>::max());
+    std::vector<int> start(units + 1, 0);
+    cost[0] = 0;
+    for (int end = 1; end <= units; ++end) {
+        float horizon = std::numeric_limits<float>::max();
+        for (int begin = end - 1; begin >= 0; --begin) {
+            horizon = std::min(horizon, lowest[begin]);
+            const float width = seams[end] - seams[begin], height = top - bottomOf(horizon);
+            const float total = cost[begin] + width * height + kCostPerEdgePixel * (width + height) + kCostPerPiece;
+            if (total < cost[end]) {
+                cost[end] = total;
+                start[end] = begin;
+            }
+        }
+    }
+    std::vector<Piece> pieces;
+    for (int end = units; end > 0; end = start[end]) {
+        const int begin = start[end];
+        const float horizon = *std::min_element(lowest.begin() + begin, lowest.begin() + end);
+        pieces.push_back({seams[begin], seams[end], bottomOf(horizon)});
+    }
+    return pieces;
+}
+
+void Horizon::AddPiece(DrawList::Batch& batch, const std::array<Vertex, 4>& corners, const Piece& piece,
+                       std::vector<int>& indices) {
+    const float top = corners[3].position.y;
+    if (piece.bottom >= top) return;
+    // The rectangle's uv is linear in its position: across from corner 0 to 1, and up from corner 0 to 3.
+    const Vec2 origin = corners[0].position;
+    const float across = corners[1].position.x - origin.x, up = top - origin.y;
+    const auto at = [&](float x, float y) {
+        const Vec2 uv = corners[0].uv + (corners[1].uv - corners[0].uv) * ((x - origin.x) / across) +
+                        (corners[3].uv - corners[0].uv) * ((y - origin.y) / up);
+        return Vertex{{x, y}, corners[0].color, uv};
+    };
+    // Corner 0 is on the left unless the rectangle is mirrored, and the pieces keep its order of corners.
+    const auto [near, far] = across > 0 ? std::pair{piece.left, piece.right} : std::pair{piece.right, piece.left};
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.push_back(at(near, piece.bottom));
+    batch.vertices.push_back(at(far, piece.bottom));
+    batch.vertices.push_back(at(far, top));
+    batch.vertices.push_back(at(near, top));
+    for (int i : kQuadIndices) indices.push_back(first + i);
 }
 
 void Horizon::Raise(const DrawList::Batch& batch) {

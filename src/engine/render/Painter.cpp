@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -19,6 +20,53 @@ float SpriteArea(const Mesh& mesh) {
     const Mesh::Vertex& b = mesh.vertices[mesh.indices[1]];
     const Mesh::Vertex& c = mesh.vertices[mesh.indices[2]];
     return Cross(b.position - a.position, c.position - a.position) / Cross(b.uv - a.uv, c.uv - a.uv);
+}
+
+/// Of one strip of a picture, from the bottom, in fractions of its height; empty when `high <= low`.
+struct Span {
+    float low, high;
+};
+
+/// Strips [first, end) painted from `low` to `high`.
+struct Block {
+    int first, end;
+    float low, high;
+};
+
+/// Covers what neighbouring strips show with few and wide rectangles, over the same pixels. A rasteriser shades the
+/// small squares of pixels along a triangle's edges once for each triangle that meets there, so narrow strips, with a
+/// long diagonal each, cost about a quarter more than wide rectangles. The common band of a run of strips becomes one
+/// rectangle, and what is left above and below it is covered the same way.
+void Cover(std::span<const Span> spans, int offset, std::vector<Block>& blocks) {
+    const auto isEmpty = [](const Span& span) { return span.high <= span.low; };
+    for (size_t first = 0; first < spans.size();) {
+        if (isEmpty(spans[first])) {
+            ++first;
+            continue;
+        }
+        Span common = spans[first];
+        size_t end = first + 1;
+        for (; end < spans.size() && !isEmpty(spans[end]); ++end) {
+            const Span narrower{std::max(common.low, spans[end].low), std::min(common.high, spans[end].high)};
+            if (isEmpty(narrower)) break;
+            common = narrower;
+        }
+        blocks.push_back({offset + static_cast<int>(first), offset + static_cast<int>(end), common.low, common.high});
+        std::vector<Span> below, above;
+        for (size_t i = first; i < end; ++i) {
+            below.push_back({spans[i].low, common.low});
+            above.push_back({common.high, spans[i].high});
+        }
+        Cover(below, offset + static_cast<int>(first), blocks);
+        Cover(above, offset + static_cast<int>(first), blocks);
+        first = end;
+    }
+}
+
+std::vector<Block> CoverSpans(std::span<const Span> spans) {
+    std::vector<Block> blocks;
+    Cover(spans, 0, blocks);
+    return blocks;
 }
 
 bool HidesWhatIsBehind(const Texture* page, Color tint, Blend blend) {
@@ -85,7 +133,7 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
     vertices.reserve(mesh.vertices.size());
     for (const Mesh::Vertex& vertex : mesh.vertices) {
         vertices.push_back({m_screenFromLocal.Point(vertex.position), Pixel::From(vertex.color * tint),
-                  sprite ? sprite->PageUv(vertex.uv) : Vec2(0)});
+                            sprite ? sprite->PageUv(vertex.uv) : Vec2(0)});
     }
     m_list->Add({page, blend, m_clip}, vertices, mesh.indices);
 }
@@ -106,21 +154,26 @@ void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect
     tint = tint * m_tint;
     if (tint.a <= 0) return;
     const std::vector<Strip>& strips = sprite.strips;
+    const float count = static_cast<float>(strips.size());
     std::vector<DrawList::Vertex> vertices;
     std::vector<int> indices;
     const auto addParts = [&](float Strip::*from, float Strip::*to) {
-        for (size_t i = 0; i < strips.size(); ++i) {
-            const float left = static_cast<float>(i) / strips.size(), right = static_cast<float>(i + 1) / strips.size();
-            const float low = strips[i].*from, high = strips[i].*to;
-            if (high <= low) continue;
+        std::vector<Span> spans;
+        spans.reserve(strips.size());
+        for (const Strip& strip : strips) spans.push_back({strip.*from, strip.*to});
+        for (const Block& block : CoverSpans(spans)) {
             for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
-            for (const Vec2& uv : {Vec2(left, low), Vec2(right, low), Vec2(right, high), Vec2(left, high)}) {
-                vertices.push_back({m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
+            const float left = block.first / count, right = block.end / count;
+            for (const Vec2& uv :
+                 {Vec2(left, block.low), Vec2(right, block.low), Vec2(right, block.high), Vec2(left, block.high)}) {
+                vertices.push_back(
+                    {m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
             }
         }
     };
     const auto paint = [&](Blend blend) {
-        if (!indices.empty()) m_list->Add({page, blend, m_clip}, std::exchange(vertices, {}), std::exchange(indices, {}));
+        if (!indices.empty())
+            m_list->Add({page, blend, m_clip}, std::exchange(vertices, {}), std::exchange(indices, {}));
     };
     addParts(&Strip::solidBottom, &Strip::solidTop);
     paint(tint.a >= 1 ? Blend::Opaque : Blend::Alpha);

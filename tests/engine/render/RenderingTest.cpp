@@ -128,10 +128,14 @@ TEST(Mesh, RepeatingKeepsTheAreaAndWrapsTheUvs) {
 
 TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
     const Rect screen{0, 0, 640, 360};
-    const std::pair<const char*, Rect> layers[] = {
-        {"sky", screen}, {"layer_far", {-30, 0, 900, 280}}, {"layer_near", {700, -20, -800, 230}},
-        {"ground_fill", {0, 0, 250, 120}}, {"ground_fill", {330, 0, 310, 60}}, {"ground_fill", {260, 200, 100, 100}},
-        {"decor_large_ruin", {20, 40, 270, 268}}, {"decor_large_tall_palm", {600, 30, -163, 273}}};
+    const std::pair<const char*, Rect> layers[] = {{"sky", screen},
+                                                   {"layer_far", {-30, 0, 900, 280}},
+                                                   {"layer_near", {700, -20, -800, 230}},
+                                                   {"ground_fill", {0, 0, 250, 120}},
+                                                   {"ground_fill", {330, 0, 310, 60}},
+                                                   {"ground_fill", {260, 200, 100, 100}},
+                                                   {"decor_large_ruin", {20, 40, 270, 268}},
+                                                   {"decor_large_tall_palm", {600, 30, -163, 273}}};
     DrawList plain, thrifty;
     for (const auto& [name, rect] : layers) {
         const Sprite* sprite = Sprite::Get(std::string("worlds/jungle/") + name);
@@ -147,6 +151,35 @@ TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
         largestDifference = std::max(largestDifference, std::abs(expected.pixels[i].g - actual.pixels[i].g));
     }
     EXPECT_LE(largestDifference, 4);
+}
+
+TEST(Rendering, AWideShapeBehindARaggedSkylineIsCutPieceByPiece) {
+    const Rect screen{0, 0, 640, 360};
+    DrawList plain, thrifty;
+    float shown = 0;
+    for (DrawList* frame : {&plain, &thrifty}) {
+        const Painter painter(*frame, {}, screen);
+        painter.DrawFromPage(nullptr, screen, {}, {0, 0, 1});
+        for (int column = 0; column < 10; ++column) {
+            const float height = column % 2 ? 300 : 40;
+            painter.DrawFromPage(nullptr, {column * 64.f, 0, 64, height}, {}, {1, 0, 0}, Blend::Opaque);
+            if (frame == &plain) shown += 64 * (360 - height);
+        }
+    }
+    thrifty.CropHidden(screen.width);
+    ASSERT_EQ(thrifty.Batches().size(), 2u);
+    DrawList behind;
+    behind.Add(thrifty.Batches()[0], thrifty.Batches()[0].vertices, thrifty.Batches()[0].indices);
+    EXPECT_LT(behind.PaintedArea(), shown * 1.1f);
+    EXPECT_EQ(Rasterise(thrifty, 640, 360, {0, 0, 0}).pixels, Rasterise(plain, 640, 360, {0, 0, 0}).pixels);
+}
+
+TEST(Rendering, APictureThatHidesAllBehindItIsPaintedAsOneRectangle) {
+    const Sprite* background = Sprite::Get("icons/backgrounds/jungle_background");
+    ASSERT_FALSE(background->strips.empty());
+    DrawList frame;
+    Painter(frame, {}, {0, 0, 640, 360}).Draw(background, {0, 0, 640, 360}, Painter::kWhole, {});
+    EXPECT_EQ(frame.TriangleCount(), 2);
 }
 
 TEST(Rendering, LeavingOutHiddenPartsKeepsANarrowGapBetweenSolidShapes) {
