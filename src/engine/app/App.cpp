@@ -22,8 +22,9 @@ using Seconds = std::chrono::duration<float>;
 
 /// After a longer stall the game slows down instead of catching up.
 constexpr float kLongestFrameSeconds = 0.25f;
-/// Larger blocks go back to the system as soon as they are freed, and free memory beyond the other figure.
-constexpr int kLargestKeptBytes = 4 << 20;
+/// Larger blocks go back to the system as soon as they are freed, and free memory beyond the other figure. Pages,
+/// their pixels on the way and the driver's copies of them are nearly all larger; a frame's own blocks are smaller.
+constexpr int kLargestKeptBytes = 256 << 10;
 constexpr int kMostFreeBytesKept = 64 << 20;
 
 void WaitForReplies(Seconds limit) {
@@ -39,8 +40,9 @@ void SetPaused(bool paused) {
 } // namespace
 
 App::App(const Window::Settings& window) {
-    // Pictures are read into buffers of megabytes, on other threads too. Left to itself the allocator keeps such a
-    // buffer once it is freed, in the arena of the thread that made it, and the memory of the process only grows. The
+    // Pictures are read into buffers of hundreds of kilobytes to megabytes, on other threads too. Left to itself the
+    // allocator keeps such a buffer once it is freed, between blocks still in use in the arena of the thread that made
+    // it, where it can neither be handed back nor fit a larger page, and the memory of the process only grows. The
     // smaller blocks of each frame stay with it, or it would hand them back and fetch them again every frame.
     mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes);
     mallopt(M_TRIM_THRESHOLD, kMostFreeBytesKept);
