@@ -169,16 +169,22 @@ void CharacterNetwork::RaceSort(int order, const MessageInfo& info) {
 void CharacterNetwork::TeleportToFinishLine(int place, Vec3 position, const MessageInfo& info) {
     if (!SentByMaster(info)) return;
     Log::Info(fmt::format("{}: Got Teleport To Finish Line at Place: {}", m_character->Username, place));
-    if (m_character->IsCrossedFinishLine()) return;
+    // The master sends this to every racer it has not seen confirmed, and a confirmation of its own may still be on
+    // its way back through the relay: that one has set the place already, here as everywhere.
+    if (Lists(RaceWorld::FinishedPlayers, View())) return;
 
-    m_character->SetIsCrossedFinishLine(true);
-    m_character->ResetToRunningState();
-    if (const Ref<LevelCamera> camera = LevelCamera::Get(); camera && m_character->IsPlayer) {
-        camera->SetSize(Globals::CAMERA_SIZE_FINISH);
-        camera->SetTargetSize(Globals::CAMERA_SIZE_FINISH);
-        camera->TeleportToEnd(position);
+    // A racer past the line here may not be there on the master: it is left where it is, but its finish counts at
+    // this point of the room's order, as on every other client, or the places after it would differ here.
+    if (!m_character->IsCrossedFinishLine()) {
+        m_character->SetIsCrossedFinishLine(true);
+        m_character->ResetToRunningState();
+        if (const Ref<LevelCamera> camera = LevelCamera::Get(); camera && m_character->IsPlayer) {
+            camera->SetSize(Globals::CAMERA_SIZE_FINISH);
+            camera->SetTargetSize(Globals::CAMERA_SIZE_FINISH);
+            camera->TeleportToEnd(position);
+        }
+        m_transform->SetPosition(RaceWorld::FindGroundFromPosition(position, m_character->LastGoodRespawnPosition));
     }
-    m_transform->SetPosition(RaceWorld::FindGroundFromPosition(position, m_character->LastGoodRespawnPosition));
     RecordFinish(RoomService::NetworkTime());
 }
 

@@ -299,6 +299,28 @@ TEST(Finish, TheTimeOutBringsInARacerWhoStandsInSpikes) {
     EXPECT_TRUE(deaths.events.empty());
 }
 
+TEST(Finish, TheTimeOutCountsEachRacerNotYetConfirmedHereOnceInItsTurn) {
+    TestRace race({.flat = true});
+    race.Start();
+    const auto& [confirmed, crossed, behind, last] =
+        std::tie(race.racers[0], race.racers[1], race.racers[2], race.racers[3]);
+    // The master's own confirmation was still on its way back when its time ran out, and its copy of this racer had
+    // not crossed the line that this client has seen it cross.
+    confirmed->Network->SendRPC_ReachedFinal();
+    crossed->SetIsCrossedFinishLine(true);
+    const Vec3 confirmedAt = At(confirmed), crossedAt = At(crossed);
+    for (const auto& racer : {confirmed, crossed, behind})
+        racer->Network->SendRPCToAll("TeleportToFinishLine", {9, Vec3(305, 1, 0)});
+
+    std::vector<std::string> order;
+    for (const auto& view : RaceWorld::FinishedPlayers) order.push_back(view->GetComponent<Character>()->Username);
+    EXPECT_THAT(order, ElementsAre(confirmed->Username, crossed->Username, behind->Username));
+    EXPECT_EQ(At(confirmed), confirmedAt);
+    EXPECT_EQ(At(crossed), crossedAt);
+    EXPECT_NEAR(At(behind).x, 305, 0.01f);
+    EXPECT_FALSE(last->IsFinished);
+}
+
 TEST(Finish, ARacerThatIsConfirmedAsItDiesRunsOnInItsBody) {
     Arena arena;
     Arena::Hurt(arena.me);
