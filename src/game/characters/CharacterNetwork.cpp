@@ -185,7 +185,8 @@ void CharacterNetwork::TeleportToFinishLine(int place, Vec3 position, const Mess
         }
         m_transform->SetPosition(RaceWorld::FindGroundFromPosition(position, m_character->LastGoodRespawnPosition));
     }
-    RecordFinish(RoomService::NetworkTime());
+    // When the master sent it, as every client heard it at another moment.
+    RecordFinish(info.timestamp);
 }
 
 void CharacterNetwork::ReachedFinal(double time, int /*place*/, const MessageInfo& info) {

@@ -321,6 +321,19 @@ TEST(Finish, TheTimeOutCountsEachRacerNotYetConfirmedHereOnceInItsTurn) {
     EXPECT_FALSE(last->IsFinished);
 }
 
+TEST(Finish, ARacerBroughtInByTheTimeOutFinishesWhenTheMasterSentIt) {
+    TestRace race({.bots = 1, .flat = true});
+    race.Start();
+    const EventLog<RaceEvent> heard(RaceEvent::PLAYER_FINISHED_TIME);
+    const auto& racer = race.racers[0];
+    // Every client hears it a little later, and each would otherwise show its own time.
+    const double sentAt = racer->Network->RaceStartedNetworkTime + 20;
+    racer->Network->TeleportToFinishLine(0, {305, 1, 0},
+                                         {.sender = RoomService::Master()->actorNumber, .timestamp = sentAt});
+    ASSERT_EQ(heard.events.size(), 1u);
+    EXPECT_EQ(heard.Last().time, 20);
+}
+
 TEST(Finish, ARacerThatIsConfirmedAsItDiesRunsOnInItsBody) {
     Arena arena;
     Arena::Hurt(arena.me);
