@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/render/Sprite.h"
@@ -66,6 +67,57 @@ void Cover(std::span<const Span> spans, int offset, std::vector<Block>& blocks) 
 std::vector<Block> CoverSpans(std::span<const Span> spans) {
     std::vector<Block> blocks;
     Cover(spans, 0, blocks);
+    return blocks;
+}
+
+/// Covers the blended edges of a picture whose solid parts are painted opaque: the parts of its strips below and
+/// above what is solid. Neighbouring strips share a rectangle above and one below, which paints some clear or solid
+/// texels again but fewer seams. Repainting a solid texel, or a clear one, keeps the picture, so a group of strips
+/// may share rectangles as long as the one below stays under the one above and no edge texel is blended twice.
+std::vector<Block> EdgeBlocks(const std::vector<Sprite::Strip>& strips, Vec2 pixels) {
+    constexpr float kCostPerEdgePixel = 4;
+    constexpr float kCostPerBlock = 256;
+    const int count = static_cast<int>(strips.size());
+    const float stripWidth = pixels.x / count;
+    struct Group {
+        Span below{1, 0}, above{1, 0};
+    };
+    const auto costOf = [&](const Span& span, int strips) {
+        if (span.high <= span.low) return 0.f;
+        const float width = strips * stripWidth, height = (span.high - span.low) * pixels.y;
+        return width * height + kCostPerEdgePixel * (width + height) + kCostPerBlock;
+    };
+    std::vector<float> best(count + 1, std::numeric_limits<float>::max());
+    std::vector<Group> last(count + 1);
+    std::vector<int> start(count + 1, 0);
+    best[0] = 0;
+    for (int end = 1; end <= count; ++end) {
+        Group group;
+        for (int begin = end - 1; begin >= 0; --begin) {
+            const Sprite::Strip& strip = strips[begin];
+            if (strip.solidBottom > strip.bottom) {
+                group.below = {std::min(group.below.low, strip.bottom), std::max(group.below.high, strip.solidBottom)};
+            }
+            if (strip.top > strip.solidTop) {
+                group.above = {std::min(group.above.low, strip.solidTop), std::max(group.above.high, strip.top)};
+            }
+            const bool apart = group.below.high <= group.below.low || group.above.high <= group.above.low ||
+                               group.below.high <= group.above.low;
+            if (!apart) break;
+            const float total = best[begin] + costOf(group.below, end - begin) + costOf(group.above, end - begin);
+            if (total < best[end]) {
+                best[end] = total;
+                last[end] = group;
+                start[end] = begin;
+            }
+        }
+    }
+    std::vector<Block> blocks;
+    for (int end = count; end > 0; end = start[end]) {
+        for (const Span& span : {last[end].below, last[end].above}) {
+            if (span.high > span.low) blocks.push_back({start[end], end, span.low, span.high});
+        }
+    }
     return blocks;
 }
 
@@ -157,28 +209,34 @@ void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect
     const float count = static_cast<float>(strips.size());
     std::vector<DrawList::Vertex> vertices;
     std::vector<int> indices;
+    const auto addBlock = [&](const Block& block) {
+        for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
+        const float left = block.first / count, right = block.end / count;
+        for (const Vec2& uv :
+             {Vec2(left, block.low), Vec2(right, block.low), Vec2(right, block.high), Vec2(left, block.high)}) {
+            vertices.push_back(
+                {m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
+        }
+    };
     const auto addParts = [&](float Strip::*from, float Strip::*to) {
         std::vector<Span> spans;
         spans.reserve(strips.size());
         for (const Strip& strip : strips) spans.push_back({strip.*from, strip.*to});
-        for (const Block& block : CoverSpans(spans)) {
-            for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
-            const float left = block.first / count, right = block.end / count;
-            for (const Vec2& uv :
-                 {Vec2(left, block.low), Vec2(right, block.low), Vec2(right, block.high), Vec2(left, block.high)}) {
-                vertices.push_back(
-                    {m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
-            }
-        }
+        for (const Block& block : CoverSpans(spans)) addBlock(block);
     };
     const auto paint = [&](Blend blend) {
         if (!indices.empty())
             m_list->Add({page, blend, m_clip}, std::exchange(vertices, {}), std::exchange(indices, {}));
     };
     addParts(&Strip::solidBottom, &Strip::solidTop);
-    paint(tint.a >= 1 ? Blend::Opaque : Blend::Alpha);
-    addParts(&Strip::bottom, &Strip::solidBottom);
-    addParts(&Strip::solidTop, &Strip::top);
+    const bool solidIsOpaque = tint.a >= 1;
+    paint(solidIsOpaque ? Blend::Opaque : Blend::Alpha);
+    if (solidIsOpaque) {
+        for (const Block& block : EdgeBlocks(strips, glm::abs(m_screenFromLocal.Bounds(rect).Size()))) addBlock(block);
+    } else {
+        addParts(&Strip::bottom, &Strip::solidBottom);
+        addParts(&Strip::solidTop, &Strip::top);
+    }
     paint(Blend::Alpha);
 }
 

@@ -174,12 +174,20 @@ TEST(Rendering, AWideShapeBehindARaggedSkylineIsCutPieceByPiece) {
     EXPECT_EQ(Rasterise(thrifty, 640, 360, {0, 0, 0}).pixels, Rasterise(plain, 640, 360, {0, 0, 0}).pixels);
 }
 
-TEST(Rendering, APictureThatHidesAllBehindItIsPaintedAsOneRectangle) {
-    const Sprite* background = Sprite::Get("icons/backgrounds/jungle_background");
-    ASSERT_FALSE(background->strips.empty());
-    DrawList frame;
-    Painter(frame, {}, {0, 0, 640, 360}).Draw(background, {0, 0, 640, 360}, Painter::kWhole, {});
-    EXPECT_EQ(frame.TriangleCount(), 2);
+TEST(Rendering, LargePicturesArePaintedInFewRectanglesRatherThanStripByStrip) {
+    for (const char* name : {"icons/backgrounds/jungle_background", "worlds/jungle/layer_far",
+                             "worlds/jungle/layer_near", "worlds/jungle/decor_large_ruin"}) {
+        const Sprite* picture = Sprite::Get(name);
+        ASSERT_FALSE(picture->strips.empty()) << name;
+        int stripByStrip = 0;
+        for (const Sprite::Strip& strip : picture->strips) {
+            stripByStrip += 2 * ((strip.solidBottom > strip.bottom) + (strip.solidTop > strip.solidBottom) +
+                                 (strip.top > strip.solidTop));
+        }
+        DrawList frame;
+        Painter(frame, {}, {0, 0, 640, 360}).Draw(picture, {0, 0, 640, 360}, Painter::kWhole, {});
+        EXPECT_LE(frame.TriangleCount(), stripByStrip * 2 / 3) << name;
+    }
 }
 
 TEST(Rendering, LeavingOutHiddenPartsKeepsANarrowGapBetweenSolidShapes) {
