@@ -12,8 +12,12 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr size_t kPagesBeforeTrim = 6;
+/// Pages half as high as they are wide: the glyphs of a screen or of a race at 720 pixels mostly fit one, and a page
+/// is held twice, here and on the graphics card.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 512;
+constexpr size_t kPagesBeforeTrim = 12;
+const Vec2 kPage(kPageWidth, kPageHeight);
 /// Clear pixels round each glyph, so that filtering neither cuts its edge nor reaches its neighbour.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
@@ -34,12 +38,12 @@ int generation = 0;
 Shelf& ShelfFor(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const auto found = std::ranges::find_if(
-        shelves, [&](const Shelf& shelf) { return shelf.height == height && shelf.used + width <= kPageSize; });
+        shelves, [&](const Shelf& shelf) { return shelf.height == height && shelf.used + width <= kPageWidth; });
     if (found != shelves.end()) return *found;
 
-    int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
-    if (top + height > kPageSize) {
-        pages.emplace_back(Bitmap(kPageSize, kPageSize, {255, 255, 255, 0}));
+    int top = shelves.empty() ? kPageHeight : shelves.back().top + shelves.back().height;
+    if (top + height > kPageHeight) {
+        pages.emplace_back(Bitmap(kPageWidth, kPageHeight, {255, 255, 255, 0}));
         top = 0;
     }
     return shelves.emplace_back(Shelf{&pages.back(), top, height, 0});
@@ -48,7 +52,7 @@ Shelf& ShelfFor(int width, int height) {
 GlyphAtlas::Glyph Place(const Typeface::GlyphImage& image) {
     const int width = image.width + 2 * kMargin;
     const int height = image.height + 2 * kMargin;
-    if (image.coverage.empty() || std::max(width, height) > kPageSize) return {};
+    if (image.coverage.empty() || width > kPageWidth || height > kPageHeight) return {};
 
     Shelf& shelf = ShelfFor(width, height);
     const int left = std::exchange(shelf.used, shelf.used + width);
@@ -60,8 +64,7 @@ GlyphAtlas::Glyph Place(const Typeface::GlyphImage& image) {
     }
     const Vec2 corner(image.left - kMargin, image.top + kMargin - height);
     return {shelf.page, Rect::Between(corner, corner + Vec2(width, height)),
-            Rect::Between(Vec2(left, shelf.top + height) / float{kPageSize},
-                          Vec2(left + width, shelf.top) / float{kPageSize})};
+            Rect::Between(Vec2(left, shelf.top + height) / kPage, Vec2(left + width, shelf.top) / kPage)};
 }
 
 } // namespace
