@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextBlock.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Typeface.h"
 
 namespace engine {
@@ -82,6 +84,27 @@ TEST(TextBlock, ShrinksToFitItsBoxButNotBelowTheMinimum) {
 TEST(Font, CoversCyrillic) {
     for (char32_t character : std::u32string_view(U"AzЯщъ")) {
         EXPECT_TRUE(Font::Default().FaceFor(character, true).Has(character));
+    }
+}
+
+TEST(GlyphAtlas, EachGlyphIsFoundOnItsPageAtTheSizeOfItsBox) {
+    // Enough sizes to fill more than one page, so that the later ones land on rows far down and on a new page.
+    const Typeface& face = Font::Default().FaceFor(U'W', true);
+    for (int pixelsPerEm = 12; pixelsPerEm <= 300; pixelsPerEm += 8) {
+        const GlyphAtlas::Glyph& glyph = GlyphAtlas::Get(face, U'W', pixelsPerEm, 0);
+        ASSERT_TRUE(glyph.page) << pixelsPerEm;
+        const Bitmap& page = glyph.page->Pixels();
+        EXPECT_NEAR(glyph.uv.width * page.width, glyph.box.width, 0.01f) << pixelsPerEm;
+        EXPECT_NEAR(-glyph.uv.height * page.height, glyph.box.height, 0.01f) << pixelsPerEm;
+        const int left = static_cast<int>(std::lround(glyph.uv.x * page.width));
+        const int top = static_cast<int>(std::lround(glyph.uv.Max().y * page.height));
+        const int right = left + static_cast<int>(glyph.box.width), bottom = top + static_cast<int>(glyph.box.height);
+        ASSERT_TRUE(left >= 0 && top >= 0 && right <= page.width && bottom <= page.height) << pixelsPerEm;
+        int inked = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) inked += page.At(x, y).a > 128;
+        }
+        EXPECT_GT(inked, glyph.box.width * glyph.box.height / 8) << pixelsPerEm;
     }
 }
 
