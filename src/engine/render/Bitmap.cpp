@@ -2,9 +2,15 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -55,6 +61,83 @@ Surface Decode(const std::filesystem::path& file) {
     return loaded;
 }
 
+/// Resamples the rows that `row(y)` gives, of `width` pixels each, asking for them in order; a row may be asked for
+/// again right after itself, but never one before it.
+Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int height, int newWidth, int newHeight) {
+    Bitmap result(newWidth, newHeight);
+    const std::vector<Taps> across = TapsBetween(width, newWidth), down = TapsBetween(height, newHeight);
+    std::vector<float> sums(width * 4);
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(sums, 0.0f);
+        for (size_t k = 0; k < down[y].weights.size(); ++k) {
+            const float weight = down[y].weights[k];
+            const Pixel* source = row(down[y].first + static_cast<int>(k));
+            for (int x = 0; x < width; ++x) {
+                sums[4 * x] += source[x].r * weight;
+                sums[4 * x + 1] += source[x].g * weight;
+                sums[4 * x + 2] += source[x].b * weight;
+                sums[4 * x + 3] += source[x].a * weight;
+            }
+        }
+        for (int x = 0; x < newWidth; ++x) {
+            float sum[4] = {};
+            for (size_t k = 0; k < across[x].weights.size(); ++k) {
+                const float* source = &sums[4 * (across[x].first + k)];
+                for (int channel = 0; channel < 4; ++channel) sum[channel] += source[channel] * across[x].weights[k];
+            }
+            result.At(x, y) = {ToByte(sum[0] / 255), ToByte(sum[1] / 255), ToByte(sum[2] / 255), ToByte(sum[3] / 255)};
+        }
+    }
+    return result;
+}
+
+/// Reads a PNG file a row at a time into the bitmap of that size, so that only a few of its rows are ever held
+/// beside the bitmap. Empty for a file that is not a plain PNG, which the caller decodes whole.
+std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidth, int newHeight) {
+    const std::unique_ptr<FILE, decltype(&std::fclose)> input(std::fopen(file.c_str(), "rb"), &std::fclose);
+    png_byte signature[8];
+    if (!input || std::fread(signature, 1, sizeof signature, input.get()) != sizeof signature ||
+        png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        return std::nullopt;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const struct Done {
+        png_structp* png;
+        png_infop* info;
+        ~Done() { png_destroy_read_struct(png, info, nullptr); }
+    } done{&png, &info};
+    if (!info) return std::nullopt;
+
+    // libpng leaves by longjmp on a damaged file, past any destructor: what lives after each setjmp is plain.
+    std::vector<Pixel> rows;
+    int width = 0, height = 0, ring = 0, read = 0;
+    if (setjmp(png_jmpbuf(png))) return std::nullopt;
+    png_init_io(png, input.get());
+    png_set_sig_bytes(png, sizeof signature);
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return std::nullopt;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    width = static_cast<int>(png_get_image_width(png, info));
+    height = static_cast<int>(png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) != width * sizeof(Pixel)) return std::nullopt;
+    // Each row of the bitmap takes at most a few rows of the file, and only rows at or after the last ones taken.
+    ring = 2 + static_cast<int>(std::ceil(static_cast<float>(height) / newHeight));
+    rows.resize(static_cast<size_t>(ring) * width);
+    const auto row = [&](int y) {
+        for (; read <= y; ++read) {
+            if (setjmp(png_jmpbuf(png))) throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
+            png_read_row(png, reinterpret_cast<png_bytep>(&rows[(read % ring) * width]), nullptr);
+        }
+        return &rows[(y % ring) * width];
+    };
+    return ResampledRows(row, width, height, newWidth, newHeight);
+}
+
 Bitmap Copied(SDL_Surface* loaded) {
     Bitmap bitmap(loaded->w, loaded->h);
     SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
@@ -71,6 +154,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height)
 Bitmap Bitmap::Load(const std::filesystem::path& file) { return Copied(Decode(file).get()); }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file, int width, int height) {
+    if (std::optional<Bitmap> read = ReadPngRows(file, width, height)) return std::move(*read);
     Surface loaded = Decode(file);
     if (loaded->w == width && loaded->h == height) return Copied(loaded.get());
     // Most pages are decoded in the bitmap's own layout already; the others are copied into it first.
@@ -87,31 +171,8 @@ Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
 }
 
 Bitmap Bitmap::Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight) {
-    Bitmap result(newWidth, newHeight);
-    const std::vector<Taps> across = TapsBetween(width, newWidth), down = TapsBetween(height, newHeight);
-    std::vector<float> row(width * 4);
-    for (int y = 0; y < newHeight; ++y) {
-        std::ranges::fill(row, 0.0f);
-        for (size_t k = 0; k < down[y].weights.size(); ++k) {
-            const float weight = down[y].weights[k];
-            const Pixel* source = rows + static_cast<size_t>(down[y].first + k) * stride;
-            for (int x = 0; x < width; ++x) {
-                row[4 * x] += source[x].r * weight;
-                row[4 * x + 1] += source[x].g * weight;
-                row[4 * x + 2] += source[x].b * weight;
-                row[4 * x + 3] += source[x].a * weight;
-            }
-        }
-        for (int x = 0; x < newWidth; ++x) {
-            float sum[4] = {};
-            for (size_t k = 0; k < across[x].weights.size(); ++k) {
-                const float* source = &row[4 * (across[x].first + k)];
-                for (int channel = 0; channel < 4; ++channel) sum[channel] += source[channel] * across[x].weights[k];
-            }
-            result.At(x, y) = {ToByte(sum[0] / 255), ToByte(sum[1] / 255), ToByte(sum[2] / 255), ToByte(sum[3] / 255)};
-        }
-    }
-    return result;
+    return ResampledRows([&](int y) { return rows + static_cast<size_t>(y) * stride; }, width, height, newWidth,
+                         newHeight);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -112,6 +112,10 @@ TEST(Sampling, AFileReadAtASizeMatchesTheWholeFileResampled) {
         EXPECT_EQ(read.pixels, whole.Resampled(size.width, size.height).pixels) << size.width << "x" << size.height;
     }
     EXPECT_THROW(Bitmap::Load(Files::DataFolder() / "none.png", 2, 2), std::runtime_error);
+    // A file cut short fails as it is read row by row, rather than showing rows of nothing.
+    const std::string bytes = *Files::Read(file);
+    ASSERT_TRUE(Files::Write(Files::DataFolder() / "short.png", bytes.substr(0, bytes.size() - 30)));
+    EXPECT_THROW(Bitmap::Load(Files::DataFolder() / "short.png", 3, 2), std::runtime_error);
 }
 
 TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
