@@ -56,7 +56,9 @@ private:
                                             entry.value("opaque", false), scaling);
         };
         Texture* full = texture("file", size, holdsOnePicture ? AsDrawn : ToWindow);
-        m_pages.push_back({full, holdsOnePicture ? full : texture("half", glm::floor(size / 2.0f), AsFile), size});
+        Texture* half = holdsOnePicture ? full : texture("half", glm::floor(size / 2.0f), AsFile);
+        if (half != full) full->SetHalfCopy(half);
+        m_pages.push_back({full, half, size});
     }
 
     void AddSprite(const std::string& id, const nlohmann::json& entry) {
@@ -113,10 +115,7 @@ std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
 
 void Sprite::Preload(std::string_view folder) {
     if (!Window::Target()) return;
-    for (const Sprite* sprite : InFolder(folder)) {
-        sprite->page->Upload();
-        sprite->page->Keep();
-    }
+    for (const Sprite* sprite : InFolder(folder)) sprite->page->Keep();
 }
 
 void Sprite::ReadAhead(std::string_view folder) {
@@ -133,8 +132,15 @@ void Sprite::Unload(std::string_view folder) {
 Rect Sprite::Bounds() const { return Rect::Between(-pivot * Size(), (1.0f - pivot) * Size()); }
 
 Texture* Sprite::PageFor(float screenArea) const {
+    if (halfPage == page) return page;
     const float scale = page->Scale();
-    if (halfPage == page || std::abs(screenArea) >= kHalfPageBelowArea * pixelSize.x * pixelSize.y * scale * scale) {
+    if (std::abs(screenArea) >= kHalfPageBelowArea * pixelSize.x * pixelSize.y * scale * scale) {
+        // A full page that left the graphics card while only its half copy was drawn is read again without holding
+        // up the frame, and the half copy serves until then.
+        if (Window::Target() && !page->IsReadyToUpload() && halfPage->IsUploaded()) {
+            page->ReadAhead();
+            return halfPage;
+        }
         return page;
     }
     // A half copy is read when it is first wanted, without holding up the frame: until then the other one serves.

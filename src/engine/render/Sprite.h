@@ -22,8 +22,8 @@ public:
     /// All in that folder and below it, by id.
     static std::vector<const Sprite*> InFolder(std::string_view folder);
 
-    /// Pages load when they are first drawn. These two load a folder's pages ahead of time, and free them; the half
-    /// copies, which only smaller pictures need, load when they are first wanted.
+    /// Pages load when they are first drawn. These two keep a folder's pages loaded from the end of the frame on (see
+    /// `Texture::Keep`), and free them; the half copies, which only smaller pictures need, load when first wanted.
     static void Preload(std::string_view folder);
     static void Unload(std::string_view folder);
     /// Starts reading the full pages of a folder in the background, before there is a window to load them into.
@@ -37,7 +37,8 @@ public:
     Rect Bounds() const;
 
     /// The page to draw from when the whole sprite would cover that many pixels. The first time the half copy is
-    /// wanted, the full one serves until the half one has been read.
+    /// wanted, the full one serves until the half one has been read, and the half one serves while a full one that
+    /// left the graphics card is read again.
     Texture* PageFor(float screenArea) const;
     /// From the sprite's own coordinates to the page's.
     Vec2 PageUv(Vec2 uv) const { return {onPage.x + uv.x * onPage.width, onPage.y + uv.y * onPage.height}; }

@@ -36,13 +36,12 @@ constexpr int kFramesBetweenChecks = 30;
 
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
+/// Kept pages not yet on the graphics card, loaded at the end of the frame.
+std::vector<Texture*> toLoad;
 int frameCount = 0;
-/// The frame at which the pages undrawn since `releaseSince` are freed, if any.
-int releaseAt = -1;
-int releaseSince = 0;
 
-/// Pages are read and remade two at a time: a page takes two or three times its size while it is read, so more at
-/// once would raise the memory of the process for good, and fewer would hold up the first frame.
+/// Pages are read and remade two at a time: a page takes its size and a few rows of its file while it is read, so more
+/// at once would raise the memory of the process for good, and fewer would hold up the first frame.
 std::counting_semaphore<> reading(2);
 
 Bitmap Read(const std::filesystem::path& file, Vec2 size) {
@@ -110,6 +109,7 @@ void Texture::Release() {
     m_kept = false;
     // Pages filled at run time are never listed, and some outlive the list at exit.
     if (!m_file.empty()) std::erase(onTheCard, this);
+    std::erase(toLoad, this);
     m_reading = {};
     m_rescaling = {};
     m_remakes = 0;
@@ -120,20 +120,52 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseUndrawn() {
-    const bool asked = ++frameCount == releaseAt;
-    if (!asked && frameCount % kFramesBetweenChecks != 0) return;
-    const int drawnSince = asked ? releaseSince : frameCount - kUndrawnFrames;
+    if (++frameCount % kFramesBetweenChecks == 0) ReleaseUndrawnSince(frameCount - kUndrawnFrames);
+    // A screen keeps its pages as it starts, behind its curtain: each is read alone, so that the memory of the
+    // process rises no higher than that of the pages themselves and the file being read.
+    if (!toLoad.empty()) Load(std::exchange(toLoad, {}), 1);
+}
+
+void Texture::ReleaseUndrawnSince(int drawnSince) {
+    const int longUndrawn = frameCount - kUndrawnFrames;
     std::vector<Texture*> undrawn;
     for (Texture* page : onTheCard) {
-        if (!page->m_kept && page->m_drawnInFrame < drawnSince) undrawn.push_back(page);
+        if (!page->m_kept && page->m_drawnInFrame < drawnSince) {
+            undrawn.push_back(page);
+        } else if (page->m_kept && page->m_drawnInFrame < longUndrawn && page->m_half && page->m_half->IsUploaded() &&
+                   page->m_half->m_drawnInFrame >= longUndrawn) {
+            // Its pictures are all shown small, such as a race's heroes and icons: the half copy stays in its place.
+            page->m_half->Keep();
+            undrawn.push_back(page);
+        }
     }
     for (Texture* page : undrawn) page->Release();
 }
 
-void Texture::ReleaseUndrawnIn(int frames) {
-    releaseSince = frameCount + 1;
-    releaseAt = frameCount + frames;
+void Texture::Keep() {
+    m_kept = true;
+    if (!IsUploaded() && std::ranges::find(toLoad, this) == toLoad.end()) toLoad.push_back(this);
 }
+
+void Texture::KeepNone() {
+    for (Texture* page : onTheCard) page->m_kept = false;
+    for (Texture* page : toLoad) page->m_kept = false;
+    toLoad.clear();
+}
+
+void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
+    std::vector<Texture*> missing;
+    for (Texture* page : pages) {
+        if (!page->IsUploaded() && std::ranges::find(missing, page) == missing.end()) missing.push_back(page);
+    }
+    for (std::size_t first = 0; first < missing.size(); first += atOnce) {
+        const auto few = std::span(missing).subspan(first, std::min(atOnce, missing.size() - first));
+        for (Texture* page : few) page->ReadAhead();
+        for (Texture* page : few) page->Upload();
+    }
+}
+
+void Texture::ReleaseUnkept() { ReleaseUndrawnSince(frameCount + 1); }
 
 void Texture::NoteScale(Vec2 pixelsPerTexel) {
     if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || !HasCopy() || m_remakes >= kMostRemakes) return;

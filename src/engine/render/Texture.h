@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <span>
 #include <vector>
 
 #include "engine/app/Math.h"
@@ -63,15 +64,24 @@ public:
     /// Frees what the next drawing can load again.
     void Release();
     /// Keeps the page on the graphics card until `Release`, drawn or not, as a screen does with what it may need at any
-    /// moment: reading it then would hold up a frame.
-    void Keep() { m_kept = true; }
+    /// moment: reading it then would hold up a frame. One not yet there is loaded at the end of the frame.
+    void Keep();
+    /// The screen that kept its pages is gone: they leave the graphics card as others do, once undrawn for a while.
+    static void KeepNone();
+    /// The same page at half the size, for pictures shown small. While it is drawn and this one is not, this one leaves
+    /// the graphics card even if kept, and the keep passes to the smaller copy, which can stand in for it at once.
+    void SetHalfCopy(Texture* half) { m_half = half; }
     /// Frees the pages read from files that nothing has drawn for a few seconds and no one keeps, such as those of the
     /// screen before. Called once a frame.
     static void ReleaseUndrawn();
-    /// Frees, that many frames from now, the pages that no one keeps and that have not been drawn since: a screen that
-    /// keeps its own pages calls it as it starts, so that those of the screen before leave the graphics card before
-    /// its own first pages are remade, rather than a few seconds later beside them.
-    static void ReleaseUndrawnIn(int frames);
+    /// Frees now the pages that no one keeps: a screen that keeps its own pages calls it as it starts, so that those of
+    /// the screen before leave the graphics card before its own are read, rather than a few seconds later beside them.
+    /// Those that its first frame still draws are read again.
+    static void ReleaseUnkept();
+
+    /// Reads those that are not on the graphics card `atOnce` at a time side by side, and sends them there: it takes
+    /// about as long as reading the slowest of each few, and their memory meanwhile.
+    static void Load(std::span<Texture* const> pages, std::size_t atOnce);
 
     /// A shape of this page is drawn upright at that many pixels per texel of `Size()`.
     void NoteScale(Vec2 pixelsPerTexel);
@@ -79,6 +89,7 @@ public:
     static bool IsOneToOne(Vec2 pixelsPerTexel);
 
 private:
+    static void ReleaseUndrawnSince(int frame);
     void Create(const Bitmap& pixels);
     bool HasCopy() const { return IsUploaded() || !m_pixels.pixels.empty(); }
     Vec2 SizeToRead() const;
@@ -102,6 +113,7 @@ private:
     SDL_Texture* m_uploaded = nullptr;
     Sampling m_sampling = Sampling::Filtered;
     bool m_kept = false;
+    Texture* m_half = nullptr;
     int m_drawnInFrame = 0;
     int m_targetGeneration = 0;
 };

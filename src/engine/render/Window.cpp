@@ -65,21 +65,14 @@ SDL_Rect ToDevice(const Rect& clip) {
             pixels(clip.Max().y) - pixels(clip.y)};
 }
 
-/// The pages that are new to a frame, such as the first, are read a few at a time side by side: it waits about as
-/// long as for the slowest of each few, and they take that much memory meanwhile.
+/// The pages that are new to a frame, such as the first, are read a few at a time side by side, so that it waits about
+/// as long as for the slowest of each few.
 void UploadNewPages(const DrawList& frame) {
-    constexpr std::size_t kPagesReadAtOnce = 4;
     std::vector<Texture*> pages;
     for (const DrawList::Batch& batch : frame.Batches()) {
-        if (batch.texture && !batch.texture->IsUploaded() && std::ranges::find(pages, batch.texture) == pages.end()) {
-            pages.push_back(batch.texture);
-        }
+        if (batch.texture && !batch.texture->IsUploaded()) pages.push_back(batch.texture);
     }
-    for (std::size_t first = 0; first < pages.size(); first += kPagesReadAtOnce) {
-        const auto few = std::span(pages).subspan(first, std::min(kPagesReadAtOnce, pages.size() - first));
-        for (Texture* page : few) page->ReadAhead();
-        for (Texture* page : few) page->Upload();
-    }
+    Texture::Load(pages, 4);
 }
 
 void Paint(const DrawList& frame, Color background) {

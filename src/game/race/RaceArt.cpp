@@ -13,8 +13,8 @@ namespace Trevalon {
 
 void PreloadRaceArt(LevelTheme theme) {
     if (Window::IsHeadless()) return;
-    // The screen before goes within a few frames; its pages would otherwise stay beside the race's for seconds.
-    Texture::ReleaseUndrawnIn(10);
+    // The screen before goes first; its pages would otherwise stay beside the race's for seconds.
+    Texture::ReleaseUnkept();
     for (const char* folder :
          {"objects", "weapons", "particles", "ui", "icons/character", "icons/skills", "icons/status", "icons/inline"})
         Sprite::Preload(folder);
@@ -25,5 +25,7 @@ void PreloadRaceArt(LevelTheme theme) {
         Sprite::Preload("pets/" + racer->Pet->petID);
     }
 }
+
+void ReleaseRaceArt() { Texture::KeepNone(); }
 
 } // namespace Trevalon

@@ -187,6 +187,7 @@ void RaceView::OnHide() {
     Audio::ResetListener();
 
     parallax->Destroy();
+    ReleaseRaceArt();
     Developer::TestSegment = false;
     AssetPool::ReleaseMemoryAsync(AssetPoolItemCategory::GAME);
 }

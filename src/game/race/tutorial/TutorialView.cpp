@@ -175,6 +175,7 @@ void TutorialView::OnHide() {
     Timer::Wait(kSecondsToSettleTweens, Tween::CompleteAll)->Start();
     Themes::Dispose();
     parallax->Destroy();
+    ReleaseRaceArt();
     GameBoot::IGNORE_BACKGROUND_CHECK = false;
     UI_PetButton::BUTTON_DISABLED = UI_WeaponButton::BUTTON_DISABLED = false;
 

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/app/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// More frames than a page may go undrawn before it leaves the graphics card.
+constexpr int kWhileUndrawn = 240;
+
+/// A window on SDL's own software renderer, without a display, so that pages really go to a "graphics card".
+class PageResidency : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        Window::Open({.title = "pages", .width = 1280, .height = 720});
+        ASSERT_TRUE(Window::Target());
+        Bitmap(64, 32, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "full.png");
+        Bitmap(32, 16, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "half.png");
+    }
+    void TearDown() override {
+        full.Release();
+        half.Release();
+        Window::Close();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+
+    /// Frames in which only `drawn` are drawn.
+    static void Frames(int count, std::initializer_list<Texture*> drawn = {}) {
+        for (int frame = 0; frame < count; ++frame) {
+            for (Texture* page : drawn) page->Upload();
+            Texture::ReleaseUndrawn();
+        }
+    }
+
+    static void WaitUntilRead(const Texture& page) {
+        for (int wait = 0; wait < 500 && !page.IsReadyToUpload(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    Texture full{Files::DataFolder() / "full.png", {64, 32}, false};
+    Texture half{Files::DataFolder() / "half.png", {32, 16}, false};
+};
+
+TEST_F(PageResidency, AKeptPageWhosePicturesAreAllShownSmallGivesWayToItsHalfCopyUntilOneIsShownLarge) {
+    full.SetHalfCopy(&half);
+    const Sprite sprite{.id = "a/b", .pixelSize = {64, 32}, .page = &full, .halfPage = &half};
+    full.Keep();
+    Frames(1);
+    ASSERT_TRUE(full.IsUploaded());
+
+    // Drawn small for a while: the full page goes, and its half copy is kept in its stead, drawn or not.
+    EXPECT_EQ(sprite.PageFor(100), &full) << "while the half copy is read";
+    WaitUntilRead(half);
+    for (int frame = 0; frame < kWhileUndrawn; ++frame) Frames(1, {sprite.PageFor(100)});
+    EXPECT_FALSE(full.IsUploaded());
+    ASSERT_TRUE(half.IsUploaded());
+    Frames(kWhileUndrawn);
+    EXPECT_TRUE(half.IsUploaded());
+
+    // Shown large again, the half copy serves until the full page has been read, without waiting for it.
+    EXPECT_EQ(sprite.PageFor(64 * 32), &half);
+    WaitUntilRead(full);
+    EXPECT_EQ(sprite.PageFor(64 * 32), &full);
+}
+
+TEST_F(PageResidency, PagesAreKeptOnlyUntilTheScreenThatKeptThemIsGone) {
+    full.Keep();
+    half.Keep();
+    EXPECT_FALSE(full.IsUploaded()) << "loaded at the end of the frame";
+    Frames(1);
+    Frames(kWhileUndrawn);
+    EXPECT_TRUE(full.IsUploaded());
+    EXPECT_TRUE(half.IsUploaded());
+
+    Texture::KeepNone();
+    Frames(kWhileUndrawn, {&half});
+    EXPECT_FALSE(full.IsUploaded());
+    EXPECT_TRUE(half.IsUploaded());
+}
+
+TEST_F(PageResidency, AScreenThatKeepsItsPagesFreesThoseOfTheScreenBeforeFirst) {
+    Frames(1, {&full});
+    ASSERT_TRUE(full.IsUploaded());
+    Texture::ReleaseUnkept();
+    half.Keep();
+    EXPECT_FALSE(full.IsUploaded());
+    Frames(1);
+    EXPECT_TRUE(half.IsUploaded());
+}
+
+} // namespace
+} // namespace engine
