@@ -113,9 +113,9 @@ std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
     return found;
 }
 
-void Sprite::Preload(std::string_view folder) {
+void Sprite::Preload(std::string_view folder, Shown shown) {
     if (!Window::Target()) return;
-    for (const Sprite* sprite : InFolder(folder)) sprite->page->Keep();
+    for (const Sprite* sprite : InFolder(folder)) (shown == Shown::Small ? sprite->halfPage : sprite->page)->Keep();
 }
 
 void Sprite::ReadAhead(std::string_view folder) {

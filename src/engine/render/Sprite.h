@@ -24,7 +24,10 @@ public:
 
     /// Pages load when they are first drawn. These two keep a folder's pages loaded from the end of the frame on (see
     /// `Texture::Keep`), and free them; the half copies, which only smaller pictures need, load when first wanted.
-    static void Preload(std::string_view folder);
+    /// A folder whose pictures a screen shows only below half their size keeps only its half copies, and a picture
+    /// shown larger after all is drawn from the half copy while its full page is read.
+    enum class Shown { AtAnySize, Small };
+    static void Preload(std::string_view folder, Shown shown = Shown::AtAnySize);
     static void Unload(std::string_view folder);
     /// Starts reading the full pages of a folder in the background, before there is a window to load them into.
     static void ReadAhead(std::string_view folder);
