@@ -83,6 +83,10 @@ std::optional<Vec2> UprightScale(std::span<const DrawList::Vertex> vertices, std
 
 } // namespace
 
+DrawList::DrawList() : m_horizon(std::make_unique<Horizon>()) {}
+
+DrawList::~DrawList() = default;
+
 std::array<DrawList::Vertex, 3> DrawList::Batch::TriangleAt(size_t index) const {
     return {vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]};
 }
@@ -121,10 +125,10 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
 }
 
 void DrawList::CropHidden(float screenWidth) {
-    Horizon horizon(screenWidth);
+    m_horizon->Reset(screenWidth);
     for (size_t i = m_batchCount; i-- > 0;) {
-        horizon.Crop(m_batches[i]);
-        if (m_batches[i].blend == Blend::Opaque) horizon.Raise(m_batches[i]);
+        m_horizon->Crop(m_batches[i]);
+        if (m_batches[i].blend == Blend::Opaque) m_horizon->Raise(m_batches[i]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,8 @@
 namespace engine {
 
 enum class Blend { Alpha, Additive, Opaque };
+
+class Horizon;
 
 /// The triangles of one frame in screen points, gathered into batches that cost one draw call each. A shape joins an
 /// earlier batch when it overlaps nothing that was added in between, so the picture is that of the order of adding.
@@ -43,6 +46,9 @@ public:
         std::array<Vertex, 3> TriangleAt(size_t index) const;
     };
 
+    DrawList();
+    ~DrawList();
+
     void Clear() { m_batchCount = 0; }
     void Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices);
 
@@ -60,6 +66,7 @@ private:
     /// Those beyond the count are kept for their memory.
     std::vector<Batch> m_batches;
     size_t m_batchCount = 0;
+    std::unique_ptr<Horizon> m_horizon;
 };
 
 } // namespace engine

@@ -14,12 +14,6 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 using Vertex = DrawList::Vertex;
 
-/// The part of the middle lines of some neighbouring columns that a shape covers.
-struct Stretch {
-    int first, end;
-    float bottom, top;
-};
-
 float MiddleOf(int column) { return static_cast<float>(column) + 0.5f; }
 
 /// The columns whose middles lie in [left, right), as a pixel is painted when its middle is inside a shape.
@@ -29,17 +23,18 @@ std::pair<int, int> ColumnsBetween(float left, float right, int count) {
     return {first, end};
 }
 
-Stretch StretchAt(const std::array<Vertex, 3>& corners, int column) {
+/// Where the triangle crosses the middle line of the column, from the bottom up; empty when it does not.
+std::pair<float, float> CrossingAt(const std::array<Vertex, 3>& corners, int column) {
     const float x = MiddleOf(column);
-    Stretch stretch{column, column + 1, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
     for (int i = 0; i < 3; ++i) {
         const Vec2 from = corners[i].position, to = corners[(i + 1) % 3].position;
         if (from.x == to.x || x < std::min(from.x, to.x) || x > std::max(from.x, to.x)) continue;
         const float y = Lerp(from.y, to.y, (x - from.x) / (to.x - from.x));
-        stretch.bottom = std::min(stretch.bottom, y);
-        stretch.top = std::max(stretch.top, y);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
     }
-    return stretch;
+    return {bottom, top};
 }
 
 /// The first of the four corners, from the bottom, of the upright rectangle whose triangles begin at `index`, or -1.
@@ -61,20 +56,27 @@ int UprightRectangleAt(const DrawList::Batch& batch, std::size_t index) {
 
 } // namespace
 
-Horizon::Horizon(float screenWidth) : m_heights(static_cast<std::size_t>(std::max(std::ceil(screenWidth), 0.f))) {}
+void Horizon::Reset(float screenWidth) {
+    m_heights.assign(static_cast<std::size_t>(std::max(std::ceil(screenWidth), 0.f)), 0);
+}
 
 float Horizon::LowestBetween(float left, float right) const {
     const auto [first, end] = ColumnsBetween(left, right, static_cast<int>(m_heights.size()));
     return first < end ? *std::min_element(m_heights.begin() + first, m_heights.begin() + end) : 0;
 }
 
-void Horizon::Crop(DrawList::Batch& batch) const {
-    std::vector<int> indices;
-    indices.reserve(batch.indices.size());
+float Horizon::HighestBetween(float left, float right) const {
+    const auto [first, end] = ColumnsBetween(left, right, static_cast<int>(m_heights.size()));
+    return first < end ? *std::max_element(m_heights.begin() + first, m_heights.begin() + end) : 0;
+}
+
+void Horizon::Crop(DrawList::Batch& batch) {
+    m_indices.clear();
+    m_indices.reserve(batch.indices.size());
     for (std::size_t index = 0; index < batch.indices.size();) {
         const int first = UprightRectangleAt(batch, index);
         if (first < 0) {
-            indices.insert(indices.end(), batch.indices.begin() + index, batch.indices.begin() + index + 3);
+            m_indices.insert(m_indices.end(), batch.indices.begin() + index, batch.indices.begin() + index + 3);
             index += 3;
             continue;
         }
@@ -83,15 +85,22 @@ void Horizon::Crop(DrawList::Batch& batch) const {
                                             batch.vertices[first + 3]};
         const auto [left, right] = std::minmax(corners[0].position.x, corners[1].position.x);
         const float bottom = corners[0].position.y, top = corners[3].position.y;
-        const std::vector<Piece> pieces = PiecesOf(left, right, bottom, top);
+        // Most rectangles of a frame lie wholly above the line, where there is nothing to cut and so nothing to split.
+        if (HighestBetween(left, right) - kMarginPixels <= std::max(bottom, 0.f)) {
+            for (int i : kQuadIndices) m_indices.push_back(first + i);
+            continue;
+        }
         // Only an evenly tinted one keeps its look when cut, and only one tinted alike throughout when split.
         const bool isEven = corners[0].color == corners[1].color && corners[0].color == corners[2].color &&
                             corners[0].color == corners[3].color;
-        if (pieces.size() > 1 && isEven) {
-            for (const Piece& piece : pieces) AddPiece(batch, corners, piece, indices);
-            continue;
+        if (isEven) {
+            FindPieces(left, right, bottom, top);
+            if (m_pieces.size() > 1) {
+                for (const Piece& piece : m_pieces) AddPiece(batch, corners, piece, m_indices);
+                continue;
+            }
         }
-        for (int i : kQuadIndices) indices.push_back(first + i);
+        for (int i : kQuadIndices) m_indices.push_back(first + i);
         if (corners[0].color != corners[3].color || corners[1].color != corners[2].color) continue;
         const float cut = std::min(LowestBetween(left, right) - kMarginPixels, top);
         if (cut <= std::max(bottom, 0.f)) continue;
@@ -101,10 +110,11 @@ void Horizon::Crop(DrawList::Batch& batch) const {
             v[low].position.y = cut;
         }
     }
-    batch.indices = std::move(indices);
+    // The batch's old list stays here for its memory.
+    std::swap(batch.indices, m_indices);
 }
 
-std::vector<Horizon::Piece> Horizon::PiecesOf(float left, float right, float bottom, float top) const {
+void Horizon::FindPieces(float left, float right, float bottom, float top) {
     // The seams between pieces fall on columns that are whole multiples of this, so that no small square of pixels
     // that a rasteriser shades together is shaded for two of them.
     constexpr float kColumnsPerUnit = 16;
@@ -112,42 +122,54 @@ std::vector<Horizon::Piece> Horizon::PiecesOf(float left, float right, float bot
     // the diagonal between its two triangles, and this much on its own.
     constexpr float kCostPerEdgePixel = 4;
     constexpr float kCostPerPiece = 256;
-    std::vector<float> seams{left};
+    // Far above the rounding of the sums below, so that leaving out a worse way never leaves out the best.
+    constexpr float kRoundingSlack = 1.001f;
+    m_pieces.clear();
+    m_seams.assign(1, left);
     for (float x = (std::floor(left / kColumnsPerUnit) + 1) * kColumnsPerUnit; x < right; x += kColumnsPerUnit) {
-        seams.push_back(x);
+        m_seams.push_back(x);
     }
-    seams.push_back(right);
-    const int units = static_cast<int>(seams.size()) - 1;
-    if (units < 2) return {{left, right, bottom}};
-    std::vector<float> lowest(units);
-    for (int i = 0; i < units; ++i) lowest[i] = LowestBetween(seams[i], seams[i + 1]);
+    m_seams.push_back(right);
+    const int units = static_cast<int>(m_seams.size()) - 1;
+    if (units < 2) return m_pieces.push_back({left, right, bottom});
     const auto bottomOf = [&](float horizon) {
         const float cut = std::min(horizon - kMarginPixels, top);
         return cut <= std::max(bottom, 0.f) ? bottom : cut;
     };
+    // Of the first `end` units: the lowest line over each, and the area that shows above it, which no way of
+    // covering them can paint less of.
+    m_lowest.resize(units);
+    m_shown.resize(units + 1);
+    m_shown[0] = 0;
+    for (int i = 0; i < units; ++i) {
+        m_lowest[i] = LowestBetween(m_seams[i], m_seams[i + 1]);
+        m_shown[i + 1] = m_shown[i] + (m_seams[i + 1] - m_seams[i]) * (top - bottomOf(m_lowest[i]));
+    }
     // The cheapest way to cover the first `end` units, and where its last piece begins.
-    std::vector<float> cost(units + 1, std::numeric_limits<float>::max());
-    std::vector<int> start(units + 1, 0);
-    cost[0] = 0;
+    m_cost.assign(units + 1, std::numeric_limits<float>::max());
+    m_start.assign(units + 1, 0);
+    m_cost[0] = 0;
     for (int end = 1; end <= units; ++end) {
         float horizon = std::numeric_limits<float>::max();
         for (int begin = end - 1; begin >= 0; --begin) {
-            horizon = std::min(horizon, lowest[begin]);
-            const float width = seams[end] - seams[begin], height = top - bottomOf(horizon);
-            const float total = cost[begin] + width * height + kCostPerEdgePixel * (width + height) + kCostPerPiece;
-            if (total < cost[end]) {
-                cost[end] = total;
-                start[end] = begin;
+            horizon = std::min(horizon, m_lowest[begin]);
+            const float width = m_seams[end] - m_seams[begin], height = top - bottomOf(horizon);
+            const float total = m_cost[begin] + width * height + kCostPerEdgePixel * (width + height) + kCostPerPiece;
+            if (total < m_cost[end]) {
+                m_cost[end] = total;
+                m_start[end] = begin;
             }
+            // A last piece that begins further left is at least as wide and as high as this one, and what shows
+            // left of it costs at least its area.
+            const float least = m_shown[begin] + width * height + kCostPerEdgePixel * (width + height) + kCostPerPiece;
+            if (least > m_cost[end] * kRoundingSlack) break;
         }
     }
-    std::vector<Piece> pieces;
-    for (int end = units; end > 0; end = start[end]) {
-        const int begin = start[end];
-        const float horizon = *std::min_element(lowest.begin() + begin, lowest.begin() + end);
-        pieces.push_back({seams[begin], seams[end], bottomOf(horizon)});
+    for (int end = units; end > 0; end = m_start[end]) {
+        const int begin = m_start[end];
+        const float horizon = *std::min_element(m_lowest.begin() + begin, m_lowest.begin() + end);
+        m_pieces.push_back({m_seams[begin], m_seams[end], bottomOf(horizon)});
     }
-    return pieces;
 }
 
 void Horizon::AddPiece(DrawList::Batch& batch, const std::array<Vertex, 4>& corners, const Piece& piece,
@@ -175,9 +197,9 @@ void Horizon::AddPiece(DrawList::Batch& batch, const std::array<Vertex, 4>& corn
 void Horizon::Raise(const DrawList::Batch& batch) {
     const Rect& clip = batch.clip;
     const int count = static_cast<int>(m_heights.size());
-    std::vector<Stretch> stretches;
+    m_stretches.clear();
     const auto add = [&](int first, int end, float bottom, float top) {
-        if (first < end) stretches.push_back({first, end, std::max(bottom, clip.y), std::min(top, clip.Max().y)});
+        if (first < end) m_stretches.push_back({first, end, std::max(bottom, clip.y), std::min(top, clip.Max().y)});
     };
     for (std::size_t index = 0; index < batch.indices.size();) {
         // A rectangle covers the same stretch of each of its columns.
@@ -194,13 +216,13 @@ void Horizon::Raise(const DrawList::Batch& batch) {
         const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
         const auto [first, end] = ColumnsBetween(std::max(left, clip.x), std::min(right, clip.Max().x), count);
         for (int column = first; column < end; ++column) {
-            const Stretch stretch = StretchAt(corners, column);
-            if (stretch.bottom < stretch.top) add(column, column + 1, stretch.bottom, stretch.top);
+            const auto [bottom, top] = CrossingAt(corners, column);
+            if (bottom < top) add(column, column + 1, bottom, top);
         }
     }
     // In each column the stretches join from the bottom up.
-    std::ranges::sort(stretches, {}, &Stretch::bottom);
-    for (const auto& [first, end, bottom, top] : stretches) {
+    std::ranges::sort(m_stretches, {}, &Stretch::bottom);
+    for (const auto& [first, end, bottom, top] : m_stretches) {
         for (int column = first; column < end; ++column) {
             if (bottom <= m_heights[column] + kSeamPixels) m_heights[column] = std::max(m_heights[column], top);
         }

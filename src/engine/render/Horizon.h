@@ -12,13 +12,17 @@ namespace engine {
 ///
 /// It is known for the middle of each column of pixels, as that is where a shape paints a pixel or not, so that even a
 /// gap of one pixel between shapes shows what lies behind.
+///
+/// A frame holds a thousand and more upright rectangles, so one horizon serves frame after frame and keeps the memory
+/// of its working lists.
 class Horizon {
 public:
-    explicit Horizon(float screenWidth);
+    /// Nothing covered yet, over a screen this wide.
+    void Reset(float screenWidth);
 
     /// Cuts the hidden lower part off the batch's upright rectangles. A wide one over a ragged line is split into
     /// pieces that are each cut at their own height, where that saves more painting than the seams cost.
-    void Crop(DrawList::Batch& batch) const;
+    void Crop(DrawList::Batch& batch);
     /// Raises the line by an opaque batch.
     void Raise(const DrawList::Batch& batch);
 
@@ -27,14 +31,26 @@ private:
     struct Piece {
         float left, right, bottom;
     };
+    /// The part of the middle lines of some neighbouring columns that a shape covers.
+    struct Stretch {
+        int first, end;
+        float bottom, top;
+    };
 
-    /// The pieces of an upright rectangle that together cover what shows of it above the line for the least cost.
-    std::vector<Piece> PiecesOf(float left, float right, float bottom, float top) const;
+    /// Into `m_pieces`, last first: the pieces of an upright rectangle that together cover what shows of it above
+    /// the line for the least cost.
+    void FindPieces(float left, float right, float bottom, float top);
     static void AddPiece(DrawList::Batch& batch, const std::array<DrawList::Vertex, 4>& corners, const Piece& piece,
                          std::vector<int>& indices);
     float LowestBetween(float left, float right) const;
+    float HighestBetween(float left, float right) const;
 
     std::vector<float> m_heights;
+    std::vector<int> m_indices;
+    std::vector<Piece> m_pieces;
+    std::vector<float> m_seams, m_lowest, m_shown, m_cost;
+    std::vector<int> m_start;
+    std::vector<Stretch> m_stretches;
 };
 
 } // namespace engine
