@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -125,6 +127,66 @@ bool HidesWhatIsBehind(const Texture* page, Color tint, Blend blend) {
     return blend == Blend::Alpha && page && page->IsOpaque() && tint.a >= 1;
 }
 
+/// The rectangles that cover a large picture's strips. They depend only on the strips and, for the blended edges of
+/// one painted opaque, on its size on screen, which stays the same from frame to frame for a background or a layer,
+/// so they are worked out once and only moved with the picture.
+class StripCover {
+public:
+    using Strip = Sprite::Strip;
+
+    StripCover() = default;
+    explicit StripCover(const std::vector<Strip>& strips)
+        : m_strips(strips), m_solid(CoverParts(&Strip::solidBottom, &Strip::solidTop)) {}
+
+    /// The cover of this picture, worked out anew if its strips are not those it was worked out for.
+    static StripCover& Of(const Sprite& sprite) {
+        // Pictures live as long as the process; a test's own may take the place of one that is gone.
+        static thread_local std::unordered_map<const Sprite*, StripCover> covers;
+        StripCover& cover = covers[&sprite];
+        if (!cover.IsFor(sprite.strips)) cover = StripCover(sprite.strips);
+        return cover;
+    }
+
+    const std::vector<Block>& Solid() const { return m_solid; }
+    const std::vector<Block>& Below() {
+        if (!m_below) m_below = CoverParts(&Strip::bottom, &Strip::solidBottom);
+        return *m_below;
+    }
+    const std::vector<Block>& Above() {
+        if (!m_above) m_above = CoverParts(&Strip::solidTop, &Strip::top);
+        return *m_above;
+    }
+    const std::vector<Block>& Edges(Vec2 pixels) {
+        for (const auto& [size, blocks] : m_edges) {
+            if (size == pixels) return blocks;
+        }
+        // A decoration may be shown at a few sizes at once; the oldest size gives way.
+        if (m_edges.size() == kEdgeSizesKept) m_edges.erase(m_edges.begin());
+        m_edges.emplace_back(pixels, EdgeBlocks(m_strips, pixels));
+        return m_edges.back().second;
+    }
+
+private:
+    static constexpr std::size_t kEdgeSizesKept = 4;
+
+    bool IsFor(const std::vector<Strip>& strips) const {
+        return std::ranges::equal(m_strips, strips, [](const Strip& a, const Strip& b) {
+            return a.bottom == b.bottom && a.solidBottom == b.solidBottom && a.solidTop == b.solidTop && a.top == b.top;
+        });
+    }
+    std::vector<Block> CoverParts(float Strip::*from, float Strip::*to) const {
+        std::vector<Span> spans;
+        spans.reserve(m_strips.size());
+        for (const Strip& strip : m_strips) spans.push_back({strip.*from, strip.*to});
+        return CoverSpans(spans);
+    }
+
+    std::vector<Strip> m_strips;
+    std::vector<Block> m_solid;
+    std::optional<std::vector<Block>> m_below, m_above;
+    std::vector<std::pair<Vec2, std::vector<Block>>> m_edges;
+};
+
 } // namespace
 
 Painter::Painter(DrawList& list, const Affine& screenFromWorld, const Rect& clip)
@@ -202,40 +264,37 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
 
 /// Leaves out the empty parts of a large picture, and paints its solid parts without blending.
 void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const {
-    using Strip = Sprite::Strip;
     tint = tint * m_tint;
     if (tint.a <= 0) return;
-    const std::vector<Strip>& strips = sprite.strips;
-    const float count = static_cast<float>(strips.size());
-    std::vector<DrawList::Vertex> vertices;
-    std::vector<int> indices;
-    const auto addBlock = [&](const Block& block) {
-        for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
-        const float left = block.first / count, right = block.end / count;
-        for (const Vec2& uv :
-             {Vec2(left, block.low), Vec2(right, block.low), Vec2(right, block.high), Vec2(left, block.high)}) {
-            vertices.push_back(
-                {m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
+    StripCover& cover = StripCover::Of(sprite);
+    const float count = static_cast<float>(sprite.strips.size());
+    // Kept from picture to picture for their memory, as the list takes a copy.
+    static thread_local std::vector<DrawList::Vertex> vertices;
+    static thread_local std::vector<int> indices;
+    const auto addBlocks = [&](const std::vector<Block>& blocks) {
+        for (const Block& block : blocks) {
+            for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
+            const float left = block.first / count, right = block.end / count;
+            for (const Vec2& uv :
+                 {Vec2(left, block.low), Vec2(right, block.low), Vec2(right, block.high), Vec2(left, block.high)}) {
+                vertices.push_back(
+                    {m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
+            }
         }
     };
-    const auto addParts = [&](float Strip::*from, float Strip::*to) {
-        std::vector<Span> spans;
-        spans.reserve(strips.size());
-        for (const Strip& strip : strips) spans.push_back({strip.*from, strip.*to});
-        for (const Block& block : CoverSpans(spans)) addBlock(block);
-    };
     const auto paint = [&](Blend blend) {
-        if (!indices.empty())
-            m_list->Add({page, blend, m_clip}, std::exchange(vertices, {}), std::exchange(indices, {}));
+        if (!indices.empty()) m_list->Add({page, blend, m_clip}, vertices, indices);
+        vertices.clear();
+        indices.clear();
     };
-    addParts(&Strip::solidBottom, &Strip::solidTop);
+    addBlocks(cover.Solid());
     const bool solidIsOpaque = tint.a >= 1;
     paint(solidIsOpaque ? Blend::Opaque : Blend::Alpha);
     if (solidIsOpaque) {
-        for (const Block& block : EdgeBlocks(strips, glm::abs(m_screenFromLocal.Bounds(rect).Size()))) addBlock(block);
+        addBlocks(cover.Edges(glm::abs(m_screenFromLocal.Bounds(rect).Size())));
     } else {
-        addParts(&Strip::bottom, &Strip::solidBottom);
-        addParts(&Strip::solidTop, &Strip::top);
+        addBlocks(cover.Below());
+        addBlocks(cover.Above());
     }
     paint(Blend::Alpha);
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "engine/app/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -188,6 +190,35 @@ TEST(Rendering, LargePicturesArePaintedInFewRectanglesRatherThanStripByStrip) {
         Painter(frame, {}, {0, 0, 640, 360}).Draw(picture, {0, 0, 640, 360}, Painter::kWhole, {});
         EXPECT_LE(frame.TriangleCount(), stripByStrip * 2 / 3) << name;
     }
+}
+
+TEST(Rendering, ALargePictureShownAtSeveralSizesIsCoveredForEachAsIfShownAtItAlone) {
+    const Sprite* shared = Sprite::Get("worlds/jungle/layer_near");
+    const auto shapes = [](const Sprite* picture, Vec2 size, Color tint) {
+        DrawList frame;
+        Painter(frame, {}, {0, 0, 1280, 720}).Draw(picture, {0, 0, size.x, size.y}, Painter::kWhole, tint);
+        std::vector<Vec2> corners;
+        for (const DrawList::Batch& batch : frame.Batches()) {
+            for (const int index : batch.indices) corners.push_back(batch.vertices[index].position);
+        }
+        return corners;
+    };
+    const struct {
+        Vec2 size;
+        Color tint;
+    } cases[] = {
+        {{640, 200}, {}}, {{1280, 400}, {}}, {{300, 90}, {}}, {{640, 200}, {1, 1, 1, 0.5f}}, {{1280, 400}, {}}};
+    std::deque<Sprite> fresh;
+    for (const auto& c : cases) {
+        // A picture of its own has never been drawn, at any size.
+        fresh.push_back(*shared);
+        EXPECT_EQ(shapes(shared, c.size, c.tint), shapes(&fresh.back(), c.size, c.tint))
+            << c.size.x << " by " << c.size.y;
+    }
+    Sprite changed = *shared;
+    const std::vector<Vec2> before = shapes(&changed, {640, 200}, {});
+    for (Sprite::Strip& strip : changed.strips) strip.top = strip.solidTop;
+    EXPECT_NE(shapes(&changed, {640, 200}, {}), before) << "strips that changed are covered anew";
 }
 
 TEST(Rendering, LeavingOutHiddenPartsKeepsANarrowGapBetweenSolidShapes) {
