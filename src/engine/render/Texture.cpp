@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <semaphore>
@@ -44,6 +45,34 @@ int frameCount = 0;
 /// at once would raise the memory of the process for good, and fewer would hold up the first frame.
 std::counting_semaphore<> reading(2);
 
+/// The device takes pages with blue first, as the window lays out its own pixels. Stored so, and given to the GL device
+/// without a size of its own, a page lets the software driver paint the upright pictures on it a row at a time, with
+/// blending and filtering, at about half the cost a pixel of its general path; any other device takes them as well.
+void StoreLikeTheWindow(SDL_Texture* texture, int width, int height) {
+    if (Window::GraphicsName() != "opengl") return;
+    using TexImage = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    static const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    float texelsX = 0, texelsY = 0;
+    if (!texImage || SDL_GL_BindTexture(texture, &texelsX, &texelsY) != 0) return;
+    if (texelsX == 1 && texelsY == 1) {
+        texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    }
+    SDL_GL_UnbindTexture(texture);
+}
+
+/// Sends rows of a page, blue first, a few at a time, so that no copy of the whole page is made on the way.
+void Send(SDL_Texture* texture, const SDL_Rect& rows, const Pixel* first) {
+    constexpr int kRowsAtOnce = 64;
+    std::vector<Pixel> swapped;
+    for (int row = 0; row < rows.h; row += kRowsAtOnce) {
+        const int count = std::min(kRowsAtOnce, rows.h - row);
+        swapped.assign(first + row * rows.w, first + (row + count) * rows.w);
+        for (Pixel& pixel : swapped) std::swap(pixel.r, pixel.b);
+        const SDL_Rect part{rows.x, rows.y + row, rows.w, count};
+        SDL_UpdateTexture(texture, &part, swapped.data(), rows.w * static_cast<int>(sizeof(Pixel)));
+    }
+}
+
 Bitmap Read(const std::filesystem::path& file, Vec2 size) {
     reading.acquire();
     const struct Done {
@@ -72,7 +101,7 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
         Create(m_file.empty() ? m_pixels : ReadCopy());
     } else if (m_editedBottom > m_editedTop) {
         const SDL_Rect rows{0, m_editedTop, m_pixels.width, m_editedBottom - m_editedTop};
-        SDL_UpdateTexture(m_uploaded, &rows, &m_pixels.At(0, m_editedTop), m_pixels.width * sizeof(Pixel));
+        Send(m_uploaded, rows, &m_pixels.At(0, m_editedTop));
     }
     m_editedTop = m_editedBottom = 0;
     m_drawnInFrame = frameCount;
@@ -208,7 +237,7 @@ void Texture::TakeFinishedCopy() {
 }
 
 void Texture::Create(const Bitmap& pixels) {
-    m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
+    m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
                                    pixels.height);
     if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
     m_targetGeneration = Window::TargetGeneration();
@@ -216,7 +245,8 @@ void Texture::Create(const Bitmap& pixels) {
     if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
     SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
     m_sampling = Sampling::Filtered;
-    SDL_UpdateTexture(m_uploaded, nullptr, pixels.pixels.data(), pixels.width * sizeof(Pixel));
+    StoreLikeTheWindow(m_uploaded, pixels.width, pixels.height);
+    Send(m_uploaded, SDL_Rect{0, 0, pixels.width, pixels.height}, pixels.pixels.data());
 }
 
 bool Texture::IsUploaded() const { return m_uploaded && m_targetGeneration == Window::TargetGeneration(); }

@@ -23,6 +23,8 @@ constexpr int kMinimumHeight = 320;
 SDL_Window* window = nullptr;
 SDL_Renderer* device = nullptr;
 int deviceGeneration = 1;
+/// Whether `Open` started SDL's video, which `Close` then stops, so that the next `Open` may choose another driver.
+bool videoStarted = false;
 SDL_Point size{1280, 720};
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
@@ -110,6 +112,7 @@ void Window::Open(const Settings& settings) {
     NoteSize(settings.width, settings.height);
     if (settings.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
+    videoStarted = true;
     if (settings.headless) return;
 
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -117,6 +120,10 @@ void Window::Open(const Settings& settings) {
                               SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) Fail("Cannot open the window");
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+    // Nothing is drawn with depth, and without a depth buffer the software GL driver can paint upright pictures a row
+    // at a time.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     NoteWindowSize();
 }
@@ -127,6 +134,8 @@ void Window::Close() {
     ++deviceGeneration;
     device = nullptr;
     window = nullptr;
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted = false;
 }
 
 bool Window::IsHeadless() { return !window; }

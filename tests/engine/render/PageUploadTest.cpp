@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 8, kHeight = 150;
+
+/// Every row its own colour, every channel its own value, so that swapped channels or shifted rows show.
+Pixel RowColor(int row, int edition) {
+    return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(255 - row),
+            static_cast<std::uint8_t>((row * 7 + edition * 40) % 256), 255};
+}
+
+/// Pages on each device that the game draws through: SDL's software renderer always, GL where there is a display.
+class PageUpload : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "opengl" && !std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display";
+        if (GetParam() == "software") setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
+        Window::Open({.title = "pages", .width = 480, .height = 320});
+        ASSERT_TRUE(Window::Target());
+        ASSERT_EQ(Window::GraphicsName(), GetParam());
+    }
+    void TearDown() override {
+        Window::Close();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+
+    /// The page drawn one to one at the window's top left corner, as read back from the device.
+    static Bitmap Drawn(Texture& page) {
+        const float top = static_cast<float>(Window::Height());
+        const std::array<DrawList::Vertex, 4> corners{{{{0, top}, {255, 255, 255, 255}, {0, 0}},
+                                                       {{kWidth, top}, {255, 255, 255, 255}, {1, 0}},
+                                                       {{kWidth, top - kHeight}, {255, 255, 255, 255}, {1, 1}},
+                                                       {{0, top - kHeight}, {255, 255, 255, 255}, {0, 1}}}};
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        DrawList frame;
+        frame.Add({.texture = &page, .blend = Blend::Opaque, .clip = Rect::Between({0, 0}, Window::Size())}, corners,
+                  indices);
+        return Window::ReadBack(frame, Color{0, 0, 0, 1});
+    }
+};
+
+TEST_P(PageUpload, APageAndItsEditedRowsReachTheDeviceWithTheirOwnColours) {
+    Bitmap pixels(kWidth, kHeight);
+    for (int row = 0; row < kHeight; ++row) {
+        for (int column = 0; column < kWidth; ++column) pixels.At(column, row) = RowColor(row, 0);
+    }
+    Texture page(std::move(pixels));
+    Bitmap picture = Drawn(page);
+    for (int row = 0; row < kHeight; ++row) EXPECT_EQ(picture.At(3, row), RowColor(row, 0)) << "row " << row;
+
+    // Rows edited across the device's own batches of rows.
+    constexpr int kTop = 60, kRows = 70;
+    Bitmap& edited = page.Edit(kTop, kRows);
+    for (int row = kTop; row < kTop + kRows; ++row) {
+        for (int column = 0; column < kWidth; ++column) edited.At(column, row) = RowColor(row, 1);
+    }
+    picture = Drawn(page);
+    for (int row = 0; row < kHeight; ++row) {
+        const bool wasEdited = row >= kTop && row < kTop + kRows;
+        EXPECT_EQ(picture.At(3, row), RowColor(row, wasEdited ? 1 : 0)) << "row " << row;
+    }
+    page.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PageUpload, ::testing::Values("software", "opengl"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace engine
