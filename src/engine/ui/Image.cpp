@@ -6,11 +6,22 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
 
 using ImageFit = Image::Fit;
+
+/// Every texel of it is opaque white, so a tint of it is plain colour.
+constexpr std::string_view kPlainSprite = "ui/white";
+
+/// Plain colour is painted without a page: a software rasteriser then reads and filters no texels, which for a dimmer
+/// over the whole screen is most of its cost, and the picture is the same.
+const Sprite* PaintedFrom(const Sprite& shown) {
+    static const Sprite* const plain = Sprite::Find(kPlainSprite);
+    return &shown == plain ? nullptr : &shown;
+}
 
 Rect Centered(Vec2 center, Vec2 size) { return Rect::Between(center - size / 2.0f, center + size / 2.0f); }
 
@@ -84,13 +95,17 @@ void Image::Draw(const Painter& painter) {
     if (!shown || !(fillAmount > 0) || rect.width <= 0 || rect.height <= 0 || !painter.Sees(rect)) return;
 
     const Vec2 scales = rect.Size() / shown->pixelSize;
+    const Sprite* painted = PaintedFrom(*shown);
     if (fit == Fit::Contain) {
-        DrawFilled(painter, *shown, Centered(rect.Center(), shown->pixelSize * std::min(scales.x, scales.y)),
+        DrawFilled(painter, painted, Centered(rect.Center(), shown->pixelSize * std::min(scales.x, scales.y)),
                    Painter::kWhole);
+    } else if (!painted) {
+        // Plain colour fills the rectangle whichever way it is fitted.
+        DrawFilled(painter, nullptr, rect, Painter::kWhole);
     } else if (fit == Fit::Cover) {
         const Vec2 share = scales / std::max(scales.x, scales.y);
         const Vec2 corner = (Vec2(1) - share) * GetRectTransform()->Pivot();
-        DrawFilled(painter, *shown, rect, Rect::Between(corner, corner + share));
+        DrawFilled(painter, shown, rect, Rect::Between(corner, corner + share));
     } else if (fit == Fit::Tile) {
         DrawTiled(painter, *shown, rect);
     } else if (shown->border != Vec4(0) && fillMethod != FillMethod::Radial) {
@@ -98,7 +113,7 @@ void Image::Draw(const Painter& painter) {
     } else if ((clearWithin > 0 || clearBeyond > 0) && fillAmount >= 1) {
         DrawWithoutClearParts(painter, *shown, rect);
     } else {
-        DrawFilled(painter, *shown, rect, Painter::kWhole);
+        DrawFilled(painter, shown, rect, Painter::kWhole);
     }
 }
 
@@ -141,14 +156,14 @@ void Image::DrawWithoutClearParts(const Painter& painter, const Sprite& shown, c
     painter.Draw(&shown, RingMesh(rect, clearWithin, clearBeyond), color, blend);
 }
 
-void Image::DrawFilled(const Painter& painter, const Sprite& shown, Rect rect, Rect uv) const {
+void Image::DrawFilled(const Painter& painter, const Sprite* shown, Rect rect, Rect uv) const {
     const float share = Clamp01(fillAmount);
     if (fillMethod == FillMethod::Radial && share < 1)
-        return painter.Draw(&shown, RadialMesh(rect, uv, share), color, blend);
+        return painter.Draw(shown, RadialMesh(rect, uv, share), color, blend);
     const auto length = fillMethod == FillMethod::Vertical ? &Rect::height : &Rect::width;
     rect.*length *= share;
     uv.*length *= share;
-    painter.Draw(&shown, rect, uv, color, blend);
+    painter.Draw(shown, rect, uv, color, blend);
 }
 
 } // namespace engine

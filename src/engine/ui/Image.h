@@ -23,7 +23,7 @@ public:
         Tile,
     };
 
-    /// Nothing is drawn without one; plain colour is the sprite "ui/white".
+    /// Nothing is drawn without one; plain colour is the sprite "ui/white", which is painted without reading its page.
     const Sprite* sprite = nullptr;
     /// Shown in its place for a while, as by a disabled button.
     const Sprite* overrideSprite = nullptr;
@@ -46,7 +46,8 @@ public:
 private:
     void DrawSliced(const Painter& painter, const Sprite& shown, Rect rect) const;
     void DrawTiled(const Painter& painter, const Sprite& shown, const Rect& rect) const;
-    void DrawFilled(const Painter& painter, const Sprite& shown, Rect rect, Rect uv) const;
+    /// A null sprite fills with plain colour.
+    void DrawFilled(const Painter& painter, const Sprite* shown, Rect rect, Rect uv) const;
     void DrawWithoutClearParts(const Painter& painter, const Sprite& shown, const Rect& rect) const;
 };
 

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <deque>
 
 #include "engine/app/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Sprite.h"
@@ -84,6 +87,20 @@ TEST(Rendering, ARigInsideAScreenKeepsItsOwnOrderAndFadesWithTheScreen) {
     EXPECT_EQ(ColorAt({0, 0}), kRed);
     root->GetComponentInChildren<CanvasGroup>()->alpha = 0;
     EXPECT_EQ(ColorAt({0, 0}), kBlack);
+}
+
+TEST(Rendering, PlainColourIsPaintedFromNoPageWhicheverWayItIsFitted) {
+    for (const char* fit : {"Stretch", "Cover", "Tile", "Contain"}) {
+        const auto root = SpawnBoxes(
+            fmt::format(R"(canvas {{ Image {{ sprite = "ui/white", color = "#ff000080", fit = "{}" }} }})", fit));
+        const DrawList& frame = Rendering::BuildFrame();
+        ASSERT_EQ(frame.Batches().size(), 1u) << fit;
+        EXPECT_EQ(frame.Batches()[0].texture, nullptr) << fit;
+        // Contain keeps the square shape of its sprite; the others fill the screen.
+        EXPECT_NEAR(frame.PaintedArea(), std::string_view(fit) == "Contain" ? 90 * 90 : 160 * 90, 1) << fit;
+        EXPECT_EQ(ColorAt({0, 0}), (Pixel{128, 0, 0, 255})) << fit;
+        root->DestroyImmediate();
+    }
 }
 
 TEST(DrawList, AShapeJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
