@@ -83,6 +83,18 @@ ui.backdrop = node.define("Backdrop", IMAGE_OPTIONS .. " behindWorld", function(
   })
 end)
 
+-- Its colour fading across ellipses round its middle, painted from no page: `stops` are { radius, opacity } from the
+-- middle out, the radius a share of its size (0.5 reaches the middle of its edges).
+ui.shade = node.define("Shade", "color stops", function(name, p)
+  return node.make(name, p, {}, { RadialShade { color = p.color, stops = p.stops } })
+end)
+
+-- Darkens the edges of the screen and leaves its middle clear; `color` may make it fainter.
+ui.vignette = node.define("Vignette", "color", function(name, p)
+  p.color, p.stops = p.color or "#140a14", { { 0.36, 0 }, { 0.5616, 0.3 }, { 0.72, 0.8 } }
+  return ui.shade(name)(p)
+end)
+
 ui.divider = node.define("Divider", "", function(name, p)
   return node.make(name, p, { h = 11 }, { Image { sprite = "ui/divider" } })
 end)

@@ -29,7 +29,7 @@ end
 return ui.screen "HeroSelect" {
   view = { OverrideOnBackButton = true, grid = "Slots", startingCharacters = HEROES, startingPets = { "tiger", "wolf" } },
   ui.backdrop { sprite = "icons/backgrounds/jungle_background", color = "#a9bcc0" },
-  ui.image "Vignette" { sprite = "ui/vignette", clearWithin = 0.35 },
+  ui.vignette {},
   ui.row "Slots" { size = { 1240, 540 }, y = -4, spacing = 10, slots },
   ui.title "Text_Select" { term = "hero_select_title", y = 314, w = 620 },
   ui.button "Button_Play" { label = "Text_Start", icon = "ui/icon_play", size = { 300, 74 }, y = -316 },

@@ -154,8 +154,7 @@ return ui.screen "Shop" {
     },
   },
   ui.backdrop "CharacterBackground" { sprite = "icons/backgrounds/jungle_background", pivot = { 0.5, home.GROUND } },
-  -- Its art is clear within 0.36 of its size from the middle.
-  ui.image "Vignette" { sprite = "ui/vignette", color = "#ffffff70", clearWithin = 0.35 },
+  ui.vignette { color = "#140a1470" },
   promotion,
   heroPage,
   petPage,
