@@ -58,6 +58,7 @@ int UprightRectangleAt(const DrawList::Batch& batch, std::size_t index) {
 
 void Horizon::Reset(float screenWidth) {
     m_heights.assign(static_cast<std::size_t>(std::max(std::ceil(screenWidth), 0.f)), 0);
+    m_highest = 0;
 }
 
 float Horizon::LowestBetween(float left, float right) const {
@@ -86,7 +87,8 @@ void Horizon::Crop(DrawList::Batch& batch) {
         const auto [left, right] = std::minmax(corners[0].position.x, corners[1].position.x);
         const float bottom = corners[0].position.y, top = corners[3].position.y;
         // Most rectangles of a frame lie wholly above the line, where there is nothing to cut and so nothing to split.
-        if (HighestBetween(left, right) - kMarginPixels <= std::max(bottom, 0.f)) {
+        const float lowestCut = std::max(bottom, 0.f);
+        if (m_highest - kMarginPixels <= lowestCut || HighestBetween(left, right) - kMarginPixels <= lowestCut) {
             for (int i : kQuadIndices) m_indices.push_back(first + i);
             continue;
         }
@@ -122,7 +124,7 @@ void Horizon::FindPieces(float left, float right, float bottom, float top) {
     // the diagonal between its two triangles, and this much on its own.
     constexpr float kCostPerEdgePixel = 4;
     constexpr float kCostPerPiece = 256;
-    // Far above the rounding of the sums below, so that leaving out a worse way never leaves out the best.
+    // Far above the rounding of the sums below, so that leaving out worse ways never leaves out the best.
     constexpr float kRoundingSlack = 1.001f;
     m_pieces.clear();
     m_seams.assign(1, left);
@@ -136,39 +138,51 @@ void Horizon::FindPieces(float left, float right, float bottom, float top) {
         const float cut = std::min(horizon - kMarginPixels, top);
         return cut <= std::max(bottom, 0.f) ? bottom : cut;
     };
-    // Of the first `end` units: the lowest line over each, and the area that shows above it, which no way of
-    // covering them can paint less of.
-    m_lowest.resize(units);
-    m_shown.resize(units + 1);
-    m_shown[0] = 0;
+    // A seam between neighbouring units that show the same height never pays: moving it towards the higher of its
+    // two pieces, or leaving it out between pieces as high, costs less. So pieces begin and end where runs of such
+    // units do.
+    m_runs.clear();
     for (int i = 0; i < units; ++i) {
-        m_lowest[i] = LowestBetween(m_seams[i], m_seams[i + 1]);
-        m_shown[i + 1] = m_shown[i] + (m_seams[i + 1] - m_seams[i]) * (top - bottomOf(m_lowest[i]));
+        const float lowest = LowestBetween(m_seams[i], m_seams[i + 1]), shown = top - bottomOf(lowest);
+        if (!m_runs.empty() && m_runs.back().shown == shown) {
+            m_runs.back().lowest = std::min(m_runs.back().lowest, lowest);
+            continue;
+        }
+        m_runs.push_back({m_seams[i], lowest, shown});
     }
-    // The cheapest way to cover the first `end` units, and where its last piece begins.
-    m_cost.assign(units + 1, std::numeric_limits<float>::max());
-    m_start.assign(units + 1, 0);
+    const int count = static_cast<int>(m_runs.size());
+    m_runs.push_back({right, 0, 0});
+    // The area that shows of the first `end` runs, which no way of covering them can paint less of.
+    m_shown.resize(count + 1);
+    m_shown[0] = 0;
+    for (int i = 0; i < count; ++i)
+        m_shown[i + 1] = m_shown[i] + (m_runs[i + 1].left - m_runs[i].left) * m_runs[i].shown;
+    // The cheapest way to cover the first `end` runs, and where its last piece begins.
+    m_cost.assign(count + 1, std::numeric_limits<float>::max());
+    m_start.assign(count + 1, 0);
     m_cost[0] = 0;
-    for (int end = 1; end <= units; ++end) {
-        float horizon = std::numeric_limits<float>::max();
+    for (int end = 1; end <= count; ++end) {
+        const float across = m_runs[end].left - left;
+        float height = 0;
         for (int begin = end - 1; begin >= 0; --begin) {
-            horizon = std::min(horizon, m_lowest[begin]);
-            const float width = m_seams[end] - m_seams[begin], height = top - bottomOf(horizon);
+            height = std::max(height, m_runs[begin].shown);
+            const float width = m_runs[end].left - m_runs[begin].left;
             const float total = m_cost[begin] + width * height + kCostPerEdgePixel * (width + height) + kCostPerPiece;
             if (total < m_cost[end]) {
                 m_cost[end] = total;
                 m_start[end] = begin;
             }
-            // A last piece that begins further left is at least as wide and as high as this one, and what shows
-            // left of it costs at least its area.
-            const float least = m_shown[begin] + width * height + kCostPerEdgePixel * (width + height) + kCostPerPiece;
+            // A last piece that begins further left is at least as wide and as high as this one, and the pieces
+            // left of it cost at least the area that shows there and their share of the edges.
+            const float least = m_shown[begin] + width * height + kCostPerEdgePixel * (across + height) + kCostPerPiece;
             if (least > m_cost[end] * kRoundingSlack) break;
         }
     }
-    for (int end = units; end > 0; end = m_start[end]) {
+    for (int end = count; end > 0; end = m_start[end]) {
         const int begin = m_start[end];
-        const float horizon = *std::min_element(m_lowest.begin() + begin, m_lowest.begin() + end);
-        m_pieces.push_back({m_seams[begin], m_seams[end], bottomOf(horizon)});
+        float lowest = m_runs[begin].lowest;
+        for (int i = begin + 1; i < end; ++i) lowest = std::min(lowest, m_runs[i].lowest);
+        m_pieces.push_back({m_runs[begin].left, m_runs[end].left, bottomOf(lowest)});
     }
 }
 
@@ -227,6 +241,7 @@ void Horizon::Raise(const DrawList::Batch& batch) {
             if (bottom <= m_heights[column] + kSeamPixels) m_heights[column] = std::max(m_heights[column], top);
         }
     }
+    for (const float height : m_heights) m_highest = std::max(m_highest, height);
 }
 
 } // namespace engine

@@ -31,6 +31,10 @@ private:
     struct Piece {
         float left, right, bottom;
     };
+    /// Neighbouring units of a rectangle's width, between seams that pieces may have, that show the same height.
+    struct Run {
+        float left, lowest, shown;
+    };
     /// The part of the middle lines of some neighbouring columns that a shape covers.
     struct Stretch {
         int first, end;
@@ -46,9 +50,11 @@ private:
     float HighestBetween(float left, float right) const;
 
     std::vector<float> m_heights;
+    float m_highest = 0;
     std::vector<int> m_indices;
     std::vector<Piece> m_pieces;
-    std::vector<float> m_seams, m_lowest, m_shown, m_cost;
+    std::vector<Run> m_runs;
+    std::vector<float> m_seams, m_shown, m_cost;
     std::vector<int> m_start;
     std::vector<Stretch> m_stretches;
 };
