@@ -23,18 +23,27 @@ std::pair<int, int> ColumnsBetween(float left, float right, int count) {
     return {first, end};
 }
 
-/// Where the triangle crosses the middle line of the column, from the bottom up; empty when it does not.
-std::pair<float, float> CrossingAt(const std::array<Vertex, 3>& corners, int column) {
-    const float x = MiddleOf(column);
-    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+/// Where the triangle crosses the middle lines of the columns [first, end), from the bottom up, one column after the
+/// other; a column that it misses is left with its bottom above its top.
+void CrossingsOf(const std::array<Vertex, 3>& corners, int first, int end, std::vector<float>& bottoms,
+                 std::vector<float>& tops) {
+    bottoms.assign(end - first, std::numeric_limits<float>::max());
+    tops.assign(end - first, std::numeric_limits<float>::lowest());
     for (int i = 0; i < 3; ++i) {
         const Vec2 from = corners[i].position, to = corners[(i + 1) % 3].position;
-        if (from.x == to.x || x < std::min(from.x, to.x) || x > std::max(from.x, to.x)) continue;
-        const float y = Lerp(from.y, to.y, (x - from.x) / (to.x - from.x));
-        bottom = std::min(bottom, y);
-        top = std::max(top, y);
+        if (from.x == to.x) continue;
+        // The columns whose middles lie within the edge's reach, its ends included.
+        const auto [low, high] = std::minmax(from.x, to.x);
+        const float span[] = {static_cast<float>(first), static_cast<float>(end)};
+        const auto begin = static_cast<int>(std::clamp(std::ceil(low - 0.5f), span[0], span[1]));
+        const auto stop = static_cast<int>(std::clamp(std::floor(high - 0.5f) + 1, span[0], span[1]));
+        for (int column = begin; column < stop; ++column) {
+            const float x = MiddleOf(column);
+            const float y = Lerp(from.y, to.y, (x - from.x) / (to.x - from.x));
+            bottoms[column - first] = std::min(bottoms[column - first], y);
+            tops[column - first] = std::max(tops[column - first], y);
+        }
     }
-    return {bottom, top};
 }
 
 /// The first of the four corners, from the bottom, of the upright rectangle whose triangles begin at `index`, or -1.
@@ -211,9 +220,12 @@ void Horizon::AddPiece(DrawList::Batch& batch, const std::array<Vertex, 4>& corn
 void Horizon::Raise(const DrawList::Batch& batch) {
     const Rect& clip = batch.clip;
     const int count = static_cast<int>(m_heights.size());
-    m_stretches.clear();
+    m_wide.clear();
+    m_narrow.clear();
     const auto add = [&](int first, int end, float bottom, float top) {
-        if (first < end) m_stretches.push_back({first, end, std::max(bottom, clip.y), std::min(top, clip.Max().y)});
+        if (first >= end) return;
+        (end - first > 1 ? m_wide : m_narrow)
+            .push_back({first, end, std::max(bottom, clip.y), std::min(top, clip.Max().y)});
     };
     for (std::size_t index = 0; index < batch.indices.size();) {
         // A rectangle covers the same stretch of each of its columns.
@@ -229,19 +241,72 @@ void Horizon::Raise(const DrawList::Batch& batch) {
         index += 3;
         const auto [left, right] = std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x});
         const auto [first, end] = ColumnsBetween(std::max(left, clip.x), std::min(right, clip.Max().x), count);
+        if (first >= end) continue;
+        CrossingsOf(corners, first, end, m_bottoms, m_tops);
         for (int column = first; column < end; ++column) {
-            const auto [bottom, top] = CrossingAt(corners, column);
+            const float bottom = m_bottoms[column - first], top = m_tops[column - first];
             if (bottom < top) add(column, column + 1, bottom, top);
         }
     }
-    // In each column the stretches join from the bottom up.
-    std::ranges::sort(m_stretches, {}, &Stretch::bottom);
-    for (const auto& [first, end, bottom, top] : m_stretches) {
-        for (int column = first; column < end; ++column) {
-            if (bottom <= m_heights[column] + kSeamPixels) m_heights[column] = std::max(m_heights[column], top);
-        }
+    // In each column the stretches join from the bottom up, which comes to the same as joining any that reaches the
+    // line, in any order, until none does. So the wide ones, sorted once, and each column's narrow ones take turns
+    // until neither raises the line.
+    std::ranges::sort(m_wide, {}, &Stretch::bottom);
+    SortByColumn();
+    JoinWide();
+    while (JoinNarrow() && JoinWide()) {
     }
     for (const float height : m_heights) m_highest = std::max(m_highest, height);
+}
+
+void Horizon::SortByColumn() {
+    const int count = static_cast<int>(m_heights.size());
+    m_columnStarts.assign(count + 1, 0);
+    for (const Stretch& stretch : m_narrow) ++m_columnStarts[stretch.first + 1];
+    for (int column = 0; column < count; ++column) m_columnStarts[column + 1] += m_columnStarts[column];
+    m_byColumn.resize(m_narrow.size());
+    m_filled.assign(m_columnStarts.begin(), m_columnStarts.end() - 1);
+    for (const Stretch& stretch : m_narrow) m_byColumn[m_filled[stretch.first]++] = {stretch.bottom, stretch.top};
+    // A column holds a few, mostly in order already.
+    for (int column = 0; column < count; ++column) {
+        const auto from = m_byColumn.begin() + m_columnStarts[column],
+                   to = m_byColumn.begin() + m_columnStarts[column + 1];
+        for (auto i = from + 1; i < to; ++i) {
+            for (auto j = i; j > from && j->first < (j - 1)->first; --j) std::iter_swap(j, j - 1);
+        }
+    }
+}
+
+bool Horizon::JoinWide() {
+    bool raised = false;
+    for (const auto& [first, end, bottom, top] : m_wide) {
+        for (int column = first; column < end; ++column) {
+            float& height = m_heights[column];
+            if (bottom <= height + kSeamPixels && top > height) {
+                height = top;
+                raised = true;
+            }
+        }
+    }
+    return raised;
+}
+
+bool Horizon::JoinNarrow() {
+    bool raised = false;
+    const int count = static_cast<int>(m_heights.size());
+    for (int column = 0; column < count; ++column) {
+        float& height = m_heights[column];
+        for (int i = m_columnStarts[column]; i < m_columnStarts[column + 1]; ++i) {
+            const auto [bottom, top] = m_byColumn[i];
+            // The rest lie higher still.
+            if (bottom > height + kSeamPixels) break;
+            if (top > height) {
+                height = top;
+                raised = true;
+            }
+        }
+    }
+    return raised;
 }
 
 } // namespace engine

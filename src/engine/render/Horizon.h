@@ -46,6 +46,11 @@ private:
     void FindPieces(float left, float right, float bottom, float top);
     static void AddPiece(DrawList::Batch& batch, const std::array<DrawList::Vertex, 4>& corners, const Piece& piece,
                          std::vector<int>& indices);
+    /// Sorts the narrow stretches into their columns, each column's from the bottom up.
+    void SortByColumn();
+    /// Whether joining the wide stretches, or the narrow ones, to the line raised it anywhere.
+    bool JoinWide();
+    bool JoinNarrow();
     float LowestBetween(float left, float right) const;
     float HighestBetween(float left, float right) const;
 
@@ -56,7 +61,11 @@ private:
     std::vector<Run> m_runs;
     std::vector<float> m_seams, m_shown, m_cost;
     std::vector<int> m_start;
-    std::vector<Stretch> m_stretches;
+    /// Of the batch being raised: stretches wider than a column, and those of one column.
+    std::vector<Stretch> m_wide, m_narrow;
+    std::vector<float> m_bottoms, m_tops;
+    std::vector<int> m_columnStarts, m_filled;
+    std::vector<std::pair<float, float>> m_byColumn;
 };
 
 } // namespace engine
