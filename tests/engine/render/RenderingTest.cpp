@@ -193,6 +193,37 @@ TEST(Rendering, AWideShapeBehindARaggedSkylineIsCutPieceByPiece) {
     EXPECT_EQ(Rasterise(thrifty, 640, 360, {0, 0, 0}).pixels, Rasterise(plain, 640, 360, {0, 0, 0}).pixels);
 }
 
+TEST(Rendering, OpaqueShapesStackedOfRectanglesAndTrianglesHideAllBelowTheirTop) {
+    const Rect screen{0, 0, 64, 48};
+    DrawList plain, thrifty;
+    for (DrawList* frame : {&plain, &thrifty}) {
+        const Painter painter(*frame, {}, screen);
+        painter.DrawFromPage(nullptr, screen, {}, {0, 0, 1});
+        // Bands of 10 pixels, one on the other, taking turns: an upright rectangle, then a rectangle of two loose
+        // triangles.
+        Mesh triangles;
+        for (const float bottom : {0.f, 10.f, 20.f, 30.f}) {
+            const Rect band{0, bottom, 64, 10};
+            if (static_cast<int>(bottom) % 20 == 0) {
+                painter.DrawFromPage(nullptr, band, {}, {1, 0, 0}, Blend::Opaque);
+                continue;
+            }
+            const Mesh::Vertex a{{band.x, band.y}}, b{{band.Max().x, band.y}}, c{band.Max()}, d{{band.x, band.Max().y}};
+            triangles.Clear();
+            triangles.AddTriangle(a, b, c);
+            triangles.AddTriangle(a, c, d);
+            painter.Draw(nullptr, triangles, {1, 0, 0}, Blend::Opaque);
+        }
+    }
+    thrifty.CropHidden(screen.width);
+    ASSERT_EQ(thrifty.Batches().size(), 2u);
+    DrawList behind;
+    behind.Add(thrifty.Batches()[0], thrifty.Batches()[0].vertices, thrifty.Batches()[0].indices);
+    // Only the top 8 pixels show, and one more is kept against rounding.
+    EXPECT_NEAR(behind.PaintedArea(), 64 * 9, 1);
+    EXPECT_EQ(Rasterise(thrifty, 64, 48, {0, 0, 0}).pixels, Rasterise(plain, 64, 48, {0, 0, 0}).pixels);
+}
+
 TEST(Rendering, LargePicturesArePaintedInFewRectanglesRatherThanStripByStrip) {
     for (const char* name : {"icons/backgrounds/jungle_background", "worlds/jungle/layer_far",
                              "worlds/jungle/layer_near", "worlds/jungle/decor_large_ruin"}) {
