@@ -115,6 +115,9 @@ void Window::Open(const Settings& settings) {
     videoStarted = true;
     if (settings.headless) return;
 
+    // The renderer draws in order and tests no depth: without these buffers the driver neither keeps nor touches them.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                               settings.height,
                               SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
