@@ -47,7 +47,7 @@ function home.carousel(category)
   end
   return ui.panel "Carousel" {
     look = "dark", size = { width + 80, 108 }, x = home.CENTRE + 4, bottom = 14,
-    ui.image "Glow" { sprite = "ui/glow", color = "#ffd83d", size = 170 },
+    ui.glow { color = "#ffd83d", size = 170 },
     ui.node "Strip" {
       size = { width, 128 }, clip = true,
       ScrollView { content = "Middle/Content", horizontal = true, vertical = false, inertia = false, movement = "Unrestricted" },

@@ -53,13 +53,12 @@ end
 -- An empty rectangle.
 ui.node = node.define("Node", "", function(name, p) return node.make(name, p, {}) end)
 
-local IMAGE_OPTIONS = "sprite color fit blend fillMethod fillAmount detailScale clearWithin clearBeyond"
+local IMAGE_OPTIONS = "sprite color fit blend fillMethod fillAmount detailScale"
 
 local function image(p, fit)
   return Image {
     sprite = p.sprite, color = p.color, fit = p.fit or fit, blend = p.blend,
     fillMethod = p.fillMethod, fillAmount = p.fillAmount, detailScale = p.detailScale,
-    clearWithin = p.clearWithin, clearBeyond = p.clearBeyond,
   }
 end
 
@@ -92,6 +91,12 @@ end)
 -- Darkens the edges of the screen and leaves its middle clear; `color` may make it fainter.
 ui.vignette = node.define("Vignette", "color", function(name, p)
   p.color, p.stops = p.color or "#140a14", { { 0.36, 0 }, { 0.5616, 0.3 }, { 0.72, 0.8 } }
+  return ui.shade(name)(p)
+end)
+
+-- A soft light in its `color`, brightest in the middle and clear at the edge of the circle or ellipse it fills.
+ui.glow = node.define("Glow", "color", function(name, p)
+  p.stops = { { 0, 1 }, { 0.2474, 0.55 }, { 0.4948, 0 } }
   return ui.shade(name)(p)
 end)
 

@@ -12,7 +12,7 @@ return ui.screen "LoadingScreen" {
     ui.backdrop { color = "#0d1a1ca0", blocks = true },
     ui.backdrop "Fade" {
       color = "#14464a",
-      ui.image "Glow" { sprite = "ui/glow", color = "#4fc9a0a0", size = { 1700, 1100 } },
+      ui.glow { color = "#4fc9a0a0", size = { 1700, 1100 } },
       ui.icon "Title" { sprite = "ui/logo", size = { 480, 200 }, y = 150 },
     },
     ui.panel "Tip" {

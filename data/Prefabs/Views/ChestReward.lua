@@ -10,7 +10,7 @@ return ui.screen "ChestReward" {
   ui.icon "Chest" {
     sprite = "ui/chest_open", size = 260, y = -130,
     TweenAnimation { kind = "Scale", from = 0.3, to = 1, seconds = 0.8, ease = "OutElastic" },
-    ui.image "Shine" { sprite = "ui/glow", color = "#ffe680", size = { 300, 200 }, y = 30 },
+    ui.glow "Shine" { color = "#ffe680", size = { 300, 200 }, y = 30 },
   },
   ui.label "Text_Tap" { term = "tap_to_continue", y = -305, h = 44 },
 }

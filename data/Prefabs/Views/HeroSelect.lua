@@ -8,7 +8,7 @@ for i = 1, #HEROES do
     size = { 296, 540 },
     ui.node "Background" {
       size = 0, y = 70,
-      ui.image "Glow" { sprite = "ui/glow", color = "#fff2a0", size = 520 },
+      ui.glow { color = "#fff2a0", size = 520 },
       ui.image "Rays" {
         sprite = "ui/sunburst", color = "#ffe25a", size = 540,
         TweenAnimation { kind = "Rotate", from = 0, to = -360, seconds = 16, ease = "Linear", loops = -1 },

@@ -124,7 +124,7 @@ local gear = ui.panel "GearPanel" (home.details {
 })
 
 local heroPage = ui.node "CharacterPage" {
-  ui.image "Glow" { sprite = "ui/glow", color = "#fff6c8a0", clearBeyond = 0.5, size = 620, anchor = { 0.5, home.GROUND }, x = HERO_X, y = 210 },
+  ui.glow { color = "#fff6c8a0", size = 620, anchor = { 0.5, home.GROUND }, x = HERO_X, y = 210 },
   home.pedestal(HERO_X, 320),
   home.figure("Hero", { rig = "Prefabs/Characters/CharacterAnimation", scale = 104, x = HERO_X, y = 24 }),
   home.figure("Companion", { rig = "Prefabs/Characters/PetAnimation", scale = 66, x = HERO_X - 315, y = 0, shadow = 280 }),
@@ -136,7 +136,7 @@ local heroPage = ui.node "CharacterPage" {
 }
 
 local petPage = ui.node "PetPage" {
-  ui.image "Glow" { sprite = "ui/glow", color = "#fff6c8a0", clearBeyond = 0.5, size = 680, anchor = { 0.5, home.GROUND }, x = PET_X, y = 180 },
+  ui.glow { color = "#fff6c8a0", size = 680, anchor = { 0.5, home.GROUND }, x = PET_X, y = 180 },
   home.pedestal(PET_X, 460),
   home.figure("Pet", { rig = "Prefabs/Characters/PetAnimation", scale = 104, x = PET_X, y = 30 }),
   home.carousel "pet",

@@ -43,32 +43,6 @@ Mesh RadialMesh(const Rect& rect, const Rect& uv, float share) {
     return mesh;
 }
 
-/// The ring between an ellipse round the middle of the rectangle and one beyond it, both in shares of its size and
-/// cut off at its edge; with no inner one, the disc. Its corners are where the inner ellipse's are, so it lies within
-/// that ellipse, and its outer corners are far enough out that it holds the outer one.
-Mesh RingMesh(const Rect& rect, float within, float beyond) {
-    constexpr int kCorners = 16;
-    const float outward = 1 / std::cos(std::numbers::pi_v<float> / kCorners);
-    const auto at = [&](Vec2 unit) { return Mesh::Vertex{rect.Min() + rect.Size() * unit, unit}; };
-    const auto point = [&](int corner, float radius) {
-        const float angle = 2 * std::numbers::pi_v<float> * corner / kCorners;
-        const Vec2 direction(std::cos(angle), std::sin(angle));
-        const float toEdge = 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
-        return at(0.5f + direction * std::min(radius, toEdge));
-    };
-    const float outer = beyond > 0 ? beyond * outward : 1;
-    Mesh mesh;
-    for (int corner = 0; corner < kCorners; ++corner) {
-        if (within > 0) {
-            mesh.AddQuad(point(corner, within), point(corner, outer), point(corner + 1, outer),
-                         point(corner + 1, within));
-        } else {
-            mesh.AddTriangle(at({0.5f, 0.5f}), point(corner, outer), point(corner + 1, outer));
-        }
-    }
-    return mesh;
-}
-
 } // namespace
 
 REFLECT_ENUM(FillMethod, {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
@@ -81,9 +55,7 @@ REFLECT(Image, Graphic)
     .Field("blend", &Image::blend)
     .Field("fillMethod", &Image::fillMethod)
     .Field("fillAmount", &Image::fillAmount)
-    .Field("detailScale", &Image::detailScale)
-    .Field("clearWithin", &Image::clearWithin)
-    .Field("clearBeyond", &Image::clearBeyond);
+    .Field("detailScale", &Image::detailScale);
 
 float Image::PreferredWidth() { return sprite ? sprite->pixelSize.x / kPixelsPerCanvasUnit : 0; }
 
@@ -110,8 +82,6 @@ void Image::Draw(const Painter& painter) {
         DrawTiled(painter, *shown, rect);
     } else if (shown->border != Vec4(0) && fillMethod != FillMethod::Radial) {
         DrawSliced(painter, *shown, rect);
-    } else if ((clearWithin > 0 || clearBeyond > 0) && fillAmount >= 1) {
-        DrawWithoutClearParts(painter, *shown, rect);
     } else {
         DrawFilled(painter, shown, rect, Painter::kWhole);
     }
@@ -150,10 +120,6 @@ void Image::DrawTiled(const Painter& painter, const Sprite& shown, const Rect& r
     mesh.AddRepeating(rect,
                       Rect::Between({0, 0}, rect.Size() * kPixelsPerCanvasUnit / (shown.pixelSize * detailScale)));
     painter.Draw(&shown, mesh, color, blend);
-}
-
-void Image::DrawWithoutClearParts(const Painter& painter, const Sprite& shown, const Rect& rect) const {
-    painter.Draw(&shown, RingMesh(rect, clearWithin, clearBeyond), color, blend);
 }
 
 void Image::DrawFilled(const Painter& painter, const Sprite* shown, Rect rect, Rect uv) const {

@@ -34,10 +34,6 @@ public:
     float fillAmount = 1;
     /// Scales the slices at the border, and tiles.
     float detailScale = 1;
-    /// For a stretched picture that is clear within an ellipse round its middle, or beyond one: their radii, as shares
-    /// of its size. What is clear is left out, since drawing it would cost as much as drawing what shows.
-    float clearWithin = 0;
-    float clearBeyond = 0;
 
     float PreferredWidth() override;
     float PreferredHeightAt(float width) override;
@@ -48,7 +44,6 @@ private:
     void DrawTiled(const Painter& painter, const Sprite& shown, const Rect& rect) const;
     /// A null sprite fills with plain colour.
     void DrawFilled(const Painter& painter, const Sprite* shown, Rect rect, Rect uv) const;
-    void DrawWithoutClearParts(const Painter& painter, const Sprite& shown, const Rect& rect) const;
 };
 
 } // namespace engine

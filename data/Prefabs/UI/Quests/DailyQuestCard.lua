@@ -3,7 +3,7 @@ local ui = require "kit.ui"
 local function difficulty(name, color)
   return ui.node(name) {
     top = 16, h = 132,
-    ui.image "Glow" { sprite = "ui/glow", color = color, size = { 220, 140 }, y = 8 },
+    ui.glow { color = color, size = { 220, 140 }, y = 8 },
     ui.icon { sprite = "icons/quests/quest_" .. name, size = 108, top = 0 },
     ui.label { term = "quest_" .. name, look = "heading", color = color, font = 24, bottom = 0, h = 30 },
   }
