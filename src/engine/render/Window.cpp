@@ -115,7 +115,8 @@ void Window::Open(const Settings& settings) {
     videoStarted = true;
     if (settings.headless) return;
 
-    // The renderer draws in order and tests no depth: without these buffers the driver neither keeps nor touches them.
+    // The renderer draws in order and tests no depth: without these buffers the driver neither keeps nor touches them,
+    // and the software GL driver can paint upright pictures a row at a time.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -123,10 +124,6 @@ void Window::Open(const Settings& settings) {
                               SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) Fail("Cannot open the window");
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
-    // Nothing is drawn with depth, and without a depth buffer the software GL driver can paint upright pictures a row
-    // at a time.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     NoteWindowSize();
 }
