@@ -27,6 +27,9 @@ void PreloadRaceArt(LevelTheme theme) {
     }
 }
 
-void ReleaseRaceArt() { Texture::KeepNone(); }
+void ReleaseRaceArt() {
+    Texture::KeepNone();
+    Texture::ReleaseUnkept();
+}
 
 } // namespace Trevalon

@@ -7,7 +7,8 @@ namespace Trevalon {
 /// Loads the pictures of a race in that world, those of its registered racers too. A page that loaded when it was
 /// first drawn would make the race stutter.
 void PreloadRaceArt(LevelTheme theme);
-/// The race's pictures are no longer kept: those the next screen does not draw leave the graphics card soon after.
+/// The race's pictures are no longer kept, and leave the graphics card at once, so that the next screen's pages are
+/// never read beside them; those that it draws too are read again.
 void ReleaseRaceArt();
 
 } // namespace Trevalon
