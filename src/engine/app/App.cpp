@@ -26,11 +26,28 @@ constexpr float kLongestFrameSeconds = 0.25f;
 /// their pixels on the way and the driver's copies of them are nearly all larger; a frame's own blocks are smaller.
 constexpr int kLargestKeptBytes = 256 << 10;
 constexpr int kMostFreeBytesKept = 64 << 20;
+/// The main thread's arena and one that all other threads share.
+constexpr int kArenas = 2;
 
 void WaitForReplies(Seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (Loop::IsBusy() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(200us);
 }
+
+// Pictures are read into buffers of hundreds of kilobytes to megabytes, on other threads too. Left to itself the
+// allocator keeps such a buffer once it is freed, between blocks still in use in the arena of the thread that made it,
+// where it can neither be handed back nor fit a larger page, and the memory of the process only grows. The smaller
+// blocks of each frame stay with it, or it would hand them back and fetch them again every frame. Each thread that
+// allocates would otherwise get an arena of its own, up to dozens, and the free memory that each keeps adds up to
+// megabytes; the page readers, the server's workers and the driver's threads allocate little and can share one. The
+// arenas are settled before main, since pages are read and the server started before the window opens, and an arena
+// once made is never given up.
+const bool allocatorSettled = [] {
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, kMostFreeBytesKept);
+    mallopt(M_ARENA_MAX, kArenas);
+    return true;
+}();
 
 void SetPaused(bool paused) {
     AudioDevice::SetPaused(paused);
@@ -40,12 +57,6 @@ void SetPaused(bool paused) {
 } // namespace
 
 App::App(const Window::Settings& window) {
-    // Pictures are read into buffers of hundreds of kilobytes to megabytes, on other threads too. Left to itself the
-    // allocator keeps such a buffer once it is freed, between blocks still in use in the arena of the thread that made
-    // it, where it can neither be handed back nor fit a larger page, and the memory of the process only grows. The
-    // smaller blocks of each frame stay with it, or it would hand them back and fetch them again every frame.
-    mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes);
-    mallopt(M_TRIM_THRESHOLD, kMostFreeBytesKept);
     QuitSignal::Listen();
     Window::Open(window);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
