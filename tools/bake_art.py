@@ -19,6 +19,7 @@ can be deleted at any time between builds.
 import hashlib
 import io
 import json
+import math
 import os
 import re
 import shutil
@@ -45,6 +46,16 @@ STRIP_WIDTH = 12
 # A sprite on an atlas is drawn in strips when it is at least this large and they leave out this much of it.
 STRIPPED_AREA = 96 * 96
 STRIPPED_SAVING = 0.15
+# A sprite on an atlas that is drawn whole, such as a particle that turns, is drawn as a polygon around the pixels it
+# shows when that leaves out this much of its rectangle; a corner cut that leaves out less than its share is not made.
+OUTLINED_SAVING = 0.1
+CORNER_CUT_SAVING = 0.02
+# Cuts are tried at every multiple of this angle, while the polygon has fewer corners than this.
+CUT_DEGREES = 15
+OUTLINE_CORNERS = 8
+# How far beyond a pixel that shows filtering can reach, in pixels of the file: a texel of the half page is two pixels
+# wide and is read up to half a texel beyond itself, and a copy made smaller than the file reaches less far.
+OUTLINE_MARGIN = 2.5
 DEFAULT_PPU = 64
 # Their subfolders are never on screen together, so each has its own pages.
 SPLIT_FOLDERS = {"worlds"}
@@ -267,6 +278,54 @@ def atlas_strips(sprite):
     return found if shown <= 1 - STRIPPED_SAVING else []
 
 
+def clip(polygon, a, b, limit):
+    """The part of a convex polygon where a * x + b * y <= limit."""
+    kept = []
+    for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+        d1, d2 = limit - a * x1 - b * y1, limit - a * x2 - b * y2
+        if d1 >= 0:
+            kept.append((x1, y1))
+        if (d1 >= 0) != (d2 >= 0):
+            t = d1 / (d1 - d2)
+            kept.append((x1 + (x2 - x1) * t, y1 + (y2 - y1) * t))
+    return kept
+
+
+def area(polygon):
+    return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]))) / 2
+
+
+def outline(sprite):
+    """The corners of a convex polygon around every pixel of the sprite that shows and as far beyond as filtering
+    reaches, anticlockwise in fractions of the size from the bottom left: its rectangle, narrowed to what shows and
+    with its corners cut, the cut that leaves out most first. Empty when that would leave out too little."""
+    alpha = Image.open(sprite.raster).getchannel("A").transpose(Image.FLIP_TOP_BOTTOM)
+    width, height = alpha.size
+    rows = [(y, alpha.crop((0, y, width, y + 1)).getbbox()) for y in range(height)]
+    rows = [(y, box[0], box[2]) for y, box in rows if box]
+    if not rows:
+        return []
+
+    def reach(a, b):
+        """How far the pixels that show reach along (a, b), filtering included."""
+        return max(a * (high if a > 0 else low) + b * (y + 1 if b > 0 else y) for y, low, high in rows) + OUTLINE_MARGIN * (
+            abs(a) + abs(b)
+        )
+
+    polygon = [(0, 0), (width, 0), (width, height), (0, height)]
+    for a, b in ((1, 0), (0, 1), (-1, 0), (0, -1)):
+        polygon = clip(polygon, a, b, reach(a, b))
+    cuts = [(math.cos(turn), math.sin(turn)) for turn in (math.radians(step) for step in range(0, 360, CUT_DEGREES))]
+    while len(polygon) < OUTLINE_CORNERS:
+        saving, cut = max((area(polygon) - area(clip(polygon, a, b, reach(a, b))), (a, b)) for a, b in cuts)
+        if saving < CORNER_CUT_SAVING * width * height:
+            break
+        polygon = clip(polygon, *cut, reach(*cut))
+    if area(polygon) > (1 - OUTLINED_SAVING) * width * height:
+        return []
+    return [[round(x / width, 5), round(y / height, 5)] for x, y in polygon]
+
+
 def write_page(page, out):
     """Puts the page's two files in `out` and returns its entry of the index."""
     names = f"{page.name}.png", f"{page.name}.half.png"
@@ -291,6 +350,7 @@ def write_page(page, out):
 def sprite_entries(pages, pool):
     placed = [(number, page, sprite, x, y) for number, page in enumerate(pages) for sprite, x, y in page.places]
     found = pool.map(lambda place: strips(place[2]) if place[1].alone else atlas_strips(place[2]), placed)
+    outlines = pool.map(lambda place: [] if place[1].alone else outline(place[2]), placed)
     return {
         sprite.id: {
             "page": number,
@@ -299,8 +359,9 @@ def sprite_entries(pages, pool):
             "ppu": sprite.ppu,
             "border": sprite.border,
             "strips": sprite_strips,
+            "outline": sprite_outline,
         }
-        for (number, page, sprite, x, y), sprite_strips in zip(placed, found)
+        for (number, page, sprite, x, y), sprite_strips, sprite_outline in zip(placed, found, outlines)
     }
 
 

@@ -77,6 +77,42 @@ class BakeArt(unittest.TestCase):
         self.assertEqual(sprites["ui/alone"]["strips"][0], [0, 0, 1, 1])
         self.assertEqual(sprites["ui/alone"]["strips"][-1], [0, 0, 0, 0])
 
+    def test_a_sprite_on_an_atlas_is_outlined_around_what_it_shows(self):
+        self.draw("ui/full", "red", side=40)
+        self.draw("ui/narrow", "red", side=40, painted="25%")
+        (self.root / "data" / "art" / "ui" / "round.svg").write_text(
+            '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">'
+            '<circle cx="20" cy="20" r="11" fill="red"/></svg>'
+        )
+        self.bake()
+        sprites = self.index["sprites"]
+        self.assertEqual(sprites["ui/full"]["outline"], [])
+        # Ten pixels wide, and two and a half beyond for filtering.
+        self.assertEqual(sorted(sprites["ui/narrow"]["outline"]), [[0, 0], [0, 1], [0.3125, 0], [0.3125, 1]])
+
+        corners = [(x * 40, y * 40) for x, y in sprites["ui/round"]["outline"]]
+        self.assertLessEqual(len(corners), 8)
+        area = sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1])) / 2
+        self.assertGreater(area, 0)
+        self.assertLess(area, 0.6 * 40 * 40)
+
+        def inside(x, y):
+            return all(
+                (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1) >= -1e-3
+                for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1])
+            )
+
+        left, top = self.index["sprites"]["ui/round"]["rect"][:2]
+        with Image.open(self.out / self.index["pages"][sprites["ui/round"]["page"]]["file"]) as page:
+            alpha = page.crop((left, top, left + 40, top + 40)).getchannel("A").load()
+        for row in range(40):
+            for column in range(40):
+                # The pixel's square, counted from the bottom, with room for filtering on every side.
+                bottom = 39 - row
+                for x in (column - 2.5, column + 3.5):
+                    for y in (bottom - 2.5, bottom + 3.5):
+                        self.assertTrue(not alpha[column, row] or inside(x, y), (column, row))
+
     def test_edits_and_removals_reach_the_pages(self):
         self.draw("ui/a", "red")
         gone = self.draw("pets/b", "red")

@@ -226,14 +226,14 @@ void ParticleEmitter::DrawParticle(const Particle& particle, const Painter& pain
     const Affine place =
         Affine::From(position, heading + particle.rotation + particle.spin * age, Vec2(width / rect.width));
 
-    static Mesh quad;
-    quad.Clear();
-    quad.AddRect(rect);
-    for (Mesh::Vertex& corner : quad.vertices) corner.position = place.Point(corner.position);
-    const float largestArea = largestWidth * largestWidth * rect.height / rect.width * painter.PixelsPerUnit() *
-                              painter.PixelsPerUnit();
-    painter.Draw(particle.sprite, quad, color * particle.color * OverLife(colorOverLife, share, Color::White()),
-                 additive ? Blend::Additive : Blend::Alpha, largestArea);
+    const float pixelsPerSquareUnit = painter.PixelsPerUnit() * painter.PixelsPerUnit();
+    const float areaPerSquareWidth = rect.height / rect.width * pixelsPerSquareUnit;
+    static Mesh shape;
+    shape.Clear();
+    shape.AddShape(rect, particle.sprite->ShapeFor(width * width * areaPerSquareWidth));
+    for (Mesh::Vertex& corner : shape.vertices) corner.position = place.Point(corner.position);
+    painter.Draw(particle.sprite, shape, color * particle.color * OverLife(colorOverLife, share, Color::White()),
+                 additive ? Blend::Additive : Blend::Alpha, largestWidth * largestWidth * areaPerSquareWidth);
 }
 
 } // namespace engine

@@ -74,6 +74,14 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 
 void Mesh::AddRect(const Rect& rect, const Rect& uv, Color color) { AddConvex(*this, Corners(rect, uv, color)); }
 
+void Mesh::AddShape(const Rect& rect, std::span<const Vec2> corners) {
+    if (corners.empty()) return AddRect(rect);
+    std::vector<Vertex> polygon;
+    polygon.reserve(corners.size());
+    for (const Vec2& corner : corners) polygon.push_back({rect.Min() + corner * rect.Size(), corner});
+    AddConvex(*this, polygon);
+}
+
 void Mesh::AddRepeating(const std::vector<Vertex>& polygon) {
     if (polygon.size() < 3) return;
     for (const Polygon& column : CutIntoRepeats(polygon, 0)) {

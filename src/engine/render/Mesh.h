@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/app/Math.h"
@@ -25,6 +26,9 @@ struct Mesh {
     /// The corners go round the quad.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void AddRect(const Rect& rect, const Rect& uv = {0, 0, 1, 1}, Color color = {});
+    /// A convex polygon whose corners are given in fractions of `rect` from its bottom left, as a sprite's outline is;
+    /// its uvs are the same fractions. Empty `corners` stand for the whole rectangle.
+    void AddShape(const Rect& rect, std::span<const Vec2> corners);
 
     /// Adds a convex polygon whose uvs may leave the unit square: the sprite repeats. It is cut into one piece per
     /// repeat, since textures do not wrap, so keep the mesh instead of building it every frame.

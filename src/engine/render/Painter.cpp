@@ -254,12 +254,19 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
 
 void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
-    Texture* page = sprite->PageFor(rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit());
+    const float area = rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit();
     const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
     if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
-        return DrawInStrips(*sprite, page, rect, tint);
+        return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint);
     }
-    DrawFromPage(page, rect, Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max())), tint, blend);
+    if (const std::span<const Vec2> outline = sprite->ShapeFor(area); !outline.empty() && uv == kWhole) {
+        static Mesh shape;
+        shape.Clear();
+        shape.AddShape(rect, outline);
+        return Draw(sprite, shape, tint, blend, area);
+    }
+    DrawFromPage(sprite->PageFor(area), rect, Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max())), tint,
+                 blend);
 }
 
 /// Leaves out the empty parts of a large picture, and paints its solid parts without blending.

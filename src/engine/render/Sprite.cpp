@@ -1,7 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,47 @@
 
 namespace engine {
 namespace {
+
+/// The software rasteriser shades a block of pixels along a seam between two triangles once for each of them: about
+/// this many pixels again for each pixel of the seam's length.
+constexpr float kSeamCostPerPixel = 5;
+/// And it sets up and sorts each triangle into the tiles that it touches, which costs about as much as shading this
+/// many pixels.
+constexpr float kCostPerTriangle = 128;
+
+/// Turns the outline so that its fan of triangles, from its first corner, has the shortest seams, and gives the screen
+/// area from which leaving out what it leaves out outweighs its extra triangles and their seams beside the rectangle's
+/// two triangles and one diagonal.
+float ArrangeOutline(std::vector<Vec2>& outline, Vec2 pixels) {
+    if (outline.size() < 3) return 0;
+    const auto seams = [&](size_t apex) {
+        float length = 0;
+        for (size_t i = 2; i + 1 < outline.size(); ++i) {
+            length += glm::length((outline[(apex + i) % outline.size()] - outline[apex]) * pixels);
+        }
+        return length;
+    };
+    size_t best = 0;
+    for (size_t apex = 1; apex < outline.size(); ++apex) {
+        if (seams(apex) < seams(best)) best = apex;
+    }
+    std::ranges::rotate(outline, outline.begin() + best);
+    float doubled = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        doubled += from.x * to.y - from.y * to.x;
+    }
+    const float leftOut = (1 - doubled / 2) * pixels.x * pixels.y;
+    const float seamCost = kSeamCostPerPixel * std::max(seams(0) - glm::length(pixels), 0.f);
+    const float triangleCost = kCostPerTriangle * static_cast<float>(outline.size() - 4);
+    if (seamCost <= 0 && triangleCost <= 0) return 0;
+    if (leftOut <= 0) return std::numeric_limits<float>::infinity();
+    // At a scale of s screen pixels per texel the outline saves s * s * leftOut pixels and costs s * seamCost plus
+    // triangleCost: it pays from the larger root of that quadratic.
+    const float scale =
+        (seamCost + std::sqrt(seamCost * seamCost + 4 * leftOut * std::max(triangleCost, 0.f))) / (2 * leftOut);
+    return scale * scale * pixels.x * pixels.y;
+}
 
 /// Filtering skips pixels once a picture is shown at less than half its width, which is a quarter of its area.
 constexpr float kHalfPageBelowArea = 0.25f;
@@ -76,6 +119,10 @@ private:
         for (const auto& strip : entry.value("strips", nlohmann::json::array())) {
             sprite.strips.push_back({strip.at(0), strip.at(1), strip.at(2), strip.at(3)});
         }
+        for (const auto& corner : entry.value("outline", nlohmann::json::array())) {
+            sprite.outline.push_back(ReadPair(corner));
+        }
+        sprite.outlinedFromArea = ArrangeOutline(sprite.outline, size);
         if (entry.contains("border")) sprite.border = Vec4(ReadPair(entry["border"]), ReadPair(entry["border"], 2));
         sprite.onPage = Rect::Between((corner + Vec2(0, size.y)) / page.size, (corner + Vec2(size.x, 0)) / page.size);
     }
@@ -149,6 +196,11 @@ Texture* Sprite::PageFor(float screenArea) const {
         return page;
     }
     return halfPage;
+}
+
+std::span<const Vec2> Sprite::ShapeFor(float screenArea) const {
+    if (outline.empty() || std::abs(screenArea) < outlinedFromArea) return {};
+    return outline;
 }
 
 Value ValueTraits<const Sprite*>::To(const Sprite* sprite) { return sprite ? Value(sprite->id) : Value(); }

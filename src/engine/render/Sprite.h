@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     /// wanted, the full one serves until the half one has been read, and the half one serves while a full one that
     /// left the graphics card is read again.
     Texture* PageFor(float screenArea) const;
+    /// The convex polygon to draw the whole sprite with when it covers `screenArea` pixels, in its own coordinates: its
+    /// outline once it is shown large enough that what the outline leaves out outweighs the seams of its extra
+    /// triangles, and otherwise empty, for its rectangle.
+    std::span<const Vec2> ShapeFor(float screenArea) const;
     /// From the sprite's own coordinates to the page's.
     Vec2 PageUv(Vec2 uv) const { return {onPage.x + uv.x * onPage.width, onPage.y + uv.y * onPage.height}; }
 
@@ -65,6 +70,13 @@ public:
     };
     /// Known for a large picture, which is then drawn strip by strip, leaving out what is empty.
     std::vector<Strip> strips;
+
+    /// For a picture on an atlas: the corners of a convex polygon, anticlockwise in the sprite's own coordinates,
+    /// around every texel that shows and as far beyond it as filtering reaches, so that leaving out the rest keeps the
+    /// picture under any blending. Empty when it would leave out little of the rectangle.
+    std::vector<Vec2> outline;
+    /// The smallest `screenArea` at which the outline is worth drawing.
+    float outlinedFromArea = 0;
 };
 
 template <>

@@ -172,6 +172,65 @@ TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
     EXPECT_LE(largestDifference, 4);
 }
 
+TEST(Rendering, PicturesDrawnWithinTheirOutlinesLookTheSame) {
+    const struct {
+        const char* sprite;
+        float degrees, pixelsWide;
+        Blend blend;
+    } cases[] = {{"particles/spark", 30, 150, Blend::Alpha},  {"particles/hexagon", 0, 40, Blend::Alpha},
+                 {"particles/glow", 77, 90, Blend::Additive}, {"particles/ring", 200, 21, Blend::Alpha},
+                 {"weapons/wisp", 45, 60, Blend::Additive},   {"heroes/dutch/head", -12, -70, Blend::Alpha}};
+    const Rect screen{0, 0, 200, 160};
+    for (const auto& c : cases) {
+        const Sprite* sprite = Sprite::Get(c.sprite);
+        ASSERT_FALSE(sprite->outline.empty()) << c.sprite;
+        const Rect rect = sprite->Bounds();
+        const Affine place = Affine::From({100.3f, 79.6f}, c.degrees, Vec2(c.pixelsWide / rect.width));
+        const float area = std::abs(c.pixelsWide * c.pixelsWide * rect.height / rect.width);
+        DrawList whole, outlined;
+        for (DrawList* frame : {&whole, &outlined}) {
+            Mesh shape;
+            shape.AddShape(rect, frame == &outlined ? std::span<const Vec2>(sprite->outline) : std::span<const Vec2>());
+            Painter(*frame, {}, screen).InSpace(place).Draw(sprite, shape, {1, 0.8f, 0.6f, 0.9f}, c.blend, area);
+        }
+        EXPECT_LT(outlined.PaintedArea(), whole.PaintedArea() * 0.9f) << c.sprite;
+        // Beyond the outline the rectangle adds nothing at all; within it, the other triangles may round a sum the
+        // other way.
+        const Color background{0.2f, 0.3f, 0.4f};
+        const Bitmap expected = Rasterise(whole, 200, 160, background),
+                     actual = Rasterise(outlined, 200, 160, background);
+        const Pixel clear = Pixel::From(background);
+        int addedBeyond = 0, largestDifference = 0;
+        for (size_t i = 0; i < expected.pixels.size(); ++i) {
+            const Pixel a = expected.pixels[i], b = actual.pixels[i];
+            addedBeyond += b == clear && a != clear;
+            largestDifference =
+                std::max({largestDifference, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_EQ(addedBeyond, 0) << c.sprite;
+        EXPECT_LE(largestDifference, 1) << c.sprite;
+    }
+}
+
+TEST(Sprite, IsDrawnWithinItsOutlineOnlyWhereThatSavesMoreThanItsSeamsCost) {
+    // The spark's outline is a rectangle, which has no more seams than the sprite's own.
+    const struct {
+        const char* sprite;
+        float pixelsWide;
+        bool outlined;
+    } cases[] = {{"particles/spark", 4, true},  {"particles/spark", 300, true},  {"particles/glow", 8, false},
+                 {"particles/glow", 300, true}, {"particles/hexagon", 8, false}, {"particles/hexagon", 120, true}};
+    for (const auto& c : cases) {
+        const Sprite* sprite = Sprite::Get(c.sprite);
+        const float area = c.pixelsWide * c.pixelsWide * sprite->pixelSize.y / sprite->pixelSize.x;
+        EXPECT_EQ(!sprite->ShapeFor(area).empty(), c.outlined) << c.sprite << " at " << c.pixelsWide;
+    }
+    DrawList frame;
+    const Sprite* glow = Sprite::Get("particles/glow");
+    Painter(frame, {}, {0, 0, 640, 360}).Draw(glow, {0, 0, 300, 300}, Painter::kWhole, {});
+    EXPECT_EQ(frame.TriangleCount(), static_cast<int>(glow->outline.size()) - 2);
+}
+
 TEST(Rendering, AWideShapeBehindARaggedSkylineIsCutPieceByPiece) {
     const Rect screen{0, 0, 640, 360};
     DrawList plain, thrifty;
