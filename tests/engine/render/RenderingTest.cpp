@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <random>
 
 #include "engine/app/Files.h"
 #include "engine/render/Camera.h"
@@ -250,6 +251,67 @@ TEST(Rendering, AWideShapeBehindARaggedSkylineIsCutPieceByPiece) {
     behind.Add(thrifty.Batches()[0], thrifty.Batches()[0].vertices, thrifty.Batches()[0].indices);
     EXPECT_LT(behind.PaintedArea(), shown * 1.1f);
     EXPECT_EQ(Rasterise(thrifty, 640, 360, {0, 0, 0}).pixels, Rasterise(plain, 640, 360, {0, 0, 0}).pixels);
+}
+
+TEST(Rendering, AWideShapeBehindAnySkylineKeepsItsPictureAndPaintsLittleBeyondWhatShows) {
+    const Rect screen{0, 0, 320, 120};
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u}) {
+        std::mt19937 random(seed);
+        const auto between = [&](float low, float high) {
+            return std::uniform_real_distribution<float>(low, high)(random);
+        };
+        // Flat ground and hidden stretches repeat a height over many columns; the rest is anything.
+        const float often[] = {0, 30, 30, 80, 130};
+        std::vector<Rect> skyline;
+        for (float x = 0; x < screen.width;) {
+            const float width = between(3, 60), height = random() % 2 ? often[random() % 5] : between(0, 130);
+            skyline.push_back({x, 0, std::min(width, screen.width - x), height});
+            x += width;
+        }
+        const Rect behind{between(-20, 10), between(-10, 20), between(250, 340), between(60, 110)};
+        DrawList plain, thrifty;
+        for (DrawList* frame : {&plain, &thrifty}) {
+            const Painter painter(*frame, {}, screen);
+            painter.DrawFromPage(nullptr, behind, {}, {0, 0, 1});
+            for (const Rect& rect : skyline) {
+                if (rect.height > 0) painter.DrawFromPage(nullptr, rect, {}, {1, 0, 0}, Blend::Opaque);
+            }
+        }
+        thrifty.CropHidden(screen.width);
+        EXPECT_EQ(Rasterise(thrifty, 320, 120, {0, 0, 0}).pixels, Rasterise(plain, 320, 120, {0, 0, 0}).pixels) << seed;
+
+        float shown = 0;
+        for (int column = 0; column < screen.width; ++column) {
+            const float middle = column + 0.5f;
+            if (middle < behind.x || middle >= behind.Max().x) continue;
+            const auto covering = std::ranges::find_if(
+                skyline, [&](const Rect& rect) { return middle >= rect.x && middle < rect.Max().x; });
+            const float low = std::max({behind.y, covering->height, 0.f}), high = std::min(behind.Max().y, 120.f);
+            shown += std::max(high - low, 0.f);
+        }
+        const auto paintedBehind = [](const DrawList& frame) {
+            DrawList behind;
+            behind.Add(frame.Batches()[0], frame.Batches()[0].vertices, frame.Batches()[0].indices);
+            return behind.PaintedArea();
+        };
+        // Where a seam costs more than the pixels it saves, a piece goes on below the line.
+        const float hidden = paintedBehind(plain) - shown;
+        EXPECT_LT(paintedBehind(thrifty) - shown, hidden / 2) << seed;
+    }
+}
+
+TEST(Rendering, BehindASkylineOfSmallStepsAWideShapeStaysWholeAndIsCutAtTheLowest) {
+    const Rect screen{0, 0, 320, 120};
+    DrawList frame;
+    const Painter painter(frame, {}, screen);
+    painter.DrawFromPage(nullptr, screen, {}, {0, 0, 1});
+    for (int step = 0; step < 20; ++step) {
+        painter.DrawFromPage(nullptr, {step * 16.f, 0, 16, step % 2 ? 52.f : 50.f}, {}, {1, 0, 0}, Blend::Opaque);
+    }
+    frame.CropHidden(screen.width);
+    const DrawList::Batch& behind = frame.Batches()[0];
+    ASSERT_EQ(behind.indices.size(), 6u) << "two pixels a step are not worth a seam";
+    for (const int index : behind.indices) EXPECT_THAT(behind.vertices[index].position.y, testing::AnyOf(49, 120));
 }
 
 TEST(Rendering, OpaqueShapesStackedOfRectanglesAndTrianglesHideAllBelowTheirTop) {
