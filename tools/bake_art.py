@@ -12,6 +12,10 @@ pixels, and it may carry:
     data-tile="true"       the picture repeats, so it gets a texture of its own
     data-opaque="true"     the picture has no transparent pixel, so it can be drawn without blending
 
+DATA/art/sets.txt may gather pictures of several folders on pages of their own, apart from the rest of their folders,
+so that a screen that draws only those keeps only their pages. A line "[name]" opens a set; each line after it is a
+picture's id, or the start of ids followed by "*"; "#" starts a comment.
+
 Sprites and pages are cached by content under $XDG_CACHE_HOME/trevalon/art, which every build folder shares and which
 can be deleted at any time between builds.
 """
@@ -59,6 +63,7 @@ OUTLINE_MARGIN = 2.5
 DEFAULT_PPU = 64
 # Their subfolders are never on screen together, so each has its own pages.
 SPLIT_FOLDERS = {"worlds"}
+SETS = "sets.txt"
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "trevalon" / "art"
 RECIPE = hashlib.sha1(Path(__file__).read_bytes()).hexdigest()
@@ -79,6 +84,7 @@ class Sprite:
     border: list
     tile: bool
     opaque: bool
+    set: str = ""
 
     @property
     def raster(self):
@@ -86,6 +92,8 @@ class Sprite:
 
     @property
     def group(self):
+        if self.set:
+            return self.set
         folders = self.id.split("/")[:-1] or ["art"]
         return "-".join(folders[:2] if folders[0] in SPLIT_FOLDERS else folders[:1])
 
@@ -102,6 +110,7 @@ class Sprite:
 @dataclass
 class Page:
     name: str
+    set: str
     alone: bool = False
     width: int = 0
     height: int = 0
@@ -213,7 +222,7 @@ def pack(group, sprites):
         if shelf is None:
             page = next((page for page in pages if page.height + height <= PAGE_SIZE), None)
             if page is None:
-                page = Page(f"{group}-{len(pages)}")
+                page = Page(f"{group}-{len(pages)}", sprite.set)
                 pages.append(page)
             shelf = {"page": page, "x": 0, "y": page.height}
             shelves.append(shelf)
@@ -229,10 +238,41 @@ def lay_out(sprites):
     pages, groups = [], defaultdict(list)
     for sprite in sprites:
         if sprite.stands_alone:
-            pages.append(Page(sprite.id.replace("/", "."), True, sprite.width, sprite.height, [(sprite, 0, 0)]))
+            name = sprite.id.replace("/", ".")
+            pages.append(Page(name, sprite.set, True, sprite.width, sprite.height, [(sprite, 0, 0)]))
         else:
             groups[sprite.group].append(sprite)
     return pages + [page for group, members in groups.items() for page in pack(group, members)]
+
+
+def read_sets(path):
+    """[(set, id or start of ids, whether it is a start)] in the order written."""
+    found, current = [], None
+    for number, line in enumerate(path.read_text().splitlines() if path.exists() else [], 1):
+        line = line.split("#")[0].strip()
+        if not line:
+            continue
+        if re.fullmatch(r"\[[a-z0-9_]+\]", line):
+            current = line[1:-1]
+        elif current is None or not re.fullmatch(r"[a-z0-9_./-]+\*?", line, re.IGNORECASE):
+            raise BadPicture(f'line {number}: "{line}" is neither "[set]" nor a picture within one')
+        else:
+            found.append((current, line.removesuffix("*"), line.endswith("*")))
+    return found
+
+
+def put_in_sets(sprites, sets):
+    """Gives each sprite its set; returns the lines that name no picture."""
+    unmatched = []
+    for name, id, is_start in sets:
+        members = [sprite for sprite in sprites if (sprite.id.startswith(id) if is_start else sprite.id == id)]
+        for sprite in members:
+            if sprite.set and sprite.set != name:
+                raise BadPicture(f'"{sprite.id}" is in both [{sprite.set}] and [{name}]')
+            sprite.set = name
+        if not members:
+            unmatched.append(id + ("*" if is_start else ""))
+    return unmatched
 
 
 def paint(page):
@@ -344,6 +384,7 @@ def write_page(page, out):
         "height": page.height,
         "tile": first.tile,
         "opaque": page.alone and first.opaque,
+        "set": page.set,
     }
 
 
@@ -369,7 +410,9 @@ def bake(data, baked):
     """Brings BAKED/art up to date. Bad files are reported and left out; returns whether there were none."""
     art, out = Path(data) / "art", Path(baked) / "art"
     sources = sorted(art.rglob("*.svg"))
-    state = digest(repr([(str(path), path.stat().st_mtime_ns, path.stat().st_size) for path in sources]).encode())
+    sets_file = art / SETS
+    watched = sources + [sets_file] if sets_file.exists() else sources
+    state = digest(repr([(str(path), path.stat().st_mtime_ns, path.stat().st_size) for path in watched]).encode())
     stamp, index = out / "stamp", out / "index.json"
     if stamp.exists() and index.exists() and stamp.read_text() == state:
         return True
@@ -384,6 +427,13 @@ def bake(data, baked):
                 sprites.append(job.result())
             except BadPicture as error:
                 print(f"{path}: error: {error}", file=sys.stderr)
+        try:
+            unmatched = put_in_sets(sprites, read_sets(sets_file))
+        except BadPicture as error:
+            print(f"{sets_file}: error: {error}", file=sys.stderr)
+            return False
+        for id in unmatched:
+            print(f'{sets_file}: error: there is no picture "{id}"', file=sys.stderr)
         pages = lay_out(sprites)
         entries = list(pool.map(lambda page: write_page(page, out), pages))
         sprite_index = sprite_entries(pages, pool)
@@ -394,7 +444,7 @@ def bake(data, baked):
     for path in out.glob("*.png"):
         if path.name not in wanted:
             path.unlink(missing_ok=True)
-    if len(sprites) < len(sources):
+    if len(sprites) < len(sources) or unmatched:
         return False
     stamp.write_text(state)
     print(f"Baked {len(sprites)} sprites on {len(pages)} pages")

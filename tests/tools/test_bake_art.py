@@ -124,6 +124,45 @@ class BakeArt(unittest.TestCase):
         self.assertEqual(self.pixel("ui/a"), (0, 255, 0, 255))
         self.assertEqual(list(self.out.glob("pets*")), [])
 
+    def write_sets(self, text):
+        path = self.root / "data" / "art" / "sets.txt"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+
+    def test_a_set_gathers_pictures_of_several_folders_on_pages_of_their_own(self):
+        for id in ("ui/hud_a", "ui/hud_b", "ui/menu", "icons/skills/a", "icons/shop"):
+            self.draw(id, "red")
+        self.draw("ui/hud_tile", "red", attributes='data-tile="true"')
+        self.write_sets("# the race's\n[race]\nui/hud_*\nicons/skills/a  # a weapon\n")
+        self.bake()
+        pages = self.index["pages"]
+        page_of = {id: pages[sprite["page"]] for id, sprite in self.index["sprites"].items()}
+        self.assertEqual(page_of["ui/hud_a"], page_of["icons/skills/a"])
+        self.assertEqual(page_of["ui/hud_a"], page_of["ui/hud_b"])
+        self.assertNotEqual(page_of["ui/hud_a"], page_of["ui/menu"])
+        self.assertEqual(
+            {id: page["set"] for id, page in page_of.items()},
+            {"ui/hud_a": "race", "ui/hud_b": "race", "ui/hud_tile": "race", "icons/skills/a": "race", "ui/menu": "",
+             "icons/shop": ""},
+        )
+        # The sets are part of what the bake watches.
+        self.write_sets("[race]\nui/menu\n")
+        self.bake()
+        self.assertEqual(self.index["pages"][self.index["sprites"]["ui/menu"]["page"]]["set"], "race")
+
+    def test_a_set_that_misses_fails_every_run_with_one_line(self):
+        self.draw("ui/a", "red")
+        for text, complaint in (
+            ("[race]\nui/b\n", 'there is no picture "ui/b"'),
+            ("[race]\nui/x*\n", 'there is no picture "ui/x\\*"'),
+            ("ui/a\n", 'line 1: "ui/a" is neither'),
+            ("[race]\nui/a\n[menus]\nui/*\n", '"ui/a" is in both \\[race\\] and \\[menus\\]'),
+        ):
+            self.write_sets(text)
+            for result in (self.bake(), self.bake()):
+                self.assertEqual(result.returncode, 1, text)
+                self.assertRegex(result.stderr, rf"\A\S*sets\.txt: error: {complaint}.*\n\Z")
+
     def test_a_bad_file_fails_every_run_with_one_line(self):
         self.draw("ui/good", "red")
         for attributes in ("<", 'data-pivot="3"', 'data-ppu="0"'):

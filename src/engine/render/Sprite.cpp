@@ -81,15 +81,16 @@ public:
         for (const auto& [id, entry] : index.at("sprites").items()) AddSprite(id, entry);
     }
 
-    std::map<std::string, Sprite, std::less<>> sprites;
-
-private:
     struct Page {
         Texture* full;
         Texture* half;
         Vec2 size;
     };
 
+    std::map<std::string, Sprite, std::less<>> sprites;
+    std::map<std::string, std::vector<Page>, std::less<>> sets;
+
+private:
     /// A page of one picture follows the scale at which it is drawn, so it needs no half copy.
     void AddPage(const nlohmann::json& entry, bool holdsOnePicture) {
         using enum Texture::Scaling;
@@ -102,6 +103,7 @@ private:
         Texture* half = holdsOnePicture ? full : texture("half", glm::floor(size / 2.0f), AsFile);
         if (half != full) full->SetHalfCopy(half);
         m_pages.push_back({full, half, size});
+        if (const auto set = entry.value("set", ""); !set.empty()) sets[set].push_back(m_pages.back());
     }
 
     void AddSprite(const std::string& id, const nlohmann::json& entry) {
@@ -132,10 +134,12 @@ private:
     std::vector<Page> m_pages;
 };
 
-const auto& AllSprites() {
+const Atlas& TheAtlas() {
     static const Atlas atlas;
-    return atlas.sprites;
+    return atlas;
 }
+
+const auto& AllSprites() { return TheAtlas().sprites; }
 
 } // namespace
 
@@ -163,6 +167,16 @@ std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
 void Sprite::Preload(std::string_view folder, Shown shown) {
     if (!Window::Target()) return;
     for (const Sprite* sprite : InFolder(folder)) (shown == Shown::Small ? sprite->halfPage : sprite->page)->Keep();
+}
+
+void Sprite::PreloadSet(std::string_view set, Shown shown) {
+    const auto found = TheAtlas().sets.find(set);
+    if (found == TheAtlas().sets.end()) {
+        Log::Fault(fmt::format("There is no set of pictures \"{}\"", set));
+        return;
+    }
+    if (!Window::Target()) return;
+    for (const auto& page : found->second) (shown == Shown::Small ? page.half : page.full)->Keep();
 }
 
 void Sprite::ReadAhead(std::string_view folder) {

@@ -29,6 +29,9 @@ public:
     /// shown larger after all is drawn from the half copy while its full page is read.
     enum class Shown { AtAnySize, Small };
     static void Preload(std::string_view folder, Shown shown = Shown::AtAnySize);
+    /// The same for the pages of a set that the bake gathered from several folders (see data/art/sets.txt), such as
+    /// the pictures a race draws, which would otherwise share their pages with every menu's.
+    static void PreloadSet(std::string_view set, Shown shown = Shown::AtAnySize);
     static void Unload(std::string_view folder);
     /// Starts reading the full pages of a folder in the background, before there is a window to load them into.
     static void ReadAhead(std::string_view folder);

@@ -15,15 +15,16 @@ void PreloadRaceArt(LevelTheme theme) {
     if (Window::IsHeadless()) return;
     // The screen before goes first; its pages would otherwise stay beside the race's for seconds.
     Texture::ReleaseUnkept();
-    for (const char* folder : {"objects", "weapons", "particles", "ui", "icons/skills", "icons/status", "icons/inline"})
-        Sprite::Preload(folder);
-    // The race's camera shows its racers, and the HUD their portraits, below half the size they are drawn at.
-    Sprite::Preload("icons/character", Sprite::Shown::Small);
+    for (const char* folder : {"objects", "weapons", "particles"}) Sprite::Preload(folder);
+    // Of the menus' folders the race draws a handful of pictures, which the bake puts on pages of their own.
+    Sprite::PreloadSet("race");
+    Sprite::PreloadSet("race_and_menus");
     Sprite::Preload("worlds/" + Helpers::ToLower(Themes::GetThemeName(theme)));
+    // The race's camera shows its racers and their pets below half the size they are drawn at.
     for (const auto& [id, racer] : RaceWorld::Characters) {
         if (!racer) continue;
         Sprite::Preload("heroes/" + racer->InventoryID(), Sprite::Shown::Small);
-        Sprite::Preload("pets/" + racer->Pet->petID);
+        Sprite::Preload("pets/" + racer->Pet->petID, Sprite::Shown::Small);
     }
 }
 

@@ -100,5 +100,23 @@ TEST_F(PageResidency, AScreenThatKeepsItsPagesFreesThoseOfTheScreenBeforeFirst) 
     EXPECT_TRUE(half.IsUploaded());
 }
 
+TEST_F(PageResidency, ASetOfPicturesKeepsItsOwnPagesAndNotThoseOfTheFoldersItCameFrom) {
+    // The shipped atlas: a race's HUD and the home screen's cards share a folder, not a set.
+    const Sprite* hud = Sprite::Get("ui/hud_pet_button");
+    const Sprite* skill = Sprite::Get("icons/skills/icon_skill_glaive");
+    const Sprite* card = Sprite::Get("ui/card_gold");
+    ASSERT_TRUE(hud && skill && card);
+    Sprite::PreloadSet("race");
+    Frames(1);
+    EXPECT_TRUE(hud->page->IsUploaded());
+    EXPECT_TRUE(skill->page->IsUploaded());
+    EXPECT_FALSE(card->page->IsUploaded());
+    EXPECT_FALSE(hud->halfPage->IsUploaded()) << "read when first wanted";
+
+    Sprite::PreloadSet("no_such_set");
+    EXPECT_THAT(support::TakeFaults(), ::testing::ElementsAre(::testing::HasSubstr("no_such_set")));
+    for (const Sprite* sprite : {hud, skill}) sprite->page->Release();
+}
+
 } // namespace
 } // namespace engine
