@@ -64,9 +64,11 @@ Launch::Launch(const GameOptions& options) {
     Trevalon::Developer::ProjectScript = ProjectScript;
     Http::SetCaFile(options.caFile);
     if (options.seed) Random::Seed(*options.seed);
-    // The first screens are drawn from the pages of ui/. Reading them while the server and the window start shortens
-    // the wait for the first frame.
-    if (!options.headless) Sprite::ReadAhead("ui");
+    // Reading the pages of the first screens while the server and the window start shortens the wait for the first
+    // frame.
+    if (!options.headless) {
+        for (const char* set : {"first_screens", "race_and_menus"}) Sprite::ReadAheadSet(set);
+    }
 
     if (url.empty()) {
         m_server = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = Files::DataFolder() / "server",

@@ -169,18 +169,30 @@ void Sprite::Preload(std::string_view folder, Shown shown) {
     for (const Sprite* sprite : InFolder(folder)) (shown == Shown::Small ? sprite->halfPage : sprite->page)->Keep();
 }
 
-void Sprite::PreloadSet(std::string_view set, Shown shown) {
+namespace {
+
+const std::vector<Atlas::Page>& PagesOfSet(std::string_view set) {
+    static const std::vector<Atlas::Page> none;
     const auto found = TheAtlas().sets.find(set);
-    if (found == TheAtlas().sets.end()) {
-        Log::Fault(fmt::format("There is no set of pictures \"{}\"", set));
-        return;
-    }
+    if (found != TheAtlas().sets.end()) return found->second;
+    Log::Fault(fmt::format("There is no set of pictures \"{}\"", set));
+    return none;
+}
+
+} // namespace
+
+void Sprite::PreloadSet(std::string_view set, Shown shown) {
+    const auto& pages = PagesOfSet(set);
     if (!Window::Target()) return;
-    for (const auto& page : found->second) (shown == Shown::Small ? page.half : page.full)->Keep();
+    for (const auto& page : pages) (shown == Shown::Small ? page.half : page.full)->Keep();
 }
 
 void Sprite::ReadAhead(std::string_view folder) {
     for (const Sprite* sprite : InFolder(folder)) sprite->page->ReadAhead();
+}
+
+void Sprite::ReadAheadSet(std::string_view set) {
+    for (const auto& page : PagesOfSet(set)) page.full->ReadAhead();
 }
 
 void Sprite::Unload(std::string_view folder) {

@@ -33,8 +33,10 @@ public:
     /// the pictures a race draws, which would otherwise share their pages with every menu's.
     static void PreloadSet(std::string_view set, Shown shown = Shown::AtAnySize);
     static void Unload(std::string_view folder);
-    /// Starts reading the full pages of a folder in the background, before there is a window to load them into.
+    /// Starts reading the full pages of a folder, or of a set, in the background, before there is a window to load
+    /// them into. A page read but never drawn holds its pixels until it is released, so read only what will be shown.
     static void ReadAhead(std::string_view folder);
+    static void ReadAheadSet(std::string_view set);
 
     /// The last segment of the id.
     std::string Name() const { return id.substr(id.rfind('/') + 1); }
