@@ -1,5 +1,6 @@
 #include "game/race/RaceArt.h"
 
+#include "engine/app/Loop.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -10,6 +11,45 @@
 #include "game/level/scenery/Themes.h"
 
 namespace Trevalon {
+namespace {
+
+/// Pictures of a world that a race shows only at its start and its end, each on a page of its own: kept all race,
+/// their pages would stay on the graphics card for a minute undrawn. The portal's leaves once it is behind.
+constexpr std::string_view kPortal = "portal";
+constexpr std::string_view kFinishLine = "finish_line";
+/// About five seconds ahead at a racer's speed, the finish line's page is read in the background and then kept,
+/// well before the camera shows it.
+constexpr float kFinishLineAheadUnits = 75;
+
+/// The finish line's page while the race has yet to keep it.
+Texture* finishLinePage = nullptr;
+
+void KeepFinishLineWhenNear() {
+    if (!finishLinePage) return;
+    const auto& player = RaceWorld::LocalPlayer;
+    if (RaceWorld::FinishLine && player &&
+        RaceWorld::FinishLine->Position().x - player->GetTransform()->Position().x > kFinishLineAheadUnits) {
+        return;
+    }
+    finishLinePage->ReadAhead();
+    if (!finishLinePage->IsReadyToUpload()) return;
+    std::exchange(finishLinePage, nullptr)->Keep();
+}
+
+const LoopHook finishLineHook(Phase::Late, &KeepFinishLineWhenNear);
+
+void PreloadWorld(LevelTheme theme) {
+    for (const Sprite* sprite : Sprite::InFolder("worlds/" + Helpers::ToLower(Themes::GetThemeName(theme)))) {
+        const std::string name = sprite->Name();
+        if (name == kFinishLine) {
+            finishLinePage = sprite->page;
+        } else if (name != kPortal) {
+            sprite->page->Keep();
+        }
+    }
+}
+
+} // namespace
 
 void PreloadRaceArt(LevelTheme theme) {
     if (Window::IsHeadless()) return;
@@ -19,7 +59,7 @@ void PreloadRaceArt(LevelTheme theme) {
     // Of the menus' folders the race draws a handful of pictures, which the bake puts on pages of their own.
     Sprite::PreloadSet("race");
     Sprite::PreloadSet("race_and_menus");
-    Sprite::Preload("worlds/" + Helpers::ToLower(Themes::GetThemeName(theme)));
+    PreloadWorld(theme);
     // The race's camera shows its racers and their pets below half the size they are drawn at.
     for (const auto& [id, racer] : RaceWorld::Characters) {
         if (!racer) continue;
@@ -29,6 +69,7 @@ void PreloadRaceArt(LevelTheme theme) {
 }
 
 void ReleaseRaceArt() {
+    finishLinePage = nullptr;
     Texture::KeepNone();
     Texture::ReleaseUnkept();
 }
