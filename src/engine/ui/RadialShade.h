@@ -8,9 +8,9 @@
 namespace engine {
 
 /// Its colour fading across ellipses round the middle of its rectangle, as a vignette or a glow. It is painted as a
-/// mesh whose corners carry the opacity, from no page: a smooth gradient stretched from a page costs a software
-/// rasteriser a filtered texel read per pixel, which over a large part of the screen is most of its cost, and shows the
-/// same picture.
+/// mesh whose corners carry the opacity, from no page, so it reads and filters no texels and takes no room on an atlas;
+/// a software rasteriser still works out its colour at every pixel, so over much of the screen it costs a little less
+/// than a stretched picture, and far more than plain colour.
 class RadialShade : public Graphic {
 public:
     /// Each stop is a radius, as a share of the rectangle's size (0.5 reaches the middle of its edges), and the opacity
