@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/app/Files.h"
@@ -16,13 +16,10 @@ namespace {
 /// More frames than a page may go undrawn before it leaves the graphics card.
 constexpr int kWhileUndrawn = 240;
 
-/// A window on SDL's own software renderer, without a display, so that pages really go to a "graphics card".
 class PageResidency : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        Window::Open({.title = "pages", .width = 1280, .height = 720});
+        window.emplace();
         ASSERT_TRUE(Window::Target());
         Bitmap(64, 32, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "full.png");
         Bitmap(32, 16, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "half.png");
@@ -30,9 +27,7 @@ protected:
     void TearDown() override {
         full.Release();
         half.Release();
-        Window::Close();
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_RENDER_DRIVER");
+        window.reset();
     }
 
     /// Frames in which only `drawn` are drawn.
@@ -49,6 +44,7 @@ protected:
         }
     }
 
+    std::optional<support::DeviceWindow> window;
     Texture full{Files::DataFolder() / "full.png", {64, 32}, false};
     Texture half{Files::DataFolder() / "half.png", {32, 16}, false};
 };

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "support/engine/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -23,17 +25,13 @@ class PageUpload : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         if (GetParam() == "opengl" && !std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display";
-        if (GetParam() == "software") setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
-        Window::Open({.title = "pages", .width = 480, .height = 320});
+        window.emplace(GetParam(), 480, 320);
         ASSERT_TRUE(Window::Target());
         ASSERT_EQ(Window::GraphicsName(), GetParam());
     }
-    void TearDown() override {
-        Window::Close();
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_RENDER_DRIVER");
-    }
+    void TearDown() override { window.reset(); }
+
+    std::optional<support::DeviceWindow> window;
 
     /// The page drawn one to one at the window's top left corner, as read back from the device.
     static Bitmap Drawn(Texture& page) {

@@ -12,6 +12,7 @@
 #include "engine/app/Random.h"
 #include "engine/app/Resources.h"
 #include "engine/app/Time.h"
+#include "engine/render/Window.h"
 
 using namespace engine;
 
@@ -49,6 +50,18 @@ class Surroundings : public testing::Environment {
 const auto* const surroundings = testing::AddGlobalTestEnvironment(std::make_unique<Surroundings>().release());
 
 } // namespace
+
+DeviceWindow::DeviceWindow(const std::string& renderer, int width, int height) {
+    if (renderer == "software") setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", renderer.c_str(), 1);
+    engine::Window::Open({.title = "test", .width = width, .height = height});
+}
+
+DeviceWindow::~DeviceWindow() {
+    engine::Window::Close();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+}
 
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) Loop::Step();
