@@ -97,6 +97,18 @@ class Scenario(unittest.TestCase):
             command += ["--arg", f"{name}={value}"]
         return self.spawn(player, [*command, *options])
 
+    def finish_all(self, processes):
+        """Like `finish` for each, but waits for all of them, so that a failure shows every player who failed."""
+        outputs, failures = [], []
+        for process in processes:
+            try:
+                outputs.append(process.finish())
+            except AssertionError as failure:
+                failures.append(str(failure))
+        if failures:
+            raise AssertionError("\n\n".join(failures))
+        return outputs
+
     def play(self, script, **settings):
         """Like `start`, but waits for the script's end and gives what it printed."""
         return self.start(script, **settings).finish()

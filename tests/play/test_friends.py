@@ -9,7 +9,7 @@ class Friends(scenario.Scenario):
     def test_two_players_befriend_chat_and_race(self):
         server = self.start_server()
         players = [self.start("two_friends", player=name, server=server) for name in ("host", "guest")]
-        standings = {re.search(r"standings: (.*)", player.finish())[1] for player in players}
+        standings = {re.search(r"standings: (.*)", output)[1] for output in self.finish_all(players)}
         self.assertEqual(len(standings), 1, standings)
 
 

@@ -20,8 +20,7 @@ class Race(scenario.Scenario):
 
     def test_a_closed_room_is_tried_three_more_times_and_then_given_up(self):
         server = self.start_server()
-        for player in [self.start("late_friend", player=name, server=server) for name in ("guest", "host")]:
-            player.finish()
+        self.finish_all([self.start("late_friend", player=name, server=server) for name in ("guest", "host")])
 
     def race_of_four(self, server=None, **settings):
         server = server or self.start_server()
@@ -30,7 +29,7 @@ class Race(scenario.Scenario):
             master = players.pop(0)
             master.wait_for_line("the moment has come", 300)
             master.kill()
-        outcomes = {re.search(r"outcome: (.*)", player.finish())[1] for player in players}
+        outcomes = {re.search(r"outcome: (.*)", output)[1] for output in self.finish_all(players)}
         self.assertEqual(len(outcomes), 1, outcomes)
 
     def test_four_players_see_the_same_level_and_standings(self):
