@@ -22,6 +22,8 @@ constexpr size_t kMaxWaitingBytes = 32 * 1024 * 1024;
 /// What the host keeps beside a packet's bytes until it is delivered: its record and the commands that carry it.
 constexpr size_t kPacketOverheadBytes = 128;
 constexpr auto kHandshakeSweepInterval = std::chrono::milliseconds(50);
+/// Longer than any frame that the game means to have.
+constexpr auto kPause = std::chrono::milliseconds(250);
 
 /// The socket whose host is being served on this thread, for the host's screen of incoming datagrams.
 thread_local Socket* t_serving = nullptr;
@@ -113,11 +115,21 @@ std::optional<Socket::Event> Socket::Poll(std::chrono::milliseconds wait) {
         return Event{Event::Kind::Closed, peer};
     }
     AbandonSlowHandshakes();
+    // An acknowledgement that waited for this process through a pause would count the pause as a round trip. The link
+    // would then wait seconds before it sent a lost message again, and everything behind that message on its channel
+    // would wait as long: a player busy for a few seconds would fall silent for many more, to be dropped.
+    if (m_keptRoundTrips.empty() && std::chrono::steady_clock::now() - m_lastPoll > kPause) KeepRoundTrips();
 
     ENetEvent event;
     t_serving = this;
     const int served = enet_host_service(m_host, &event, static_cast<enet_uint32>(wait.count()));
     t_serving = nullptr;
+    m_lastPoll = std::chrono::steady_clock::now();
+    if (!m_keptRoundTrips.empty()) {
+        RestoreRoundTrips();
+        // Once there is nothing left to deliver, all that came during the pause has been taken in.
+        if (served <= 0) m_keptRoundTrips.clear();
+    }
     if (served <= 0) return {};
 
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -155,6 +167,34 @@ void Socket::Flush() { enet_host_flush(m_host); }
 void Socket::Close(Peer peer) { enet_peer_disconnect_later(peer, 0); }
 
 size_t Socket::QueuedBytes(Peer peer) const { return m_queuedBytes[peer - m_host->peers]; }
+
+std::chrono::milliseconds Socket::ResendWait(Peer peer) const {
+    // The host's own rule for a message sent now.
+    return std::chrono::milliseconds(peer->roundTripTime + 4 * peer->roundTripTimeVariance);
+}
+
+void Socket::KeepRoundTrips() {
+    m_keptRoundTrips.clear();
+    for (const ENetPeer& peer : std::span(m_host->peers, m_host->peerCount)) {
+        m_keptRoundTrips.push_back({peer.connectID, peer.roundTripTime, peer.roundTripTimeVariance,
+                                    peer.lowestRoundTripTime, peer.highestRoundTripTimeVariance, peer.lastRoundTripTime,
+                                    peer.lastRoundTripTimeVariance});
+    }
+}
+
+void Socket::RestoreRoundTrips() {
+    for (ENetPeer& peer : std::span(m_host->peers, m_host->peerCount)) {
+        const RoundTrip& kept = m_keptRoundTrips[&peer - m_host->peers];
+        // A link that opened meanwhile has no reckoning from before.
+        if (peer.state != ENET_PEER_STATE_CONNECTED || peer.connectID != kept.connectId) continue;
+        peer.roundTripTime = kept.mean;
+        peer.roundTripTimeVariance = kept.variance;
+        peer.lowestRoundTripTime = kept.lowest;
+        peer.highestRoundTripTimeVariance = kept.highestVariance;
+        peer.lastRoundTripTime = kept.last;
+        peer.lastRoundTripTimeVariance = kept.lastVariance;
+    }
+}
 
 int Socket::Screen(ENetHost* host, ENetEvent*) {
     return t_serving && t_serving->m_host == host && t_serving->RefusesHandshake() ? 1 : 0;

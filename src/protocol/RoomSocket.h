@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "protocol/RoomMessages.h"
 
@@ -73,6 +74,8 @@ public:
 
     /// What has been sent to the peer and is not yet delivered, with the cost of keeping it.
     size_t QueuedBytes(Peer peer) const;
+    /// How long the link waits for an acknowledgement before it sends a message to the peer again.
+    std::chrono::milliseconds ResendWait(Peer peer) const;
     /// The peer's host and port, as one number.
     static uint64_t AddressOf(Peer peer);
     static uint32_t HostOf(Peer peer);
@@ -83,10 +86,18 @@ private:
         std::chrono::steady_clock::time_point since;
     };
 
+    /// A peer's reckoning of its round trip, as the host keeps it.
+    struct RoundTrip {
+        uint32_t connectId = 0;
+        uint32_t mean = 0, variance = 0, lowest = 0, highestVariance = 0, last = 0, lastVariance = 0;
+    };
+
     /// Looks at each datagram before the host does, on the thread that polls.
     static int Screen(_ENetHost* host, _ENetEvent* event);
     bool RefusesHandshake() const;
     void AbandonSlowHandshakes();
+    void KeepRoundTrips();
+    void RestoreRoundTrips();
 
     _ENetHost* m_host;
     SocketLimits m_limits;
@@ -96,6 +107,9 @@ private:
     std::chrono::steady_clock::time_point m_nextHandshakeSweep;
     /// Aborted, and not yet reported.
     std::deque<Peer> m_aborted;
+    std::chrono::steady_clock::time_point m_lastPoll = std::chrono::steady_clock::now();
+    /// By peer, as they were before a pause, while what arrived during it is taken in.
+    std::vector<RoundTrip> m_keptRoundTrips;
 };
 
 } // namespace protocol::room
