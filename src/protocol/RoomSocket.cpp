@@ -24,6 +24,10 @@ constexpr size_t kPacketOverheadBytes = 128;
 constexpr auto kHandshakeSweepInterval = std::chrono::milliseconds(50);
 /// Longer than any frame that the game means to have.
 constexpr auto kPause = std::chrono::milliseconds(250);
+/// The longest that the link waits before it sends a lost message again, whatever round trips it has seen. A peer that
+/// was busy for seconds acknowledges late once, and the host would then wait as long for each message to it, with all
+/// that follows on the channel held up behind a lost one. No race can be played over longer round trips.
+constexpr enet_uint32 kLongestResendWaitMs = 1'000;
 
 /// The socket whose host is being served on this thread, for the host's screen of incoming datagrams.
 thread_local Socket* t_serving = nullptr;
@@ -34,6 +38,14 @@ bool IsHandshaking(const ENetPeer& peer) {
 }
 
 bool SameAddress(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host && a.port == b.port; }
+
+/// The peer that the datagram names, which may be none (ENET_PROTOCOL_MAXIMUM_PEER_ID).
+size_t NamedPeer(std::span<const enet_uint8> datagram) {
+    enet_uint16 peerId = 0;
+    if (datagram.size() < sizeof peerId) return ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    std::memcpy(&peerId, datagram.data(), sizeof peerId);
+    return ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+}
 
 /// Whether the datagram opens a handshake: it names no peer yet, and its first command asks to connect.
 bool OpensHandshake(std::span<const enet_uint8> datagram) {
@@ -77,9 +89,9 @@ Socket::Socket(ENetHost* host, const SocketLimits& limits)
     // packets that it sends in pieces and never finishes, so it stays, high enough that an honest game's leak would
     // take hours of racing to reach it.
     m_host->maximumWaitingData = kMaxWaitingBytes;
-    if (m_limits.handshakesPerAddress < std::numeric_limits<int>::max() ||
-        m_limits.handshakesPerHost < std::numeric_limits<int>::max())
-        m_host->intercept = &Socket::Screen;
+    m_screensHandshakes = m_limits.handshakesPerAddress < std::numeric_limits<int>::max() ||
+                          m_limits.handshakesPerHost < std::numeric_limits<int>::max();
+    m_host->intercept = &Socket::Screen;
 }
 
 Socket::~Socket() {
@@ -130,6 +142,7 @@ std::optional<Socket::Event> Socket::Poll(std::chrono::milliseconds wait) {
         // Once there is nothing left to deliver, all that came during the pause has been taken in.
         if (served <= 0) m_keptRoundTrips.clear();
     }
+    BoundResendWaits();
     if (served <= 0) return {};
 
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -196,8 +209,22 @@ void Socket::RestoreRoundTrips() {
     }
 }
 
+void Socket::BoundResendWaits() {
+    for (const size_t index : m_heardFrom) {
+        ENetPeer& peer = m_host->peers[index];
+        if (peer.roundTripTime + 4 * peer.roundTripTimeVariance <= kLongestResendWaitMs) continue;
+        peer.roundTripTime = std::min(peer.roundTripTime, kLongestResendWaitMs);
+        peer.roundTripTimeVariance = (kLongestResendWaitMs - peer.roundTripTime) / 4;
+    }
+    m_heardFrom.clear();
+}
+
 int Socket::Screen(ENetHost* host, ENetEvent*) {
-    return t_serving && t_serving->m_host == host && t_serving->RefusesHandshake() ? 1 : 0;
+    if (!t_serving || t_serving->m_host != host) return 0;
+    // Only a datagram from a peer can change what the host reckons of that peer's round trips.
+    if (const size_t index = NamedPeer({host->receivedData, host->receivedDataLength}); index < host->peerCount)
+        t_serving->m_heardFrom.push_back(index);
+    return t_serving->m_screensHandshakes && t_serving->RefusesHandshake() ? 1 : 0;
 }
 
 bool Socket::RefusesHandshake() const {

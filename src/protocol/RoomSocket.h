@@ -98,6 +98,7 @@ private:
     void AbandonSlowHandshakes();
     void KeepRoundTrips();
     void RestoreRoundTrips();
+    void BoundResendWaits();
 
     _ENetHost* m_host;
     SocketLimits m_limits;
@@ -110,6 +111,9 @@ private:
     std::chrono::steady_clock::time_point m_lastPoll = std::chrono::steady_clock::now();
     /// By peer, as they were before a pause, while what arrived during it is taken in.
     std::vector<RoundTrip> m_keptRoundTrips;
+    bool m_screensHandshakes = false;
+    /// The peers, by index, whose datagrams the host has taken in since the last poll.
+    std::vector<size_t> m_heardFrom;
 };
 
 } // namespace protocol::room

@@ -27,12 +27,12 @@ int FreePort() {
 
 } // namespace
 
-TEST(RoomSocket, APauseOfItsOwnProcessIsNoRoundTripButASlowPeerIs) {
-    constexpr auto kPause = 1500ms;
+TEST(RoomSocket, APauseOfItsOwnProcessIsNoRoundTripAndASlowPeerMakesItWaitASecondAtMost) {
     const struct {
         const char* pausing;
         bool clientPauses;
-    } cases[] = {{"the client", true}, {"the relay", false}};
+        std::chrono::milliseconds pause, leastWait, longestWait;
+    } cases[] = {{"the client", true, 1500ms, 0ms, 375ms}, {"the relay", false, 3000ms, 375ms, 1000ms}};
     for (const auto& c : cases) {
         std::unique_ptr<Socket> relay;
         int port = 0;
@@ -48,10 +48,10 @@ TEST(RoomSocket, APauseOfItsOwnProcessIsNoRoundTripButASlowPeerIs) {
             while (client->Poll()) {
             }
         };
-        const auto serveBoth = [&](std::chrono::milliseconds length) {
+        const auto serve = [&](std::chrono::milliseconds length, bool relayToo, bool clientToo) {
             for (const auto until = Steady::now() + length; Steady::now() < until; std::this_thread::sleep_for(1ms)) {
-                serveRelay();
-                serveClient();
+                if (relayToo) serveRelay();
+                if (clientToo) serveClient();
             }
         };
         const auto send = [&] {
@@ -60,24 +60,21 @@ TEST(RoomSocket, APauseOfItsOwnProcessIsNoRoundTripButASlowPeerIs) {
         };
 
         // A few round trips teach the link what the loopback takes.
-        serveBoth(200ms);
+        serve(200ms, true, true);
         for (int i = 0; i < 10; ++i) {
             send();
-            serveBoth(20ms);
+            serve(20ms, true, true);
         }
         ASSERT_EQ(delivered, 10);
-        ASSERT_LT(client->ResendWait(client->Remote()), kPause / 10);
+        ASSERT_LT(client->ResendWait(client->Remote()), 100ms);
 
-        // The acknowledgement of the last message comes only after the pause, from the client's point of view.
+        // Only the other end is served through the pause, so the last message is acknowledged only after it.
         send();
-        for (const auto until = Steady::now() + kPause; Steady::now() < until; std::this_thread::sleep_for(1ms))
-            c.clientPauses ? serveRelay() : serveClient();
-        serveBoth(50ms);
+        serve(c.pause, c.clientPauses, !c.clientPauses);
+        serve(50ms, true, true);
         EXPECT_EQ(delivered, 11);
-        if (c.clientPauses) {
-            EXPECT_LT(client->ResendWait(client->Remote()), kPause / 4) << c.pausing << " paused";
-        } else {
-            EXPECT_GT(client->ResendWait(client->Remote()), kPause / 4) << c.pausing << " paused";
-        }
+        const auto wait = client->ResendWait(client->Remote());
+        EXPECT_GE(wait, c.leastWait) << c.pausing << " paused";
+        EXPECT_LE(wait, c.longestWait) << c.pausing << " paused";
     }
 }
