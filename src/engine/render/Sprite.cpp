@@ -206,12 +206,16 @@ Rect Sprite::Bounds() const { return Rect::Between(-pivot * Size(), (1.0f - pivo
 
 Texture* Sprite::PageFor(float screenArea) const {
     if (halfPage == page) return page;
+    const float area = std::abs(screenArea);
     const float scale = page->Scale();
-    if (std::abs(screenArea) >= kHalfPageBelowArea * pixelSize.x * pixelSize.y * scale * scale) {
-        // A full page that left the graphics card while only its half copy was drawn is read again without holding
-        // up the frame, and the half copy serves until then.
+    if (area >= kHalfPageBelowArea * pixelSize.x * pixelSize.y * scale * scale) {
         if (Window::Target() && !page->IsReadyToUpload() && halfPage->IsUploaded()) {
-            page->ReadAhead();
+            // A full page that left the graphics card while only its half copy was drawn stays away while the half
+            // copy need not be stretched: in a window smaller than the art is baked for, the full page is made smaller
+            // too, and a racer shown at half of that is still smaller than it is on its half copy. Shown larger, the
+            // full page is read again without holding up the frame, and the half copy serves until then.
+            const float halfScale = halfPage->Size().x * scale / page->Size().x;
+            if (area > pixelSize.x * pixelSize.y * halfScale * halfScale) page->ReadAhead();
             return halfPage;
         }
         return page;

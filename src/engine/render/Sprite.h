@@ -46,8 +46,9 @@ public:
     Rect Bounds() const;
 
     /// The page to draw from when the whole sprite would cover that many pixels. The first time the half copy is
-    /// wanted, the full one serves until the half one has been read, and the half one serves while a full one that
-    /// left the graphics card is read again.
+    /// wanted, the full one serves until the half one has been read. While the full one is away from the graphics card,
+    /// the half one serves a picture shown no larger than it is on the half copy without reading the full one, and a
+    /// larger one while the full one is read again.
     Texture* PageFor(float screenArea) const;
     /// The convex polygon to draw the whole sprite with when it covers `screenArea` pixels, in its own coordinates: its
     /// outline once it is shown large enough that what the outline leaves out outweighs the seams of its extra

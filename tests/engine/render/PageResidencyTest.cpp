@@ -71,6 +71,32 @@ TEST_F(PageResidency, AKeptPageWhosePicturesAreAllShownSmallGivesWayToItsHalfCop
     EXPECT_EQ(sprite.PageFor(64 * 32), &full);
 }
 
+TEST_F(PageResidency, AHalfCopyStandsInForItsFullPageWhileItNeedNotBeStretched) {
+    // At 720 pixels the full page is read at 0.72 of its file, so a picture at half of that is still smaller than on
+    // its half copy, which is half of the file: reading the full page for it would cost memory and show nothing more.
+    Bitmap(200, 100, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.png");
+    Bitmap(100, 50, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.half.png");
+    Texture large(Files::DataFolder() / "large.png", {200, 100}, false, Texture::Scaling::ToWindow);
+    Texture largeHalf(Files::DataFolder() / "large.half.png", {100, 50}, false);
+    large.SetHalfCopy(&largeHalf);
+    const Sprite sprite{.id = "a/c", .pixelSize = {200, 100}, .page = &large, .halfPage = &largeHalf};
+    largeHalf.Keep();
+    Frames(1);
+    ASSERT_TRUE(largeHalf.IsUploaded());
+    ASSERT_LT(large.Scale(), 0.75f);
+
+    const float onTheHalfCopy = 100 * 50;
+    EXPECT_EQ(sprite.PageFor(0.8f * onTheHalfCopy), &largeHalf);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(large.IsReadyToUpload()) << "not read for a picture that the half copy shows as well";
+
+    EXPECT_EQ(sprite.PageFor(1.2f * onTheHalfCopy), &largeHalf) << "while the full page is read";
+    WaitUntilRead(large);
+    EXPECT_EQ(sprite.PageFor(1.2f * onTheHalfCopy), &large);
+    large.Release();
+    largeHalf.Release();
+}
+
 TEST_F(PageResidency, PagesAreKeptOnlyUntilTheScreenThatKeptThemIsGone) {
     full.Keep();
     half.Keep();
