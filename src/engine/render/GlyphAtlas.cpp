@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-/// Pages half as high as they are wide: the glyphs of a screen or of a race at 720 pixels mostly fit one, and a page
-/// is held twice, here and on the graphics card.
+/// Pages half as high as they are wide: the glyphs of a screen or of a race at 720 pixels mostly fit one. Glyphs are
+/// white, so a page holds only their coverage here, beside its whole pixels on the graphics card.
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 512;
 constexpr size_t kPagesBeforeTrim = 12;
@@ -43,7 +43,7 @@ Shelf& ShelfFor(int width, int height) {
 
     int top = shelves.empty() ? kPageHeight : shelves.back().top + shelves.back().height;
     if (top + height > kPageHeight) {
-        pages.emplace_back(Bitmap(kPageWidth, kPageHeight, {255, 255, 255, 0}));
+        pages.emplace_back(Texture::White{kPageWidth, kPageHeight});
         top = 0;
     }
     return shelves.emplace_back(Shelf{&pages.back(), top, height, 0});
@@ -56,11 +56,10 @@ GlyphAtlas::Glyph Place(const Typeface::GlyphImage& image) {
 
     Shelf& shelf = ShelfFor(width, height);
     const int left = std::exchange(shelf.used, shelf.used + width);
-    Bitmap& pixels = shelf.page->Edit(shelf.top, height);
+    const std::span<uint8_t> rows = shelf.page->EditCoverage(shelf.top, height);
     for (int y = 0; y < image.height; ++y) {
-        Pixel* row = &pixels.At(left + kMargin, shelf.top + kMargin + y);
-        const uint8_t* coverage = &image.coverage[y * image.width];
-        for (int x = 0; x < image.width; ++x) row[x].a = coverage[x];
+        const auto coverage = image.coverage.begin() + y * image.width;
+        std::copy(coverage, coverage + image.width, rows.begin() + (kMargin + y) * kPageWidth + left + kMargin);
     }
     const Vec2 corner(image.left - kMargin, image.top + kMargin - height);
     return {shelf.page, Rect::Between(corner, corner + Vec2(width, height)),

@@ -73,6 +73,22 @@ void Send(SDL_Texture* texture, const SDL_Rect& rows, const Pixel* first) {
     }
 }
 
+/// Sends rows of a white page's coverage, a few at a time, as white pixels of that opacity.
+void SendWhite(SDL_Texture* texture, const SDL_Rect& rows, const uint8_t* first) {
+    constexpr int kRowsAtOnce = 64;
+    std::vector<Pixel> white;
+    for (int row = 0; row < rows.h; row += kRowsAtOnce) {
+        const int count = std::min(kRowsAtOnce, rows.h - row);
+        white.resize(static_cast<std::size_t>(count) * rows.w);
+        const uint8_t* coverage = first + static_cast<std::ptrdiff_t>(row) * rows.w;
+        std::ranges::transform(coverage, coverage + white.size(), white.begin(), [](uint8_t alpha) {
+            return Pixel{255, 255, 255, alpha};
+        });
+        const SDL_Rect part{rows.x, rows.y + row, rows.w, count};
+        SDL_UpdateTexture(texture, &part, white.data(), rows.w * static_cast<int>(sizeof(Pixel)));
+    }
+}
+
 Bitmap Read(const std::filesystem::path& file, Vec2 size) {
     reading.acquire();
     const struct Done {
@@ -89,7 +105,32 @@ Bitmap& Texture::Edit(int top, int rows) {
     return m_pixels;
 }
 
+std::span<uint8_t> Texture::EditCoverage(int top, int rows) {
+    Edit(top, rows);
+    m_staleTop = m_staleBottom > m_staleTop ? std::min(m_staleTop, top) : top;
+    m_staleBottom = std::max(m_staleBottom, top + rows);
+    const auto width = static_cast<std::size_t>(m_fileSize.x);
+    return std::span(m_coverage).subspan(top * width, rows * width);
+}
+
+const Bitmap& Texture::PixelsOfWhite() {
+    if (m_pixels.pixels.empty()) {
+        m_pixels = Bitmap(static_cast<int>(m_fileSize.x), static_cast<int>(m_fileSize.y));
+        m_staleTop = 0;
+        m_staleBottom = m_pixels.height;
+    }
+    const auto first = static_cast<std::ptrdiff_t>(m_staleTop) * m_pixels.width;
+    const auto last = static_cast<std::ptrdiff_t>(m_staleBottom) * m_pixels.width;
+    std::transform(m_coverage.begin() + first, m_coverage.begin() + last, m_pixels.pixels.begin() + first,
+                   [](uint8_t alpha) {
+                       return Pixel{255, 255, 255, alpha};
+                   });
+    m_staleTop = m_staleBottom = 0;
+    return m_pixels;
+}
+
 const Bitmap& Texture::Pixels() {
+    if (IsWhite()) return PixelsOfWhite();
     TakeFinishedCopy();
     if (m_pixels.pixels.empty()) m_pixels = ReadCopy();
     return m_pixels;
@@ -98,10 +139,19 @@ const Bitmap& Texture::Pixels() {
 SDL_Texture* Texture::Upload(Sampling sampling) {
     TakeFinishedCopy();
     if (!IsUploaded()) {
-        Create(m_file.empty() ? m_pixels : ReadCopy());
+        if (IsWhite()) {
+            CreateWhite();
+        } else {
+            Create(m_file.empty() ? m_pixels : ReadCopy());
+        }
     } else if (m_editedBottom > m_editedTop) {
-        const SDL_Rect rows{0, m_editedTop, m_pixels.width, m_editedBottom - m_editedTop};
-        Send(m_uploaded, rows, &m_pixels.At(0, m_editedTop));
+        const int width = static_cast<int>(m_fileSize.x);
+        const SDL_Rect rows{0, m_editedTop, width, m_editedBottom - m_editedTop};
+        if (IsWhite()) {
+            SendWhite(m_uploaded, rows, &m_coverage[static_cast<std::size_t>(m_editedTop) * width]);
+        } else {
+            Send(m_uploaded, rows, &m_pixels.At(0, m_editedTop));
+        }
     }
     m_editedTop = m_editedBottom = 0;
     m_drawnInFrame = frameCount;
@@ -237,16 +287,25 @@ void Texture::TakeFinishedCopy() {
 }
 
 void Texture::Create(const Bitmap& pixels) {
-    m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                   pixels.height);
+    MakeOnTheCard(pixels.width, pixels.height);
+    Send(m_uploaded, SDL_Rect{0, 0, pixels.width, pixels.height}, pixels.pixels.data());
+}
+
+void Texture::CreateWhite() {
+    const int width = static_cast<int>(m_fileSize.x), height = static_cast<int>(m_fileSize.y);
+    MakeOnTheCard(width, height);
+    SendWhite(m_uploaded, SDL_Rect{0, 0, width, height}, m_coverage.data());
+}
+
+void Texture::MakeOnTheCard(int width, int height) {
+    m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
     m_targetGeneration = Window::TargetGeneration();
     m_drawnInFrame = frameCount;
     if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
     SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
     m_sampling = Sampling::Filtered;
-    StoreLikeTheWindow(m_uploaded, pixels.width, pixels.height);
-    Send(m_uploaded, SDL_Rect{0, 0, pixels.width, pixels.height}, pixels.pixels.data());
+    StoreLikeTheWindow(m_uploaded, width, height);
 }
 
 bool Texture::IsUploaded() const { return m_uploaded && m_targetGeneration == Window::TargetGeneration(); }

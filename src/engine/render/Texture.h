@@ -39,6 +39,17 @@ public:
     /// A page that is filled at run time, through `Edit`.
     explicit Texture(Bitmap pixels)
         : m_fileSize(pixels.width, pixels.height), m_size(m_fileSize), m_pixels(std::move(pixels)) {}
+    /// A page of white pictures, such as glyphs, that is filled at run time through `EditCoverage`, starting clear. It
+    /// holds only their coverage, a quarter of what the graphics card holds; its pixels are made only for painting
+    /// without a graphics card.
+    struct White {
+        int width = 0;
+        int height = 0;
+    };
+    explicit Texture(White size)
+        : m_fileSize(size.width, size.height),
+          m_size(m_fileSize),
+          m_coverage(static_cast<std::size_t>(size.width) * size.height) {}
     Texture(const Texture&) = delete;
     ~Texture() { Release(); }
 
@@ -50,6 +61,8 @@ public:
 
     /// The pixels of a run-time page, of which the caller is about to change the rows [top, top + rows).
     Bitmap& Edit(int top, int rows);
+    /// The coverage of the rows [top, top + rows) of a white page, row by row, which the caller is about to change.
+    std::span<uint8_t> EditCoverage(int top, int rows);
 
     /// For painting without a graphics card. They stay in memory until `Release`.
     const Bitmap& Pixels();
@@ -91,6 +104,11 @@ public:
 private:
     static void ReleaseUndrawnSince(int frame);
     void Create(const Bitmap& pixels);
+    void CreateWhite();
+    /// An empty copy on the graphics card, filtered.
+    void MakeOnTheCard(int width, int height);
+    const Bitmap& PixelsOfWhite();
+    bool IsWhite() const { return !m_coverage.empty(); }
     bool HasCopy() const { return IsUploaded() || !m_pixels.pixels.empty(); }
     Vec2 SizeToRead() const;
     /// The file, at the size of the copy that is drawn now.
@@ -103,6 +121,10 @@ private:
     bool m_opaque = false;
     Scaling m_scaling = Scaling::AsFile;
     Bitmap m_pixels;
+    std::vector<uint8_t> m_coverage;
+    /// Rows of a white page's coverage not yet in its pixels, when it has any.
+    int m_staleTop = 0;
+    int m_staleBottom = 0;
     std::future<Bitmap> m_reading;
     std::future<Bitmap> m_rescaling;
     Vec2 m_noted{0};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "support/engine/EngineTest.h"
@@ -33,18 +34,27 @@ protected:
 
     std::optional<support::DeviceWindow> window;
 
-    /// The page drawn one to one at the window's top left corner, as read back from the device.
-    static Bitmap Drawn(Texture& page) {
+    /// The page drawn one to one at the window's top left corner.
+    static void AddPage(DrawList& frame, Texture& page, Blend blend) {
         const float top = static_cast<float>(Window::Height());
         const std::array<DrawList::Vertex, 4> corners{{{{0, top}, {255, 255, 255, 255}, {0, 0}},
                                                        {{kWidth, top}, {255, 255, 255, 255}, {1, 0}},
                                                        {{kWidth, top - kHeight}, {255, 255, 255, 255}, {1, 1}},
                                                        {{0, top - kHeight}, {255, 255, 255, 255}, {0, 1}}}};
         const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        frame.Add({.texture = &page, .blend = blend, .clip = Rect::Between({0, 0}, Window::Size())}, corners, indices);
+    }
+    /// As read back from the device.
+    static Bitmap Drawn(Texture& page, Blend blend = Blend::Opaque) {
         DrawList frame;
-        frame.Add({.texture = &page, .blend = Blend::Opaque, .clip = Rect::Between({0, 0}, Window::Size())}, corners,
-                  indices);
+        AddPage(frame, page, blend);
         return Window::ReadBack(frame, Color{0, 0, 0, 1});
+    }
+    /// As painted without a graphics card.
+    static Bitmap Painted(Texture& page, Blend blend) {
+        DrawList frame;
+        AddPage(frame, page, blend);
+        return Rasterise(frame, Window::Width(), Window::Height(), Color{0, 0, 0, 1});
     }
 };
 
@@ -68,6 +78,39 @@ TEST_P(PageUpload, APageAndItsEditedRowsReachTheDeviceWithTheirOwnColours) {
         const bool wasEdited = row >= kTop && row < kTop + kRows;
         EXPECT_EQ(picture.At(3, row), RowColor(row, wasEdited ? 1 : 0)) << "row " << row;
     }
+    page.Release();
+}
+
+TEST_P(PageUpload, AWhitePageShowsItsCoverageOnTheDeviceAndWithoutOneAfterEachEdit) {
+    const auto coverage = [](int row, int edition) {
+        return static_cast<std::uint8_t>((row * 3 + edition * 100) % 256);
+    };
+    Texture page(Texture::White{kWidth, kHeight});
+    const auto edit = [&](int top, int rows, int edition) {
+        const std::span<std::uint8_t> edited = page.EditCoverage(top, rows);
+        for (int row = 0; row < rows; ++row) {
+            std::fill_n(edited.begin() + row * kWidth, kWidth, coverage(top + row, edition));
+        }
+    };
+    // Over black, a white pixel of that coverage shows as grey of that level.
+    const auto expectRows = [&](const Bitmap& picture, auto editionOf, const char* how) {
+        for (int row = 0; row < kHeight; ++row) {
+            const Pixel pixel = picture.At(3, row);
+            EXPECT_NEAR(pixel.r, coverage(row, editionOf(row)), 1) << how << ", row " << row;
+            EXPECT_EQ(pixel.r, pixel.b) << how << ", row " << row;
+        }
+    };
+    edit(0, kHeight, 0);
+    expectRows(
+        Drawn(page, Blend::Alpha), [](int) { return 0; }, "on the device");
+    expectRows(
+        Painted(page, Blend::Alpha), [](int) { return 0; }, "painted");
+
+    constexpr int kTop = 60, kRows = 70;
+    edit(kTop, kRows, 1);
+    const auto edition = [&](int row) { return row >= kTop && row < kTop + kRows ? 1 : 0; };
+    expectRows(Drawn(page, Blend::Alpha), edition, "on the device, edited");
+    expectRows(Painted(page, Blend::Alpha), edition, "painted, edited");
     page.Release();
 }
 
