@@ -59,6 +59,7 @@ void PreloadRaceArt(LevelTheme theme) {
     // Of the menus' folders the race draws a handful of pictures, which the bake puts on pages of their own.
     Sprite::PreloadSet("race");
     Sprite::PreloadSet("race_and_menus");
+    Sprite::PreloadSet("small_in_race", Sprite::Shown::Small);
     PreloadWorld(theme);
     // The race's camera shows its racers and their pets below half the size they are drawn at.
     for (const auto& [id, racer] : RaceWorld::Characters) {
