@@ -25,6 +25,10 @@ constexpr int kMostRemakes = 4;
 constexpr float kLargestScale = 2;
 constexpr float kLargestSide = 4096;
 
+/// A page first drawn smaller than this, as one that pops in, is read at the file's size, so that it is not shown
+/// blurred once it is drawn larger.
+constexpr float kSmallestReadScale = 0.5f;
+
 /// The height of the window that the art is baked for: the camera's view at 64 pixels a unit.
 constexpr float kBakedForHeight = 2 * Camera::kDefaultSize * 64;
 /// Below that the half copies serve.
@@ -177,6 +181,7 @@ bool Texture::IsReadyToUpload() const {
 Vec2 Texture::Size() const { return HasCopy() ? m_size : SizeToRead(); }
 
 Vec2 Texture::SizeToRead() const {
+    if (m_scaling == Scaling::AsDrawn) return SizeAsDrawn();
     if (m_scaling != Scaling::ToWindow) return m_size;
     const float scale = std::clamp(Window::Height() / kBakedForHeight, kSmallestWindowScale, 1.0f);
     return glm::max(glm::round(m_fileSize * scale), Vec2(1));
@@ -246,8 +251,31 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
 
 void Texture::ReleaseUnkept() { ReleaseUndrawnSince(frameCount + 1); }
 
+Vec2 Texture::SizeAsDrawn() const {
+    if (HasCopy() || m_readAt == Vec2(0)) return m_size;
+    const Vec2 size = glm::round(m_fileSize * m_readAt);
+    if (glm::any(glm::greaterThan(m_readAt, Vec2(kLargestScale))) ||
+        glm::any(glm::lessThan(m_readAt, Vec2(kSmallestReadScale))) ||
+        glm::any(glm::greaterThan(size, Vec2(kLargestSide)))) {
+        return m_size;
+    }
+    return size;
+}
+
+void Texture::NoteFirstScale(Vec2 pixelsPerTexel) {
+    // Shapes of a frame are noted before it reads its new pages, so the page is read at once at the size that it is
+    // drawn at, never at the file's and then again. Of two sizes in that frame the larger serves both.
+    const Vec2 perFilePixel = pixelsPerTexel * SizeToRead() / m_fileSize;
+    m_readAt = m_readAtNoted ? glm::max(m_readAt, perFilePixel) : perFilePixel;
+    m_readAtNoted = true;
+}
+
 void Texture::NoteScale(Vec2 pixelsPerTexel) {
-    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || !HasCopy() || m_remakes >= kMostRemakes) return;
+    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_remakes >= kMostRemakes) return;
+    if (!HasCopy()) {
+        if (!m_reading.valid()) NoteFirstScale(pixelsPerTexel);
+        return;
+    }
     // A page drawn at two scales, such as a lip that follows the slopes, sees them in turn and is never steady.
     const Vec2 perFilePixel = pixelsPerTexel * m_size / m_fileSize;
     if (glm::any(glm::greaterThan(glm::abs(perFilePixel - m_noted), m_noted * kSteady))) {
@@ -257,10 +285,14 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     const Vec2 size = glm::round(m_fileSize * perFilePixel);
     if (IsOneToOne(pixelsPerTexel) || frameCount - m_notedSince < kSteadyFrames ||
         glm::any(glm::greaterThan(perFilePixel, Vec2(kLargestScale))) ||
-        glm::any(glm::greaterThan(size, Vec2(kLargestSide))) || glm::any(glm::lessThan(size, Vec2(1)))) {
+        glm::any(glm::greaterThan(size, Vec2(kLargestSide))) || glm::any(glm::lessThan(size, Vec2(1))) ||
+        size == m_size) {
+        // A copy already of the nearest size in whole pixels would only be read again as it is.
         return;
     }
     ++m_remakes;
+    // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
+    m_readAt = perFilePixel;
     m_rescaling = std::async(std::launch::async, &Read, m_file, size);
 }
 
@@ -270,6 +302,7 @@ bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
 
 Bitmap Texture::ReadCopy() {
     m_size = SizeToRead();
+    m_readAtNoted = false;
     Bitmap pixels = m_reading.valid() ? m_reading.get() : Read(m_file, m_size);
     if (Vec2(pixels.width, pixels.height) == m_size) return pixels;
     return pixels.Resampled(static_cast<int>(m_size.x), static_cast<int>(m_size.y));

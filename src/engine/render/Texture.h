@@ -28,8 +28,9 @@ public:
         /// The art is baked for a window about 1000 pixels high, as the world's camera shows it at 64 pixels a unit;
         /// in a smaller window the copy is made smaller to match, which costs memory and filtering in proportion.
         ToWindow,
-        /// For a page of one large picture: once it has been drawn at one scale for a moment, it is remade at that
-        /// scale, so that the picture lands one to one on the window's pixels.
+        /// For a page of one large picture: it is read at the scale of the frame that first draws it, and once it has
+        /// been drawn at another scale for a moment, remade at that one, so that the picture lands one to one on the
+        /// window's pixels. Read again later, it comes back at the scale it was last drawn at.
         AsDrawn,
     };
 
@@ -111,6 +112,8 @@ private:
     bool IsWhite() const { return !m_coverage.empty(); }
     bool HasCopy() const { return IsUploaded() || !m_pixels.pixels.empty(); }
     Vec2 SizeToRead() const;
+    Vec2 SizeAsDrawn() const;
+    void NoteFirstScale(Vec2 pixelsPerTexel);
     /// The file, at the size of the copy that is drawn now.
     Bitmap ReadCopy();
     void TakeFinishedCopy();
@@ -128,6 +131,10 @@ private:
     std::future<Bitmap> m_reading;
     std::future<Bitmap> m_rescaling;
     Vec2 m_noted{0};
+    /// Per file pixel, the scale at which an `AsDrawn` page is read next: that of its last remake, or of the frame
+    /// that first draws it.
+    Vec2 m_readAt{0};
+    bool m_readAtNoted = false;
     int m_notedSince = 0;
     int m_remakes = 0;
     int m_editedTop = 0;

@@ -149,6 +149,34 @@ TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     EXPECT_EQ(drawAt(0.75f), Sampling::Nearest);
 }
 
+TEST(Sampling, APageOfOnePictureIsReadAtOnceAtTheSizeItIsFirstDrawnAt) {
+    const auto file = Files::DataFolder() / "page.png";
+    Bitmap(64, 32, kWhite).SavePng(file);
+    const struct {
+        const char* what;
+        std::vector<float> scales;
+        Vec2 wanted;
+    } cases[] = {
+        {"smaller", {0.75f}, {48, 24}},
+        {"larger", {1.5f}, {96, 48}},
+        {"at two sizes in its first frame", {0.6f, 0.75f, 0.6f}, {48, 24}},
+        // As a picture that pops in would be: read small, it would show blurred once grown.
+        {"far smaller", {0.25f}, {64, 32}},
+    };
+    for (const auto& c : cases) {
+        Texture page(file, {64, 32}, false, Texture::Scaling::AsDrawn);
+        DrawList list;
+        for (float scale : c.scales) {
+            list.Add({.texture = &page, .clip = {0, 0, 200, 200}}, Quad({0.5f, 0.5f, 64 * scale, 32 * scale}), kQuad);
+        }
+        EXPECT_EQ(page.Pixels().width, c.wanted.x) << c.what;
+        EXPECT_EQ(page.Size(), c.wanted) << c.what;
+        // Kept by a screen, it is read before it is drawn again, and at the same size.
+        page.Release();
+        EXPECT_EQ(page.Pixels().width, c.wanted.x) << c.what << ", read again";
+    }
+}
+
 TEST(Sampling, APageOfManyPicturesIsReadAtTheScaleOfTheWindowAndNeverLarger) {
     const auto file = Files::DataFolder() / "atlas.png";
     Bitmap(200, 100, kWhite).SavePng(file);
