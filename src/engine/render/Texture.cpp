@@ -64,6 +64,22 @@ void StoreLikeTheWindow(SDL_Texture* texture, int width, int height) {
     SDL_GL_UnbindTexture(texture);
 }
 
+/// The GL driver holds on to a page that it was told to free as long as the draws that read it are listed, and lets go
+/// of it only as it starts on later ones: that would be in the middle of the frame that reads the next screen's pages,
+/// and their memory and the last screen's would add up. Called between frames, when a screen gives way to the next.
+void LetGoOfFreedPages() {
+    if (Window::GraphicsName() != "opengl") return;
+    using Finish = void(APIENTRY*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    // The driver lets go of what its finished draws held as it starts on the next ones: a clear, which the next frame
+    // paints over, is the least of them.
+    SDL_RenderFlush(Window::Target());
+    if (finish) finish();
+    SDL_RenderClear(Window::Target());
+    SDL_RenderFlush(Window::Target());
+    if (finish) finish();
+}
+
 /// Sends rows of a page, blue first, a few at a time, so that no copy of the whole page is made on the way.
 void Send(SDL_Texture* texture, const SDL_Rect& rows, const Pixel* first) {
     constexpr int kRowsAtOnce = 64;
@@ -249,7 +265,11 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
     }
 }
 
-void Texture::ReleaseUnkept() { ReleaseUndrawnSince(frameCount + 1); }
+void Texture::ReleaseUnkept() {
+    const std::size_t before = onTheCard.size();
+    ReleaseUndrawnSince(frameCount + 1);
+    if (onTheCard.size() < before) LetGoOfFreedPages();
+}
 
 Vec2 Texture::SizeAsDrawn() const {
     if (HasCopy() || m_readAt == Vec2(0)) return m_size;

@@ -90,7 +90,8 @@ public:
     static void ReleaseUndrawn();
     /// Frees now the pages that no one keeps: a screen that keeps its own pages calls it as it starts, so that those of
     /// the screen before leave the graphics card before its own are read, rather than a few seconds later beside them.
-    /// Those that its first frame still draws are read again.
+    /// Those that its first frame still draws are read again. Called between frames: on a GL device it clears the
+    /// window, so that the driver lets go of the freed pages at once.
     static void ReleaseUnkept();
 
     /// Reads those that are not on the graphics card `atOnce` at a time side by side, and sends them there: it takes

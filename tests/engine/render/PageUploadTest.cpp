@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/app/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Texture.h"
@@ -112,6 +116,33 @@ TEST_P(PageUpload, AWhitePageShowsItsCoverageOnTheDeviceAndWithoutOneAfterEachEd
     expectRows(Drawn(page, Blend::Alpha), edition, "on the device, edited");
     expectRows(Painted(page, Blend::Alpha), edition, "painted, edited");
     page.Release();
+}
+
+/// The memory that the process holds, in bytes.
+long HeldBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_P(PageUpload, PagesThatAScreenGivesUpLeaveTheDeviceBeforeTheNextScreensAreRead) {
+    constexpr int kSide = 2048;
+    constexpr long kPageBytes = kSide * kSide * 4;
+    const auto file = Files::DataFolder() / "large.png";
+    Bitmap(kSide, kSide, {90, 160, 220, 255}).SavePng(file);
+    Texture page(file, {kSide, kSide}, true);
+    // As in a screen's last frame, the page is drawn and something else after it.
+    Texture other(Bitmap(kWidth, kHeight, {255, 255, 255, 255}));
+    DrawList frame;
+    AddPage(frame, page, Blend::Opaque);
+    AddPage(frame, other, Blend::Opaque);
+    Window::ReadBack(frame, Color{0, 0, 0, 1});
+    ASSERT_TRUE(page.IsUploaded());
+
+    const long before = HeldBytes();
+    Texture::ReleaseUnkept();
+    EXPECT_FALSE(page.IsUploaded());
+    EXPECT_LT(HeldBytes(), before - kPageBytes / 2) << "the device still holds the page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PageUpload, ::testing::Values("software", "opengl"),
