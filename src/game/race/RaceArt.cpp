@@ -17,6 +17,8 @@ namespace {
 /// their pages would stay on the graphics card for a minute undrawn. The portal's leaves once it is behind.
 constexpr std::string_view kPortal = "portal";
 constexpr std::string_view kFinishLine = "finish_line";
+/// The lobby's picture of a world, on a page of the lobby's own, which a race never shows.
+constexpr std::string_view kVote = "vote";
 /// About five seconds ahead at a racer's speed, the finish line's page is read in the background and then kept,
 /// well before the camera shows it.
 constexpr float kFinishLineAheadUnits = 75;
@@ -43,7 +45,7 @@ void PreloadWorld(LevelTheme theme) {
         const std::string name = sprite->Name();
         if (name == kFinishLine) {
             finishLinePage = sprite->page;
-        } else if (name != kPortal) {
+        } else if (name != kPortal && name != kVote) {
             sprite->page->Keep();
         }
     }
