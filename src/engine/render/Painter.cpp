@@ -148,6 +148,26 @@ public:
     }
 
     const std::vector<Block>& Solid() const { return m_solid; }
+    /// For a picture painted opaque at `pixels` on screen: its solid parts, each strip's rounded inwards to whole steps
+    /// of a few pixels so that neighbours whose solid parts nearly line up share one rectangle rather than leaving
+    /// slivers of their own, and the blended edges around them. What the rounding leaves out of the solid parts is
+    /// blended instead, which paints a solid texel the same.
+    struct Opaque {
+        std::vector<Block> solid, edges;
+    };
+    const Opaque& Painted(Vec2 pixels) {
+        for (const auto& [size, cover] : m_opaque) {
+            if (size == pixels) return cover;
+        }
+        // A decoration may be shown at a few sizes at once; the oldest size gives way.
+        if (m_opaque.size() == kEdgeSizesKept) m_opaque.erase(m_opaque.begin());
+        const std::vector<Strip> rounded = RoundedInwards(pixels.y);
+        std::vector<Span> solid;
+        solid.reserve(rounded.size());
+        for (const Strip& strip : rounded) solid.push_back({strip.solidBottom, strip.solidTop});
+        m_opaque.emplace_back(pixels, Opaque{CoverSpans(solid), EdgeBlocks(rounded, pixels)});
+        return m_opaque.back().second;
+    }
     const std::vector<Block>& Below() {
         if (!m_below) m_below = CoverParts(&Strip::bottom, &Strip::solidBottom);
         return *m_below;
@@ -156,18 +176,25 @@ public:
         if (!m_above) m_above = CoverParts(&Strip::solidTop, &Strip::top);
         return *m_above;
     }
-    const std::vector<Block>& Edges(Vec2 pixels) {
-        for (const auto& [size, blocks] : m_edges) {
-            if (size == pixels) return blocks;
-        }
-        // A decoration may be shown at a few sizes at once; the oldest size gives way.
-        if (m_edges.size() == kEdgeSizesKept) m_edges.erase(m_edges.begin());
-        m_edges.emplace_back(pixels, EdgeBlocks(m_strips, pixels));
-        return m_edges.back().second;
-    }
 
 private:
     static constexpr std::size_t kEdgeSizesKept = 4;
+    /// Solid parts are rounded to steps of this many pixels on screen: a sliver thinner than that costs the software
+    /// rasteriser a triangle setup and its edges for a few pixels, and blending those few instead costs less.
+    static constexpr float kSolidStepPixels = 4;
+
+    std::vector<Strip> RoundedInwards(float pixelsHigh) const {
+        std::vector<Strip> rounded = m_strips;
+        if (pixelsHigh <= 0) return rounded;
+        const float step = kSolidStepPixels / pixelsHigh;
+        for (Strip& strip : rounded) {
+            if (strip.solidTop <= strip.solidBottom) continue;
+            const float low = std::min(std::ceil(strip.solidBottom / step) * step, strip.top);
+            strip.solidBottom = low;
+            strip.solidTop = std::max(std::floor(strip.solidTop / step) * step, low);
+        }
+        return rounded;
+    }
 
     bool IsFor(const std::vector<Strip>& strips) const {
         return std::ranges::equal(m_strips, strips, [](const Strip& a, const Strip& b) {
@@ -184,7 +211,7 @@ private:
     std::vector<Strip> m_strips;
     std::vector<Block> m_solid;
     std::optional<std::vector<Block>> m_below, m_above;
-    std::vector<std::pair<Vec2, std::vector<Block>>> m_edges;
+    std::vector<std::pair<Vec2, Opaque>> m_opaque;
 };
 
 } // namespace
@@ -294,12 +321,14 @@ void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect
         vertices.clear();
         indices.clear();
     };
-    addBlocks(cover.Solid());
-    const bool solidIsOpaque = tint.a >= 1;
-    paint(solidIsOpaque ? Blend::Opaque : Blend::Alpha);
-    if (solidIsOpaque) {
-        addBlocks(cover.Edges(glm::abs(m_screenFromLocal.Bounds(rect).Size())));
+    if (tint.a >= 1) {
+        const StripCover::Opaque& opaque = cover.Painted(glm::abs(m_screenFromLocal.Bounds(rect).Size()));
+        addBlocks(opaque.solid);
+        paint(Blend::Opaque);
+        addBlocks(opaque.edges);
     } else {
+        addBlocks(cover.Solid());
+        paint(Blend::Alpha);
         addBlocks(cover.Below());
         addBlocks(cover.Above());
     }

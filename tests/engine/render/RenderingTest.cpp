@@ -361,6 +361,25 @@ TEST(Rendering, LargePicturesArePaintedInFewRectanglesRatherThanStripByStrip) {
     }
 }
 
+TEST(Rendering, SolidPartsThatNearlyLineUpArePaintedAsOneOpaqueRectangle) {
+    // Neighbouring strips whose solid parts start and end two pixels apart, at 200 pixels high.
+    Sprite ragged = *Sprite::Get("worlds/jungle/layer_far");
+    for (size_t i = 0; i < ragged.strips.size(); ++i) {
+        ragged.strips[i] = {0.1f, i % 2 ? 0.305f : 0.315f, i % 2 ? 0.795f : 0.785f, 0.9f};
+    }
+    const auto opaqueTriangles = [&](Color tint) {
+        DrawList frame;
+        Painter(frame, {}, {0, 0, 640, 360}).Draw(&ragged, {0, 0, 640, 200}, Painter::kWhole, tint);
+        int triangles = 0;
+        for (const DrawList::Batch& batch : frame.Batches()) {
+            if (batch.blend == Blend::Opaque) triangles += batch.indices.size() / 3;
+        }
+        return triangles;
+    };
+    EXPECT_EQ(opaqueTriangles({}), 2);
+    EXPECT_EQ(opaqueTriangles({1, 1, 1, 0.5f}), 0) << "a faded picture hides nothing";
+}
+
 TEST(Rendering, ALargePictureShownAtSeveralSizesIsCoveredForEachAsIfShownAtItAlone) {
     const Sprite* shared = Sprite::Get("worlds/jungle/layer_near");
     const auto shapes = [](const Sprite* picture, Vec2 size, Color tint) {
