@@ -118,6 +118,18 @@ TEST_P(PageUpload, AWhitePageShowsItsCoverageOnTheDeviceAndWithoutOneAfterEachEd
     page.Release();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryIsHeldBack = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFreedMemoryIsHeldBack = true;
+#else
+constexpr bool kFreedMemoryIsHeldBack = false;
+#endif
+#else
+constexpr bool kFreedMemoryIsHeldBack = false;
+#endif
+
 /// The memory that the process holds, in bytes.
 long HeldBytes() {
     long pages = 0, resident = 0;
@@ -142,6 +154,7 @@ TEST_P(PageUpload, PagesThatAScreenGivesUpLeaveTheDeviceBeforeTheNextScreensAreR
     const long before = HeldBytes();
     Texture::ReleaseUnkept();
     EXPECT_FALSE(page.IsUploaded());
+    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address checker holds freed memory back from the system";
     EXPECT_LT(HeldBytes(), before - kPageBytes / 2) << "the device still holds the page";
 }
 
