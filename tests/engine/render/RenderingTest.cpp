@@ -67,10 +67,11 @@ TEST(Rendering, BatchesOnePageAndSkipsWhatIsOutOfViewOrOff) {
     EXPECT_EQ(statistics.drawCalls, 1);
     EXPECT_EQ(statistics.triangles, 4);
     EXPECT_NEAR(statistics.overdraw, 8 / (15.36f * 15.36f * 16 / 9), 1e-4f);
+    root->DestroyImmediate();
 }
 
 TEST(Rendering, SavesWhatTheCameraSeesTheRightWayUp) {
-    SpawnBoxes(R"(object "Eye" { position = {100, 50}, Camera { orthographicSize = 2, backgroundColor = "#0000ff" } },
+    const auto root = SpawnBoxes(R"(object "Eye" { position = {100, 50}, Camera { orthographicSize = 2, backgroundColor = "#0000ff" } },
                   box("#00ff00", {98, 51.5}))");
     const auto file = Files::DataFolder() / "shot.png";
     Window::SaveScreenshot(file);
@@ -79,6 +80,7 @@ TEST(Rendering, SavesWhatTheCameraSeesTheRightWayUp) {
     EXPECT_EQ(picture.At(35, 10), kGreen);
     EXPECT_EQ(picture.At(35, 80), kBlue);
     EXPECT_EQ(picture.At(125, 10), kBlue);
+    root->DestroyImmediate();
 }
 
 TEST(Rendering, ARigInsideAScreenKeepsItsOwnOrderAndFadesWithTheScreen) {
@@ -88,6 +90,7 @@ TEST(Rendering, ARigInsideAScreenKeepsItsOwnOrderAndFadesWithTheScreen) {
     EXPECT_EQ(ColorAt({0, 0}), kRed);
     root->GetComponentInChildren<CanvasGroup>()->alpha = 0;
     EXPECT_EQ(ColorAt({0, 0}), kBlack);
+    root->DestroyImmediate();
 }
 
 TEST(Rendering, PlainColourIsPaintedFromNoPageWhicheverWayItIsFitted) {
