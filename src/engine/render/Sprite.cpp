@@ -85,6 +85,7 @@ public:
         Texture* full;
         Texture* half;
         Vec2 size;
+        std::string set;
     };
 
     std::map<std::string, Sprite, std::less<>> sprites;
@@ -102,8 +103,8 @@ private:
         Texture* full = texture("file", size, holdsOnePicture ? AsDrawn : ToWindow);
         Texture* half = holdsOnePicture ? full : texture("half", glm::floor(size / 2.0f), AsFile);
         if (half != full) full->SetHalfCopy(half);
-        m_pages.push_back({full, half, size});
-        if (const auto set = entry.value("set", ""); !set.empty()) sets[set].push_back(m_pages.back());
+        m_pages.push_back({full, half, size, entry.value("set", "")});
+        if (!m_pages.back().set.empty()) sets[m_pages.back().set].push_back(m_pages.back());
     }
 
     void AddSprite(const std::string& id, const nlohmann::json& entry) {
@@ -117,7 +118,8 @@ private:
                   .pivot = {pivot.x, 1 - pivot.y},
                   .pixelsPerUnit = entry.at("ppu"),
                   .page = page.full,
-                  .halfPage = page.half};
+                  .halfPage = page.half,
+                  .set = page.set};
         for (const auto& strip : entry.value("strips", nlohmann::json::array())) {
             sprite.strips.push_back({strip.at(0), strip.at(1), strip.at(2), strip.at(3)});
         }
@@ -166,7 +168,9 @@ std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
 
 void Sprite::Preload(std::string_view folder, Shown shown) {
     if (!Window::Target()) return;
-    for (const Sprite* sprite : InFolder(folder)) (shown == Shown::Small ? sprite->halfPage : sprite->page)->Keep();
+    for (const Sprite* sprite : InFolder(folder)) {
+        if (sprite->set.empty()) (shown == Shown::Small ? sprite->halfPage : sprite->page)->Keep();
+    }
 }
 
 namespace {
@@ -193,6 +197,13 @@ void Sprite::ReadAhead(std::string_view folder) {
 
 void Sprite::ReadAheadSet(std::string_view set) {
     for (const auto& page : PagesOfSet(set)) page.full->ReadAhead();
+}
+
+void Sprite::UnloadSet(std::string_view set) {
+    for (const auto& page : PagesOfSet(set)) {
+        page.full->Release();
+        if (page.half != page.full) page.half->Release();
+    }
 }
 
 void Sprite::Unload(std::string_view folder) {

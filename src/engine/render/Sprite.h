@@ -26,13 +26,16 @@ public:
     /// Pages load when they are first drawn. These two keep a folder's pages loaded from the end of the frame on (see
     /// `Texture::Keep`), and free them; the half copies, which only smaller pictures need, load when first wanted.
     /// A folder whose pictures a screen shows only below half their size keeps only its half copies, and a picture
-    /// shown larger after all is drawn from the half copy while its full page is read.
+    /// shown larger after all is drawn from the half copy while its full page is read. The pictures of the folder that
+    /// a set gathered are not kept: their pages are the set's, which `PreloadSet` keeps.
     enum class Shown { AtAnySize, Small };
     static void Preload(std::string_view folder, Shown shown = Shown::AtAnySize);
     /// The same for the pages of a set that the bake gathered from several folders (see data/art/sets.txt), such as
     /// the pictures a race draws, which would otherwise share their pages with every menu's.
     static void PreloadSet(std::string_view set, Shown shown = Shown::AtAnySize);
     static void Unload(std::string_view folder);
+    /// Frees a set's pages and their half copies, also those read ahead but never drawn, which would hold their pixels.
+    static void UnloadSet(std::string_view set);
     /// Starts reading the full pages of a folder, or of a set, in the background, before there is a window to load
     /// them into. A page read but never drawn holds its pixels until it is released, so read only what will be shown.
     static void ReadAhead(std::string_view folder);
@@ -66,6 +69,8 @@ public:
     Vec4 border{0};
     Texture* page = nullptr;
     Texture* halfPage = nullptr;
+    /// The set whose pages it is on, or empty when it shares those of its folder.
+    std::string set;
     /// Its height is negative, since a page's rows run downward.
     Rect onPage;
 

@@ -17,8 +17,6 @@ namespace {
 /// their pages would stay on the graphics card for a minute undrawn. The portal's leaves once it is behind.
 constexpr std::string_view kPortal = "portal";
 constexpr std::string_view kFinishLine = "finish_line";
-/// The lobby's picture of a world, on a page of the lobby's own, which a race never shows.
-constexpr std::string_view kVote = "vote";
 /// About five seconds ahead at a racer's speed, the finish line's page is read in the background and then kept,
 /// well before the camera shows it.
 constexpr float kFinishLineAheadUnits = 75;
@@ -40,12 +38,15 @@ void KeepFinishLineWhenNear() {
 
 const LoopHook finishLineHook(Phase::Late, &KeepFinishLineWhenNear);
 
+std::string WorldName(LevelTheme theme) { return Helpers::ToLower(Themes::GetThemeName(theme)); }
+
+/// The pages that a set gathered from the world's folder, such as the lobby's picture of it, are for other screens.
 void PreloadWorld(LevelTheme theme) {
-    for (const Sprite* sprite : Sprite::InFolder("worlds/" + Helpers::ToLower(Themes::GetThemeName(theme)))) {
+    for (const Sprite* sprite : Sprite::InFolder("worlds/" + WorldName(theme))) {
         const std::string name = sprite->Name();
         if (name == kFinishLine) {
             finishLinePage = sprite->page;
-        } else if (name != kPortal && name != kVote) {
+        } else if (name != kPortal && sprite->set.empty()) {
             sprite->page->Keep();
         }
     }
@@ -58,6 +59,8 @@ void PreloadRaceArt(LevelTheme theme) {
     // The screen before goes first; its pages would otherwise stay beside the race's for seconds.
     Texture::ReleaseUnkept();
     for (const char* folder : {"objects", "weapons", "particles"}) Sprite::Preload(folder);
+    // The objects that only one world's levels show are on pages of that world's own.
+    Sprite::PreloadSet("objects_" + WorldName(theme));
     // Of the menus' folders the race draws a handful of pictures, which the bake puts on pages of their own.
     Sprite::PreloadSet("race");
     Sprite::PreloadSet("race_and_menus");

@@ -1,22 +1,80 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <set>
 
 #include "engine/app/Files.h"
+#include "engine/motion/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Template.h"
+#include "game/core/pools/AssetPoolItem.h"
+#include "game/level/LevelSegmentList.h"
 #include "game/race/RaceArt.h"
 #include "support/engine/EngineTest.h"
 
 namespace Trevalon {
 namespace {
 
+using engine::Assets;
 using engine::Bitmap;
 using engine::Files;
+using engine::ParticleEmitter;
+using engine::Search;
 using engine::Sprite;
+using engine::SpriteRenderer;
+using engine::Template;
 using engine::Texture;
 using engine::Window;
+using enum LevelTheme;
+
+struct World {
+    LevelTheme theme;
+    const char* name;
+};
+constexpr World kWorlds[] = {{JUNGLE, "Jungle"}, {EGYPT, "Egypt"}, {SNOW, "Snow"}};
+
+void AddPictures(const Template& prefab, std::set<const Sprite*>& pictures) {
+    ASSERT_TRUE(prefab);
+    for (const auto& renderer : prefab.Root()->GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        pictures.insert(renderer->sprite);
+    }
+    for (const auto& emitter : prefab.Root()->GetComponentsInChildren<ParticleEmitter>(Search::IncludeInactive)) {
+        pictures.insert(emitter->sprite);
+        pictures.insert(emitter->sprites.begin(), emitter->sprites.end());
+    }
+}
+
+/// What a race in that world can show, read from the data: its segments, its scenery, and the pooled objects that a
+/// race makes, which skills, weapons and pick-ups show in any world.
+std::set<const Sprite*> PicturesOfRaces(const World& world) {
+    std::set<const Sprite*> pictures;
+    const auto catalogue = Assets::Load<LevelSegmentList>("Data/LevelSegmentList");
+    for (const auto* list : {&catalogue->m_segments, &catalogue->m_specialSegments}) {
+        for (const auto& segment : *list) {
+            if (segment.theme == world.theme) AddPictures(Template::Load(segment.prefabPath), pictures);
+        }
+    }
+    // The tutorial's race is in the jungle too.
+    if (world.theme == JUNGLE) AddPictures(Template::Load("Prefabs/Levels/Segments/Special/Jungle_Tutorial"), pictures);
+    for (const auto& path : Assets::List(std::string("Prefabs/Levels/Scenery/") + world.name)) {
+        AddPictures(Template::Load(path), pictures);
+    }
+    for (const auto& item : Assets::Load<AssetPoolMap>("Data/AssetPoolMap")->data) {
+        if (item->category == AssetPoolItemCategory::GAME) AddPictures(Template::Load(item->resourcePath), pictures);
+    }
+    pictures.erase(nullptr);
+    // The rigs show a stand-in hero and pet until they are dressed as the racers, whose pictures the race keeps.
+    std::erase_if(pictures, [](const Sprite* picture) {
+        return picture->id.starts_with("heroes/") || picture->id.starts_with("pets/");
+    });
+    return pictures;
+}
+
+bool IsOnAKeptPage(const Sprite* picture) { return picture->page->IsUploaded() || picture->halfPage->IsUploaded(); }
 
 class RaceArt : public ::testing::Test {
 protected:
@@ -57,6 +115,40 @@ TEST_F(RaceArt, ARaceKeepsOnlyTheHalfCopiesOfWhatItShowsSmallFromTheMenusPages) 
     }
     EXPECT_TRUE(star->page->IsUploaded()) << "the menus' widgets that a race shows at their size stay whole";
     ReleaseRaceArt();
+}
+
+TEST_F(RaceArt, EveryPictureThatARacesLevelsOrEffectsCanShowIsOnAPageItKeeps) {
+    for (const World& world : kWorlds) {
+        const auto pictures = PicturesOfRaces(world);
+        ASSERT_GT(pictures.size(), 50u) << world.name;
+        PreloadRaceArt(world.theme);
+        Texture::ReleaseUndrawn();
+        for (const Sprite* picture : pictures) {
+            // The race reads these two at their own times.
+            if (picture->Name() == "portal" || picture->Name() == "finish_line") continue;
+            EXPECT_TRUE(IsOnAKeptPage(picture))
+                << world.name << ": " << picture->id << " would be read when first shown";
+        }
+        ReleaseRaceArt();
+    }
+}
+
+TEST_F(RaceArt, ARaceKeepsNoPageForWhatOnlyAnotherWorldShows) {
+    // Objects that two worlds show share the page of those that all show.
+    std::map<const Sprite*, std::set<LevelTheme>> shownIn;
+    for (const World& world : kWorlds) {
+        for (const Sprite* picture : PicturesOfRaces(world)) shownIn[picture].insert(world.theme);
+    }
+    for (const World& world : kWorlds) {
+        PreloadRaceArt(world.theme);
+        Texture::ReleaseUndrawn();
+        for (const auto& [picture, worlds] : shownIn) {
+            if (worlds.size() == 1 && !worlds.contains(world.theme)) {
+                EXPECT_FALSE(IsOnAKeptPage(picture)) << world.name << " keeps the page of " << picture->id;
+            }
+        }
+        ReleaseRaceArt();
+    }
 }
 
 } // namespace
