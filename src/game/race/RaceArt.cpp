@@ -76,6 +76,8 @@ void PreloadRaceArt(LevelTheme theme) {
 
 void ReleaseRaceArt() {
     finishLinePage = nullptr;
+    // Read ahead for a countdown that may never have been shown.
+    Sprite::UnloadSet("countdown");
     Texture::KeepNone();
     Texture::ReleaseUnkept();
 }

@@ -151,5 +151,17 @@ TEST_F(RaceArt, ARaceKeepsNoPageForWhatOnlyAnotherWorldShows) {
     }
 }
 
+TEST_F(RaceArt, TheCountdownsNumbersAreOnAPageThatTheRaceDoesNotKeep) {
+    PreloadRaceArt(SNOW);
+    Texture::ReleaseUndrawn();
+    for (const char* id : {"ui/countdown_3", "ui/countdown_go"}) {
+        const Sprite* number = Sprite::Get(id);
+        ASSERT_TRUE(number);
+        EXPECT_FALSE(IsOnAKeptPage(number)) << id << " would stay on the graphics card all race";
+    }
+    EXPECT_TRUE(IsOnAKeptPage(Sprite::Get("ui/hud_pet_button")));
+    ReleaseRaceArt();
+}
+
 } // namespace
 } // namespace Trevalon

@@ -11,7 +11,8 @@ class Sprite;
 
 namespace Trevalon {
 
-/// Spells out the start portal's lights. The picture is switched on anew for each, which plays its animations.
+/// Spells out the start portal's lights. The picture is switched on anew for each, which plays its animations. Its
+/// pictures are on a page that no screen keeps, read as the countdown is about to begin.
 class UI_Countdown : public View {
 public:
     Ref<Image> picture;
