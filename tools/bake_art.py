@@ -14,7 +14,8 @@ pixels, and it may carry:
 
 DATA/art/sets.txt may gather pictures of several folders on pages of their own, apart from the rest of their folders,
 so that a screen that draws only those keeps only their pages. A line "[name]" opens a set; each line after it is a
-picture's id, or the start of ids followed by "*"; "#" starts a comment.
+picture's id, or the start of ids followed by "*"; "#" starts a comment. A picture named by its id belongs to the set
+that names it, also when another takes it in by the start of its id.
 
 Sprites and pages are cached by content under $XDG_CACHE_HOME/trevalon/art, which every build folder shares and which
 can be deleted at any time between builds.
@@ -263,13 +264,16 @@ def read_sets(path):
 
 def put_in_sets(sprites, sets):
     """Gives each sprite its set; returns the lines that name no picture."""
-    unmatched = []
-    for name, id, is_start in sets:
+    unmatched, by_name = [], set()
+    # Starts of ids first, so that a picture named by its id can then leave the set that took it in.
+    for name, id, is_start in sorted(sets, key=lambda line: not line[2]):
         members = [sprite for sprite in sprites if (sprite.id.startswith(id) if is_start else sprite.id == id)]
         for sprite in members:
-            if sprite.set and sprite.set != name:
+            if sprite.set and sprite.set != name and (is_start or sprite.id in by_name):
                 raise BadPicture(f'"{sprite.id}" is in both [{sprite.set}] and [{name}]')
             sprite.set = name
+            if not is_start:
+                by_name.add(sprite.id)
         if not members:
             unmatched.append(id + ("*" if is_start else ""))
     return unmatched

@@ -133,7 +133,7 @@ class BakeArt(unittest.TestCase):
         for id in ("ui/hud_a", "ui/hud_b", "ui/menu", "icons/skills/a", "icons/shop"):
             self.draw(id, "red")
         self.draw("ui/hud_tile", "red", attributes='data-tile="true"')
-        self.write_sets("# the race's\n[race]\nui/hud_*\nicons/skills/a  # a weapon\n")
+        self.write_sets("# the race's\n[race]\nui/hud_*\nicons/skills/a  # a weapon\n[tiles]\nui/hud_tile\n")
         self.bake()
         pages = self.index["pages"]
         page_of = {id: pages[sprite["page"]] for id, sprite in self.index["sprites"].items()}
@@ -142,7 +142,7 @@ class BakeArt(unittest.TestCase):
         self.assertNotEqual(page_of["ui/hud_a"], page_of["ui/menu"])
         self.assertEqual(
             {id: page["set"] for id, page in page_of.items()},
-            {"ui/hud_a": "race", "ui/hud_b": "race", "ui/hud_tile": "race", "icons/skills/a": "race", "ui/menu": "",
+            {"ui/hud_a": "race", "ui/hud_b": "race", "ui/hud_tile": "tiles", "icons/skills/a": "race", "ui/menu": "",
              "icons/shop": ""},
         )
         # The sets are part of what the bake watches.
@@ -156,7 +156,8 @@ class BakeArt(unittest.TestCase):
             ("[race]\nui/b\n", 'there is no picture "ui/b"'),
             ("[race]\nui/x*\n", 'there is no picture "ui/x\\*"'),
             ("ui/a\n", 'line 1: "ui/a" is neither'),
-            ("[race]\nui/a\n[menus]\nui/*\n", '"ui/a" is in both \\[race\\] and \\[menus\\]'),
+            ("[race]\nui/a\n[menus]\nui/a\n", '"ui/a" is in both \\[race\\] and \\[menus\\]'),
+            ("[race]\nui/*\n[menus]\nui/a*\n", '"ui/a" is in both \\[race\\] and \\[menus\\]'),
         ):
             self.write_sets(text)
             for result in (self.bake(), self.bake()):
