@@ -63,7 +63,7 @@ void PreloadRaceArt(LevelTheme theme) {
     Sprite::PreloadSet("objects_" + WorldName(theme));
     // Of the menus' folders the race draws a handful of pictures, which the bake puts on pages of their own.
     Sprite::PreloadSet("race");
-    Sprite::PreloadSet("notices");
+    Sprite::PreloadSet("race_icons");
     Sprite::PreloadSet("race_and_menus");
     Sprite::PreloadSet("small_in_race", Sprite::Shown::Small);
     PreloadWorld(theme);
