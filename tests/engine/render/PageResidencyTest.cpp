@@ -125,7 +125,7 @@ TEST_F(PageResidency, AScreenThatKeepsItsPagesFreesThoseOfTheScreenBeforeFirst) 
 TEST_F(PageResidency, ASetOfPicturesKeepsItsOwnPagesAndNotThoseOfTheFoldersItCameFrom) {
     // The shipped atlas: a race's HUD and the home screen's cards share a folder, not a set.
     const Sprite* hud = Sprite::Get("ui/hud_pet_button");
-    const Sprite* skill = Sprite::Get("icons/skills/icon_skill_freeze");
+    const Sprite* skill = Sprite::Get("icons/skills/icon_skill_berserker");
     const Sprite* card = Sprite::Get("ui/card_gold");
     ASSERT_TRUE(hud && skill && card);
     Sprite::PreloadSet("race");
