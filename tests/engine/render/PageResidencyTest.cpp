@@ -140,5 +140,19 @@ TEST_F(PageResidency, ASetOfPicturesKeepsItsOwnPagesAndNotThoseOfTheFoldersItCam
     for (const Sprite* sprite : {hud, skill}) sprite->page->Release();
 }
 
+TEST_F(PageResidency, ASetReadAheadButNeverDrawnLetsGoOfWhatItReadWhenUnloaded) {
+    // The shipped atlas: the countdown's numbers, read as a race's portal wakes, of a race that may end before it
+    // counts.
+    const Sprite* number = Sprite::Get("ui/countdown_3");
+    ASSERT_TRUE(number);
+    Sprite::ReadAheadSet("countdown");
+    WaitUntilRead(*number->page);
+    ASSERT_TRUE(number->page->IsReadyToUpload());
+
+    Sprite::UnloadSet("countdown");
+    EXPECT_FALSE(number->page->IsReadyToUpload()) << "its pixels would be held until the next race";
+    EXPECT_FALSE(number->page->IsUploaded());
+}
+
 } // namespace
 } // namespace engine
