@@ -13,6 +13,7 @@
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UprightRects.h"
 
 namespace engine {
 namespace {
@@ -49,11 +50,11 @@ SDL_BlendMode ToSdl(Blend blend) {
 }
 
 /// The draw list's y points up and the device's down.
-std::vector<SDL_Vertex> ToDevice(const DrawList::Batch& batch) {
+std::vector<SDL_Vertex> ToDevice(std::span<const DrawList::Vertex> from) {
     const float height = Window::Height();
-    std::vector<SDL_Vertex> vertices(batch.vertices.size());
+    std::vector<SDL_Vertex> vertices(from.size());
     SDL_Vertex* out = vertices.data();
-    for (const DrawList::Vertex& vertex : batch.vertices) {
+    for (const DrawList::Vertex& vertex : from) {
         *out++ = {{vertex.position.x, height - vertex.position.y},
                   {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
                   {vertex.uv.x, vertex.uv.y}};
@@ -61,10 +62,18 @@ std::vector<SDL_Vertex> ToDevice(const DrawList::Batch& batch) {
     return vertices;
 }
 
+int Pixels(float value) { return static_cast<int>(std::lround(value)); }
+
 SDL_Rect ToDevice(const Rect& clip) {
-    const auto pixels = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {pixels(clip.x), pixels(Window::Height() - clip.Max().y), pixels(clip.Max().x) - pixels(clip.x),
-            pixels(clip.Max().y) - pixels(clip.y)};
+    return {Pixels(clip.x), Pixels(Window::Height() - clip.Max().y), Pixels(clip.Max().x) - Pixels(clip.x),
+            Pixels(clip.Max().y) - Pixels(clip.y)};
+}
+
+/// The pixels that the device paints of a batch, in the draw list's terms.
+Rect Shown(const Rect& clip) {
+    const Vec2 low = glm::max(Vec2(Pixels(clip.x), Pixels(clip.y)), Vec2(0));
+    const Vec2 high = glm::min(Vec2(Pixels(clip.Max().x), Pixels(clip.Max().y)), Vec2(Window::Size()));
+    return Rect::Between(low, glm::max(low, high));
 }
 
 /// The pages that are new to a frame, such as the first, are read a few at a time side by side, so that it waits about
@@ -89,9 +98,11 @@ void Paint(const DrawList& frame, Color background) {
         SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
         const SDL_Rect clip = ToDevice(batch.clip);
         SDL_RenderSetClipRect(device, &clip);
-        const std::vector<SDL_Vertex> vertices = ToDevice(batch);
-        SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), batch.indices.data(),
-                           batch.indices.size());
+        std::vector<DrawList::Vertex> corners = batch.vertices;
+        std::vector<int> indices = batch.indices;
+        CutUprightRects(Shown(batch.clip), corners, indices);
+        const std::vector<SDL_Vertex> vertices = ToDevice(corners);
+        SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), indices.data(), indices.size());
     }
     SDL_RenderSetClipRect(device, nullptr);
     Texture::ReleaseUndrawn();

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -156,6 +157,38 @@ TEST_P(PageUpload, PagesThatAScreenGivesUpLeaveTheDeviceBeforeTheNextScreensAreR
     EXPECT_FALSE(page.IsUploaded());
     if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address checker holds freed memory back from the system";
     EXPECT_LT(HeldBytes(), before - kPageBytes / 2) << "the device still holds the page";
+}
+
+TEST_P(PageUpload, APictureReachingBeyondTheWindowShowsTheSameTexelsAsWithoutADevice) {
+    // SDL's software device rounds a picture a fraction of a pixel off the grid its own way, cut at the edge or not.
+    if (GetParam() != "opengl") GTEST_SKIP() << "only the GL device paints such a picture texel for texel as we do";
+    // Rows and columns each of their own colour, so that texels shifted by the cut at the window's edge show.
+    Bitmap pixels(kWidth, kHeight);
+    for (int row = 0; row < kHeight; ++row) {
+        for (int column = 0; column < kWidth; ++column) {
+            pixels.At(column, row) = {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(255 - row),
+                                      static_cast<std::uint8_t>(30 * column), 255};
+        }
+    }
+    Texture page(std::move(pixels));
+    // One to one, a fraction of a pixel off the grid, over the window's left and top edges.
+    const float left = -3.4f, top = static_cast<float>(Window::Height()) + 20.6f;
+    const std::array<DrawList::Vertex, 4> corners{{{{left, top - kHeight}, {255, 255, 255, 255}, {0, 1}},
+                                                   {{left + kWidth, top - kHeight}, {255, 255, 255, 255}, {1, 1}},
+                                                   {{left + kWidth, top}, {255, 255, 255, 255}, {1, 0}},
+                                                   {{left, top}, {255, 255, 255, 255}, {0, 0}}}};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    DrawList frame;
+    frame.Add({.texture = &page, .blend = Blend::Opaque, .clip = Rect::Between({0, 0}, Window::Size())}, corners,
+              indices);
+    const Bitmap drawn = Window::ReadBack(frame, Color{0, 0, 0, 1});
+    const Bitmap painted = Rasterise(frame, Window::Width(), Window::Height(), Color{0, 0, 0, 1});
+    for (int row = 0; row < kHeight; ++row) {
+        for (int column = 0; column < kWidth; ++column) {
+            EXPECT_EQ(drawn.At(column, row), painted.At(column, row)) << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(drawn.At(0, 0), (Pixel{21, 234, 90, 255})) << "the texel at the window's corner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PageUpload, ::testing::Values("software", "opengl"),
