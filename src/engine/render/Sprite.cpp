@@ -166,10 +166,22 @@ std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
     return found;
 }
 
+namespace {
+
+void KeepAsShown(Texture& full, Texture& half, Sprite::Shown shown) {
+    switch (shown) {
+        case Sprite::Shown::Small: return half.Keep();
+        case Sprite::Shown::LargeAtAnyMoment: return full.KeepWhole();
+        default: return full.Keep();
+    }
+}
+
+} // namespace
+
 void Sprite::Preload(std::string_view folder, Shown shown) {
     if (!Window::Target()) return;
     for (const Sprite* sprite : InFolder(folder)) {
-        if (sprite->set.empty()) (shown == Shown::Small ? sprite->halfPage : sprite->page)->Keep();
+        if (sprite->set.empty()) KeepAsShown(*sprite->page, *sprite->halfPage, shown);
     }
 }
 
@@ -188,7 +200,7 @@ const std::vector<Atlas::Page>& PagesOfSet(std::string_view set) {
 void Sprite::PreloadSet(std::string_view set, Shown shown) {
     const auto& pages = PagesOfSet(set);
     if (!Window::Target()) return;
-    for (const auto& page : pages) (shown == Shown::Small ? page.half : page.full)->Keep();
+    for (const auto& page : pages) KeepAsShown(*page.full, *page.half, shown);
 }
 
 void Sprite::ReadAhead(std::string_view folder) {

@@ -28,7 +28,9 @@ public:
     /// A folder whose pictures a screen shows only below half their size keeps only its half copies, and a picture
     /// shown larger after all is drawn from the half copy while its full page is read. The pictures of the folder that
     /// a set gathered are not kept: their pages are the set's, which `PreloadSet` keeps.
-    enum class Shown { AtAnySize, Small };
+    /// `LargeAtAnyMoment`: shown at any size, and its pages kept whole even while only small ones have been shown for
+    /// a while, such as a level's objects.
+    enum class Shown { AtAnySize, Small, LargeAtAnyMoment };
     static void Preload(std::string_view folder, Shown shown = Shown::AtAnySize);
     /// The same for the pages of a set that the bake gathered from several folders (see data/art/sets.txt), such as
     /// the pictures a race draws, which would otherwise share their pages with every menu's.

@@ -207,6 +207,7 @@ void Texture::Release() {
     if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
     m_uploaded = nullptr;
     m_kept = false;
+    m_keptWhole = false;
     // Pages filled at run time are never listed, and some outlive the list at exit.
     if (!m_file.empty()) std::erase(onTheCard, this);
     std::erase(toLoad, this);
@@ -232,8 +233,8 @@ void Texture::ReleaseUndrawnSince(int drawnSince) {
     for (Texture* page : onTheCard) {
         if (!page->m_kept && page->m_drawnInFrame < drawnSince) {
             undrawn.push_back(page);
-        } else if (page->m_kept && page->m_drawnInFrame < longUndrawn && page->m_half && page->m_half->IsUploaded() &&
-                   page->m_half->m_drawnInFrame >= longUndrawn) {
+        } else if (page->m_kept && !page->m_keptWhole && page->m_drawnInFrame < longUndrawn && page->m_half &&
+                   page->m_half->IsUploaded() && page->m_half->m_drawnInFrame >= longUndrawn) {
             // Its pictures are all shown small, such as a race's heroes and icons: the half copy stays in its place.
             page->m_half->Keep();
             undrawn.push_back(page);
@@ -247,9 +248,14 @@ void Texture::Keep() {
     if (!IsUploaded() && std::ranges::find(toLoad, this) == toLoad.end()) toLoad.push_back(this);
 }
 
+void Texture::KeepWhole() {
+    Keep();
+    m_keptWhole = true;
+}
+
 void Texture::KeepNone() {
-    for (Texture* page : onTheCard) page->m_kept = false;
-    for (Texture* page : toLoad) page->m_kept = false;
+    for (Texture* page : onTheCard) page->m_kept = page->m_keptWhole = false;
+    for (Texture* page : toLoad) page->m_kept = page->m_keptWhole = false;
     toLoad.clear();
 }
 

@@ -80,6 +80,10 @@ public:
     /// Keeps the page on the graphics card until `Release`, drawn or not, as a screen does with what it may need at any
     /// moment: reading it then would hold up a frame. One not yet there is loaded at the end of the frame.
     void Keep();
+    /// Keeps it as `Keep` does, and its half copy never stands in for it, as it may for a page whose pictures have all
+    /// been shown small for a while: for pictures that may come on screen large at any moment, such as a level's
+    /// objects, which would otherwise show blurred until the page is read again.
+    void KeepWhole();
     /// The screen that kept its pages is gone: they leave the graphics card as others do, once undrawn for a while.
     static void KeepNone();
     /// The same page at half the size, for pictures shown small. While it is drawn and this one is not, this one leaves
@@ -143,6 +147,7 @@ private:
     SDL_Texture* m_uploaded = nullptr;
     Sampling m_sampling = Sampling::Filtered;
     bool m_kept = false;
+    bool m_keptWhole = false;
     Texture* m_half = nullptr;
     int m_drawnInFrame = 0;
     int m_targetGeneration = 0;

@@ -58,9 +58,11 @@ void PreloadRaceArt(LevelTheme theme) {
     if (Window::IsHeadless()) return;
     // The screen before goes first; its pages would otherwise stay beside the race's for seconds.
     Texture::ReleaseUnkept();
-    for (const char* folder : {"objects", "weapons", "particles"}) Sprite::Preload(folder);
-    // The objects that only one world's levels show are on pages of that world's own.
-    Sprite::PreloadSet("objects_" + WorldName(theme));
+    for (const char* folder : {"weapons", "particles"}) Sprite::Preload(folder);
+    // A level's objects come on screen at any moment, and large. Those that only one world's levels show are on pages
+    // of that world's own.
+    Sprite::Preload("objects", Sprite::Shown::LargeAtAnyMoment);
+    Sprite::PreloadSet("objects_" + WorldName(theme), Sprite::Shown::LargeAtAnyMoment);
     // Of the menus' folders the race draws a handful of pictures, which the bake puts on pages of their own.
     Sprite::PreloadSet("race");
     Sprite::PreloadSet("race_icons");

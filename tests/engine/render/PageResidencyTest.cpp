@@ -71,6 +71,20 @@ TEST_F(PageResidency, AKeptPageWhosePicturesAreAllShownSmallGivesWayToItsHalfCop
     EXPECT_EQ(sprite.PageFor(64 * 32), &full);
 }
 
+TEST_F(PageResidency, APageKeptWholeStaysWhileItsPicturesAreShownSmall) {
+    // As a level's objects: an icicle shown small for a while, and then an ice block comes on screen large.
+    full.SetHalfCopy(&half);
+    const Sprite sprite{.id = "a/b", .pixelSize = {64, 32}, .page = &full, .halfPage = &half};
+    full.KeepWhole();
+    Frames(1);
+    ASSERT_TRUE(full.IsUploaded());
+    sprite.PageFor(100);
+    WaitUntilRead(half);
+    for (int frame = 0; frame < kWhileUndrawn; ++frame) Frames(1, {sprite.PageFor(100)});
+    EXPECT_TRUE(full.IsUploaded());
+    EXPECT_EQ(sprite.PageFor(64 * 32), &full) << "shown large at once, not from its half copy";
+}
+
 TEST_F(PageResidency, AHalfCopyStandsInForItsFullPageWhileItNeedNotBeStretched) {
     // At 720 pixels the full page is read at 0.72 of its file, so a picture at half of that is still smaller than on
     // its half copy, which is half of the file: reading the full page for it would cost memory and show nothing more.
