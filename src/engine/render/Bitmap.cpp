@@ -62,30 +62,38 @@ Surface Decode(const std::filesystem::path& file) {
 }
 
 /// Resamples the rows that `row(y)` gives, of `width` pixels each, asking for them in order; a row may be asked for
-/// again right after itself, but never one before it.
-Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int height, int newWidth, int newHeight) {
-    Bitmap result(newWidth, newHeight);
+/// again right after itself, but never one before it. Of the result at `newWidth` by `newHeight` it makes only the
+/// block `part`, from the same taps as the whole, so that the block is the same pixel for pixel.
+Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int height, int newWidth, int newHeight,
+                     const PixelRect& part) {
+    Bitmap result(part.width, part.height);
+    if (part.width <= 0 || part.height <= 0) return result;
     const std::vector<Taps> across = TapsBetween(width, newWidth), down = TapsBetween(height, newHeight);
+    // Only the columns of the file that the block's own taps reach are summed.
+    const Taps& last = across[part.x + part.width - 1];
+    const int fromColumn = across[part.x].first;
+    const int toColumn = std::min(width, last.first + static_cast<int>(last.weights.size()));
     std::vector<float> sums(width * 4);
-    for (int y = 0; y < newHeight; ++y) {
+    for (int y = part.y; y < part.y + part.height; ++y) {
         std::ranges::fill(sums, 0.0f);
         for (size_t k = 0; k < down[y].weights.size(); ++k) {
             const float weight = down[y].weights[k];
             const Pixel* source = row(down[y].first + static_cast<int>(k));
-            for (int x = 0; x < width; ++x) {
+            for (int x = fromColumn; x < toColumn; ++x) {
                 sums[4 * x] += source[x].r * weight;
                 sums[4 * x + 1] += source[x].g * weight;
                 sums[4 * x + 2] += source[x].b * weight;
                 sums[4 * x + 3] += source[x].a * weight;
             }
         }
-        for (int x = 0; x < newWidth; ++x) {
+        for (int x = part.x; x < part.x + part.width; ++x) {
             float sum[4] = {};
             for (size_t k = 0; k < across[x].weights.size(); ++k) {
                 const float* source = &sums[4 * (across[x].first + k)];
                 for (int channel = 0; channel < 4; ++channel) sum[channel] += source[channel] * across[x].weights[k];
             }
-            result.At(x, y) = {ToByte(sum[0] / 255), ToByte(sum[1] / 255), ToByte(sum[2] / 255), ToByte(sum[3] / 255)};
+            result.At(x - part.x, y - part.y) = {ToByte(sum[0] / 255), ToByte(sum[1] / 255), ToByte(sum[2] / 255),
+                                                 ToByte(sum[3] / 255)};
         }
     }
     return result;
@@ -93,7 +101,8 @@ Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int
 
 /// Reads a PNG file a row at a time into the bitmap of that size, so that only a few of its rows are ever held
 /// beside the bitmap. Empty for a file that is not a plain PNG, which the caller decodes whole.
-std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidth, int newHeight) {
+std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidth, int newHeight,
+                                  const PixelRect& part) {
     const std::unique_ptr<FILE, decltype(&std::fclose)> input(std::fopen(file.c_str(), "rb"), &std::fclose);
     png_byte signature[8];
     if (!input || std::fread(signature, 1, sizeof signature, input.get()) != sizeof signature ||
@@ -135,7 +144,7 @@ std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidt
         }
         return &rows[(y % ring) * width];
     };
-    return ResampledRows(row, width, height, newWidth, newHeight);
+    return ResampledRows(row, width, height, newWidth, newHeight, part);
 }
 
 Bitmap Copied(SDL_Surface* loaded) {
@@ -154,16 +163,39 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height)
 Bitmap Bitmap::Load(const std::filesystem::path& file) { return Copied(Decode(file).get()); }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file, int width, int height) {
-    if (std::optional<Bitmap> read = ReadPngRows(file, width, height)) return std::move(*read);
+    return Load(file, width, height, {0, 0, width, height});
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& file, int width, int height, const PixelRect& part) {
+    if (part.x < 0 || part.y < 0 || part.x + part.width > width || part.y + part.height > height) {
+        throw std::out_of_range(fmt::format("{}: a block beyond the picture", file.string()));
+    }
+    if (std::optional<Bitmap> read = ReadPngRows(file, width, height, part)) return std::move(*read);
     Surface loaded = Decode(file);
-    if (loaded->w == width && loaded->h == height) return Copied(loaded.get());
+    const bool whole = part == PixelRect{0, 0, width, height};
+    if (loaded->w == width && loaded->h == height) {
+        Bitmap copy = Copied(loaded.get());
+        return whole ? copy : copy.Cropped(part);
+    }
     // Most pages are decoded in the bitmap's own layout already; the others are copied into it first.
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) return Copied(loaded.get()).Resampled(width, height);
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        const Bitmap copy = Copied(loaded.get());
+        return ResampledRows([&](int y) { return &copy.At(0, y); }, copy.width, copy.height, width, height, part);
+    }
     if (SDL_MUSTLOCK(loaded.get())) SDL_LockSurface(loaded.get());
-    Bitmap result = Resampled(static_cast<const Pixel*>(loaded->pixels), loaded->w, loaded->h,
-                              loaded->pitch / static_cast<int>(sizeof(Pixel)), width, height);
+    const auto* rows = static_cast<const Pixel*>(loaded->pixels);
+    const auto stride = static_cast<size_t>(loaded->pitch / static_cast<int>(sizeof(Pixel)));
+    Bitmap result = ResampledRows([&](int y) { return rows + y * stride; }, loaded->w, loaded->h, width, height, part);
     if (SDL_MUSTLOCK(loaded.get())) SDL_UnlockSurface(loaded.get());
     return result;
+}
+
+Bitmap Bitmap::Cropped(const PixelRect& part) const {
+    Bitmap block(part.width, part.height);
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(&At(part.x, part.y + y), part.width, &block.At(0, y));
+    }
+    return block;
 }
 
 Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
@@ -172,7 +204,7 @@ Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
 
 Bitmap Bitmap::Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight) {
     return ResampledRows([&](int y) { return rows + static_cast<size_t>(y) * stride; }, width, height, newWidth,
-                         newHeight);
+                         newHeight, {0, 0, newWidth, newHeight});
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

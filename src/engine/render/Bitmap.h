@@ -17,6 +17,12 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// An upright block of whole pixels, from the top left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// A picture in memory, row by row from the top.
 struct Bitmap {
     int width = 0;
@@ -31,12 +37,17 @@ struct Bitmap {
     /// The file at that size, as `Load(file).Resampled(width, height)` gives it, but resampled straight from the
     /// decoded file, so that a large page is never held whole twice while it is read. Throws as `Load` does.
     static Bitmap Load(const std::filesystem::path& file, int width, int height);
+    /// The block `part` of the file read at that size, pixel for pixel the same as that block of the whole, made
+    /// without ever holding the whole. Throws as `Load` does.
+    static Bitmap Load(const std::filesystem::path& file, int width, int height, const PixelRect& part);
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
     /// The same picture at another size: each pixel the average of what it covers when smaller, and blended
     /// between its four nearest neighbours when larger, as a graphics card would show it at that size.
     Bitmap Resampled(int newWidth, int newHeight) const;
+    /// The block `part` of this picture.
+    Bitmap Cropped(const PixelRect& part) const;
     /// Resamples rows of `width` pixels, each `stride` pixels after the one before, as `Resampled` does.
     static Bitmap Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight);
 

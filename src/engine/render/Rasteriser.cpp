@@ -132,7 +132,11 @@ Bitmap Rasterise(const DrawList& frame, int width, int height, Color background)
             Rect::Between(glm::max(batch.clip.Min(), Vec2(0)), glm::min(batch.clip.Max(), Vec2(width, height)));
         if (clip.width <= 0 || clip.height <= 0) continue;
         for (size_t i = 0; i < batch.indices.size(); i += 3) {
-            PaintTriangle(picture, batch.TriangleAt(i), texture, batch, clip);
+            Triangle corners = batch.TriangleAt(i);
+            if (batch.texture) {
+                for (DrawList::Vertex& corner : corners) corner.uv = batch.texture->OnCopy(corner.uv);
+            }
+            PaintTriangle(picture, corners, texture, batch, clip);
         }
     }
     return picture;

@@ -24,7 +24,11 @@ Rect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(const Painter& painter) {
     if (!sprite) return;
     const Rect rect = Placement();
-    if (tiledSize == Vec2(0) && uvOffset == Vec2(0)) return painter.Draw(sprite, rect, Painter::kWhole, color, blend);
+    if (tiledSize == Vec2(0) && uvOffset == Vec2(0)) {
+        const Rect part{rect.x + rect.width * shownPart.x, rect.y + rect.height * shownPart.y,
+                        rect.width * shownPart.width, rect.height * shownPart.height};
+        return painter.Draw(sprite, shownPart == Painter::kWhole ? rect : part, shownPart, color, blend);
+    }
 
     const Vec2 start = glm::fract(uvOffset);
     const Rect uv = Rect::Between(start, start + glm::abs(rect.Size()) / sprite->Size());

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -20,6 +21,10 @@ public:
     Vec2 tiledSize{0};
     /// Scrolls the picture within its place, in whole pictures; what leaves on one side comes back on the other.
     Vec2 uvOffset{0};
+    /// The part of the picture drawn, in fractions of it from its bottom left, in its own place: of a large picture
+    /// only what can show, so that its page need hold no more (see `Texture::HoldOnly`). Not with `tiledSize` or
+    /// `uvOffset`.
+    Rect shownPart = Painter::kWhole;
 
     Rect LocalBounds() const override;
     void Draw(const Painter& painter) override;

@@ -109,13 +109,16 @@ void SendWhite(SDL_Texture* texture, const SDL_Rect& rows, const uint8_t* first)
     }
 }
 
-Bitmap Read(const std::filesystem::path& file, Vec2 size) {
+Bitmap Read(const std::filesystem::path& file, Vec2 size, PixelRect part) {
     reading.acquire();
     const struct Done {
         ~Done() { reading.release(); }
     } done;
-    return Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y));
+    return Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), part);
 }
+
+/// Filtering reads the texels next to the one under a pixel's middle.
+constexpr int kFilteredTexels = 1;
 
 } // namespace
 
@@ -186,7 +189,7 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
 
 void Texture::ReadAhead() {
     if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
-    m_reading = std::async(std::launch::async, &Read, m_file, SizeToRead());
+    m_reading = std::async(std::launch::async, &Read, m_file, SizeToRead(), HeldOf(SizeToRead()));
 }
 
 bool Texture::IsReadyToUpload() const {
@@ -201,6 +204,31 @@ Vec2 Texture::SizeToRead() const {
     if (m_scaling != Scaling::ToWindow) return m_size;
     const float scale = std::clamp(Window::Height() / kBakedForHeight, kSmallestWindowScale, 1.0f);
     return glm::max(glm::round(m_fileSize * scale), Vec2(1));
+}
+
+void Texture::HoldOnly(const Rect& part) {
+    // A page filled at run time is edited and sent whole.
+    if (part == m_part || m_file.empty()) return;
+    m_part = part;
+    if (!HasCopy() && !m_reading.valid()) return;
+    // What was read, or is being read, holds another part: it is read again, kept as it was.
+    const bool kept = m_kept;
+    Release();
+    if (kept) Keep();
+}
+
+PixelRect Texture::HeldOf(Vec2 size) const {
+    if (m_part == kWhole) return {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const Vec2 low = glm::max(glm::floor(m_part.Min() * size) - Vec2(kFilteredTexels), Vec2(0));
+    const Vec2 high = glm::min(glm::ceil(m_part.Max() * size) + Vec2(kFilteredTexels), size);
+    const Vec2 extent = glm::max(high - low, Vec2(1));
+    return {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(extent.x), static_cast<int>(extent.y)};
+}
+
+Vec2 Texture::OnCopy(Vec2 uv) const {
+    if (m_part == kWhole) return uv;
+    const PixelRect held = Held();
+    return (uv * Size() - Vec2(held.x, held.y)) / Vec2(held.width, held.height);
 }
 
 void Texture::Release() {
@@ -319,7 +347,8 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     ++m_remakes;
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
     m_readAt = perFilePixel;
-    m_rescaling = std::async(std::launch::async, &Read, m_file, size);
+    m_rescaledSize = size;
+    m_rescaling = std::async(std::launch::async, &Read, m_file, size, HeldOf(size));
 }
 
 bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
@@ -329,15 +358,18 @@ bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
 Bitmap Texture::ReadCopy() {
     m_size = SizeToRead();
     m_readAtNoted = false;
-    Bitmap pixels = m_reading.valid() ? m_reading.get() : Read(m_file, m_size);
-    if (Vec2(pixels.width, pixels.height) == m_size) return pixels;
-    return pixels.Resampled(static_cast<int>(m_size.x), static_cast<int>(m_size.y));
+    const PixelRect held = HeldOf(m_size);
+    Bitmap pixels = m_reading.valid() ? m_reading.get() : Read(m_file, m_size, held);
+    if (pixels.width == held.width && pixels.height == held.height) return pixels;
+    // Read ahead before the frame that first drew it chose another scale.
+    if (m_part == kWhole) return pixels.Resampled(held.width, held.height);
+    return Read(m_file, m_size, held);
 }
 
 void Texture::TakeFinishedCopy() {
     if (!m_rescaling.valid() || m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Bitmap copy = m_rescaling.get();
-    m_size = Vec2(copy.width, copy.height);
+    m_size = m_rescaledSize;
     if (IsUploaded()) {
         SDL_DestroyTexture(m_uploaded);
         Create(copy);

@@ -55,7 +55,8 @@ public:
     ~Texture() { Release(); }
 
     bool IsOpaque() const { return m_opaque; }
-    /// In pixels, of the copy that is drawn now or will be read next.
+    /// In pixels, of the whole page at the scale of the copy that is drawn now or will be read next; the copy itself
+    /// may hold only part of it (see `HoldOnly`).
     Vec2 Size() const;
     /// Of `Size()` to the file's.
     float Scale() const { return Size().x / m_fileSize.x; }
@@ -102,6 +103,18 @@ public:
     /// about as long as reading the slowest of each few, and their memory meanwhile.
     static void Load(std::span<Texture* const> pages, std::size_t atOnce);
 
+    /// For a page of one large picture of which no more than `part` can ever show, in fractions of the page with rows
+    /// from the top, such as a sky that keeps its place on screen: from its next reading on, the copy holds only that
+    /// part and a texel around it for filtering, cut from the page as read at its scale, so that what it holds is the
+    /// same texel for texel and lands on the same pixels. A shape drawn from it must keep within the part. Given
+    /// another part, a copy already made is read again, at the same scale; `kWhole` holds all of the page again.
+    void HoldOnly(const Rect& part);
+    static constexpr Rect kWhole{0, 0, 1, 1};
+    /// In texels of `Size()`, what the copy drawn now or read next holds of the page.
+    PixelRect Held() const { return HeldOf(Size()); }
+    /// Where a point of the page, in fractions of it, lies on the copy drawn now, in fractions of that copy.
+    Vec2 OnCopy(Vec2 uv) const;
+
     /// A shape of this page is drawn upright at that many pixels per texel of `Size()`.
     void NoteScale(Vec2 pixelsPerTexel);
     /// Whether a shape drawn at that many pixels per texel may be drawn `Nearest`.
@@ -117,6 +130,7 @@ private:
     bool IsWhite() const { return !m_coverage.empty(); }
     bool HasCopy() const { return IsUploaded() || !m_pixels.pixels.empty(); }
     Vec2 SizeToRead() const;
+    PixelRect HeldOf(Vec2 size) const;
     Vec2 SizeAsDrawn() const;
     void NoteFirstScale(Vec2 pixelsPerTexel);
     /// The file, at the size of the copy that is drawn now.
@@ -135,6 +149,9 @@ private:
     int m_staleBottom = 0;
     std::future<Bitmap> m_reading;
     std::future<Bitmap> m_rescaling;
+    Rect m_part = kWhole;
+    /// Of the whole page, the size that the copy being remade is cut from.
+    Vec2 m_rescaledSize{0};
     Vec2 m_noted{0};
     /// Per file pixel, the scale at which an `AsDrawn` page is read next: that of its last remake, or of the frame
     /// that first draws it.

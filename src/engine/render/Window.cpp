@@ -99,6 +99,9 @@ void Paint(const DrawList& frame, Color background) {
         const SDL_Rect clip = ToDevice(batch.clip);
         SDL_RenderSetClipRect(device, &clip);
         std::vector<DrawList::Vertex> corners = batch.vertices;
+        if (batch.texture) {
+            for (DrawList::Vertex& corner : corners) corner.uv = batch.texture->OnCopy(corner.uv);
+        }
         std::vector<int> indices = batch.indices;
         CutUprightRects(Shown(batch.clip), corners, indices);
         const std::vector<SDL_Vertex> vertices = ToDevice(corners);
