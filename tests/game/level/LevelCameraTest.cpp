@@ -6,6 +6,8 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "game/characters/CharacterNetwork.h"
 #include "game/level/scenery/Backgrounds.h"
@@ -137,6 +139,60 @@ TEST(LevelParallax, KeepsEachLayerItsSizeOnScreenWhileTheCameraZooms) {
         EXPECT_FALSE(atRaceSize.empty());
         parallax->Destroy();
         RunFrames(1);
+    }
+}
+
+/// Of two pictures of one size, the largest difference in any channel of any pixel.
+int MostDifferent(const Bitmap& a, const Bitmap& b) {
+    EXPECT_EQ(a.pixels.size(), b.pixels.size());
+    int most = 0;
+    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+        }
+    }
+    return most;
+}
+
+/// The sky keeps its place on screen and is larger than the view: its page holds only what can show, and the frame is
+/// the same as from the whole page.
+TEST(LevelParallax, TheSkyHoldsOnlyWhatTheViewShowsAndLooksTheSame) {
+    TestRace::LoadLevelCatalogues();
+    const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
+    const auto parallax = SceneObject::Create("Parallax")->AddComponent<LevelParallax>();
+
+    for (const LevelTheme theme : {LevelTheme::JUNGLE, LevelTheme::SNOW}) {
+        parallax->Init(Themes::GetBackground(theme));
+        const auto sky = parallax->GetObject()->Find("Layer0_NoY")->GetComponentInChildren<SpriteRenderer>();
+        ASSERT_TRUE(sky && sky->sprite);
+        Texture& page = *sky->sprite->page;
+        // 4:3, 16:9 and 21:9.
+        const struct { int width, height; } screens[] = {{120, 90}, {160, 90}, {210, 90}};
+        for (const auto& screen : screens) {
+            Window::SetSize(screen.width, screen.height);
+            for (const Vec3& view : {Vec3(0, 5, 9), Vec3(333, -20, 7.68f), Vec3(777, 14, 10.4f)}) {
+                camera->GetTransform()->SetPosition({view.x, view.y, 0});
+                camera->orthographicSize = view.z;
+                RunFrames(1);
+                const Bitmap cut = Rendering::Capture();
+                const PixelRect held = page.Held();
+                EXPECT_LT(held.height, page.Size().y) << screen.width << " at " << view.x;
+                EXPECT_LE(held.width, page.Size().x) << screen.width << " at " << view.x;
+
+                const Rect part = sky->shownPart;
+                sky->shownPart = Painter::kWhole;
+                page.HoldOnly(Texture::kWhole);
+                // Drawn filtered at a fifth of its size, the part's own corners can round a pixel or two a level apart
+                // from the whole's.
+                EXPECT_LE(MostDifferent(Rendering::Capture(), cut), 1) << screen.width << " at " << view.x;
+                sky->shownPart = part;
+                const Vec2 a = sky->sprite->PageUv(part.Min()), b = sky->sprite->PageUv(part.Max());
+                page.HoldOnly(Rect::Between(glm::min(a, b), glm::max(a, b)));
+            }
+        }
+        parallax->Destroy();
+        RunFrames(1);
+        EXPECT_EQ(page.Held().height, page.Size().y) << "shown whole elsewhere";
     }
 }
 

@@ -33,6 +33,8 @@ void LevelParallax::Init(Ref<SceneObject> background) {
         layer.CalculateParallaxFactor(kMaxDistance);
     }
     FitToScreen();
+    // In place before the race's pages are read, so that a layer showing only part of its page has it read so.
+    for (ParallaxObject& layer : parallaxTargets) layer.Update();
 }
 
 void LevelParallax::LoadPrallaxObjects(Ref<SceneObject> fromObject) {

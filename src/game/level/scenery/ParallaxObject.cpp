@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/level/scenery/LevelParallax.h"
 #include "game/shell/Globals.h"
 
@@ -13,6 +16,11 @@ namespace {
 constexpr int kMinWrapParts = 3;
 constexpr float kRacingSize = 7.68f;
 constexpr float kRacingSizeScalar = 0.01f;
+/// A layer of a smaller factor moves with the camera but for a drift of under a pixel across a race.
+constexpr float kMovesWithTheCamera = 1e-4f;
+/// Around what the view covers of a layer that keeps its place on screen, in fractions of its picture: a sky drifts
+/// by a tenth of a pixel across a race, and this is a few pixels.
+constexpr float kShownMargin = 1.0f / 512;
 
 } // namespace
 
@@ -81,10 +89,48 @@ void ParallaxObject::Update() {
                        (cam->orthographicSize / Globals::CAMERA_SIZE_RACE);
     layer->SetLocalScale({drawn.x, drawn.y, scale.z});
     layer->SetPosition({x, y, layer->Position().z});
+    if (KeepsItsPlaceOnScreen()) ShowOnlyWhatTheCameraSees();
     if (!isWrapping) return;
 
     const int wrapIdx = static_cast<int>(std::abs((x - camera.x) / (drawn.x * boundsWidth * scaleMultiplier)));
     if (wrapIdx != lastWrapIdx) Wrap(wrapIdx);
+}
+
+bool ParallaxObject::KeepsItsPlaceOnScreen() const {
+    return !isWrapping && !enableVerticalParallax && parallaxFactor < kMovesWithTheCamera;
+}
+
+void ParallaxObject::ShowOnlyWhatTheCameraSees() {
+    for (const Ref<SpriteRenderer>& renderer :
+         ExtensionMethods::GetOnlyComponentsInChildren<SpriteRenderer>(original)) {
+        if (!renderer->sprite || renderer->tiledSize != Vec2(0) || renderer->uvOffset != Vec2(0)) continue;
+        const Rect seen = SeenPart(*renderer);
+        const Rect& shown = renderer->shownPart;
+        if (shown.Contains(seen.Min()) && shown.Contains(seen.Max()) && showsPart) continue;
+        // Widened rather than moved, so that a view that sways reads the page again once at most.
+        const Vec2 low = glm::max(seen.Min() - kShownMargin, Vec2(0)),
+                   high = glm::min(seen.Max() + kShownMargin, Vec2(1));
+        ShowPart(*renderer, showsPart ? Rect::Between(glm::min(low, shown.Min()), glm::max(high, shown.Max()))
+                                      : Rect::Between(low, high));
+    }
+    showsPart = true;
+}
+
+Rect ParallaxObject::SeenPart(const SpriteRenderer& renderer) const {
+    const Rect local = renderer.GetTransform()->LocalToWorld().Inverse().Bounds(cam->View());
+    const Rect picture = renderer.sprite->Bounds();
+    const Vec2 low = glm::clamp((local.Min() - picture.Min()) / picture.Size(), Vec2(0), Vec2(1));
+    const Vec2 high = glm::clamp((local.Max() - picture.Min()) / picture.Size(), low, Vec2(1));
+    return renderer.flipX || renderer.flipY ? Painter::kWhole : Rect::Between(low, high);
+}
+
+void ParallaxObject::ShowPart(SpriteRenderer& renderer, const Rect& part) {
+    renderer.shownPart = part;
+    const Sprite& sprite = *renderer.sprite;
+    if (sprite.page != sprite.halfPage) return;
+    // Only a page of this picture alone can hold part of it; its rows run downward.
+    const Vec2 a = sprite.PageUv(part.Min()), b = sprite.PageUv(part.Max());
+    sprite.page->HoldOnly(Rect::Between(glm::min(a, b), glm::max(a, b)));
 }
 
 void ParallaxObject::ResetTransform() {
@@ -94,6 +140,14 @@ void ParallaxObject::ResetTransform() {
 }
 
 void ParallaxObject::Destroy() {
+    if (showsPart && original) {
+        // The picture may be shown whole elsewhere.
+        for (const Ref<SpriteRenderer>& renderer :
+             ExtensionMethods::GetOnlyComponentsInChildren<SpriteRenderer>(original)) {
+            if (renderer->sprite) ShowPart(*renderer, Painter::kWhole);
+        }
+    }
+    showsPart = false;
     if (original && startParent) {
         original->SetParent(startParent);
         original->GetTransform()->SetLocalScale(startScale);

@@ -6,6 +6,10 @@
 #include "engine/scene/Transform.h"
 #include "game/core/Prelude.h"
 
+namespace engine {
+class SpriteRenderer;
+} // namespace engine
+
 namespace Trevalon {
 
 /// One layer of a running background. A repeating layer is a row of copies that leapfrog as the camera advances.
@@ -28,6 +32,14 @@ private:
     void Wrap(int wrapIdx);
     /// How far the camera has zoomed out, from 0 to 1.
     static float GetCamSizeScalar(float size);
+    /// Whether the layer keeps its place and its size on the screen, as the sky does.
+    bool KeepsItsPlaceOnScreen() const;
+    /// For such a layer: draws only what the camera's view covers of its picture, with a margin, and has the page
+    /// hold no more; a view that reaches beyond it widens it.
+    void ShowOnlyWhatTheCameraSees();
+    /// Of the picture of `renderer`, in fractions of it from its bottom left, what the view covers.
+    Rect SeenPart(const SpriteRenderer& renderer) const;
+    void ShowPart(SpriteRenderer& renderer, const Rect& part);
 
     Ref<SceneObject> original;
     Ref<SceneObject> container;
@@ -44,6 +56,8 @@ private:
     bool isInit = false;
     float scaleMultiplier = 1;
     Ref<Camera> cam;
+    /// Whether the picture's whole is shown again when the layer is taken down.
+    bool showsPart = false;
 };
 
 } // namespace Trevalon
