@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// The corners of a rectangle, from its least x and y to its greatest, and the texels there.
+/// A rectangle's corners as its triangles name them, its least and greatest x and y, and the texels there.
 struct Upright {
+    std::array<int, 4> corners{};
     Vec2 min{0}, max{0};
     Vec2 uvAtMin{0}, uvAtMax{0};
 };
@@ -23,7 +24,7 @@ std::optional<Upright> AsUpright(std::span<const DrawList::Vertex> vertices, std
         corners[count++] = index;
     }
     if (count != 4) return std::nullopt;
-    Upright rect{vertices[corners[0]].position, vertices[corners[0]].position};
+    Upright rect{corners, vertices[corners[0]].position, vertices[corners[0]].position};
     for (int corner : corners) {
         rect.min = glm::min(rect.min, vertices[corner].position);
         rect.max = glm::max(rect.max, vertices[corner].position);
@@ -88,12 +89,7 @@ void CutUprightRects(const Rect& clip, std::vector<DrawList::Vertex>& vertices, 
             return rect->uvAtMin + (rect->uvAtMax - rect->uvAtMin) * (at - rect->min) / (rect->max - rect->min);
         };
         const auto base = static_cast<int>(vertices.size());
-        std::array<int, 4> old{};
-        int count = 0;
-        for (int index : six) {
-            if (std::find(old.begin(), old.begin() + count, index) != old.begin() + count) continue;
-            old[count++] = index;
-        }
+        const std::array<int, 4>& old = rect->corners;
         for (int index : old) {
             const DrawList::Vertex vertex = vertices[index];
             const Vec2 at(vertex.position.x == rect->max.x ? max.x : min.x,

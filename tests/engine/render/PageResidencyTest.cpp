@@ -44,22 +44,31 @@ protected:
         }
     }
 
+    /// A picture as large as the full page, which has `half` for its half copy.
+    Sprite PictureWithHalfCopy() {
+        full.SetHalfCopy(&half);
+        return {.id = "a/b", .pixelSize = {64, 32}, .page = &full, .halfPage = &half};
+    }
+    /// Drawn small, from its half copy once that is read, for long enough that a kept page could give way to it.
+    static void ShownSmallForAWhile(const Sprite& picture, const Texture& halfCopy) {
+        WaitUntilRead(halfCopy);
+        for (int frame = 0; frame < kWhileUndrawn; ++frame) Frames(1, {picture.PageFor(100)});
+    }
+
     std::optional<support::DeviceWindow> window;
     Texture full{Files::DataFolder() / "full.png", {64, 32}, false};
     Texture half{Files::DataFolder() / "half.png", {32, 16}, false};
 };
 
 TEST_F(PageResidency, AKeptPageWhosePicturesAreAllShownSmallGivesWayToItsHalfCopyUntilOneIsShownLarge) {
-    full.SetHalfCopy(&half);
-    const Sprite sprite{.id = "a/b", .pixelSize = {64, 32}, .page = &full, .halfPage = &half};
+    const Sprite sprite = PictureWithHalfCopy();
     full.Keep();
     Frames(1);
     ASSERT_TRUE(full.IsUploaded());
 
     // Drawn small for a while: the full page goes, and its half copy is kept in its stead, drawn or not.
     EXPECT_EQ(sprite.PageFor(100), &full) << "while the half copy is read";
-    WaitUntilRead(half);
-    for (int frame = 0; frame < kWhileUndrawn; ++frame) Frames(1, {sprite.PageFor(100)});
+    ShownSmallForAWhile(sprite, half);
     EXPECT_FALSE(full.IsUploaded());
     ASSERT_TRUE(half.IsUploaded());
     Frames(kWhileUndrawn);
@@ -73,14 +82,12 @@ TEST_F(PageResidency, AKeptPageWhosePicturesAreAllShownSmallGivesWayToItsHalfCop
 
 TEST_F(PageResidency, APageKeptWholeStaysWhileItsPicturesAreShownSmall) {
     // As a level's objects: an icicle shown small for a while, and then an ice block comes on screen large.
-    full.SetHalfCopy(&half);
-    const Sprite sprite{.id = "a/b", .pixelSize = {64, 32}, .page = &full, .halfPage = &half};
+    const Sprite sprite = PictureWithHalfCopy();
     full.KeepWhole();
     Frames(1);
     ASSERT_TRUE(full.IsUploaded());
     sprite.PageFor(100);
-    WaitUntilRead(half);
-    for (int frame = 0; frame < kWhileUndrawn; ++frame) Frames(1, {sprite.PageFor(100)});
+    ShownSmallForAWhile(sprite, half);
     EXPECT_TRUE(full.IsUploaded());
     EXPECT_EQ(sprite.PageFor(64 * 32), &full) << "shown large at once, not from its half copy";
 }
