@@ -11,6 +11,9 @@ pixels, and it may carry:
     data-border="l t r b"  nine-slice borders in pixels
     data-tile="true"       the picture repeats, so it gets a texture of its own
     data-opaque="true"     the picture has no transparent pixel, so it can be drawn without blending
+    data-strips-only="true"  the picture is drawn only by sprite renderers, which draw a picture of a page of its own
+                           strip by strip, and never as a mesh or in the UI, such as a background layer: its page holds
+                           only the parts of its strips that show, where that makes it smaller enough
 
 DATA/art/sets.txt may gather pictures of several folders on pages of their own, apart from the rest of their folders,
 so that a screen that draws only those keeps only their pages. A line "[name]" opens a set; each line after it is a
@@ -48,6 +51,17 @@ OWN_PAGE_AREA = 640 * 640
 # The game leaves out the empty parts of a large sprite in upright strips of about this width, and paints the solid
 # parts of one that has a page to itself without blending, so that they hide what is behind.
 STRIP_WIDTH = 12
+# A page of one picture that is drawn only in strips holds only what they show, each group of neighbouring strips with
+# an apron of the picture's own texels around it, when that makes the page at least this much smaller. The apron is as
+# wide as the margin: what the game reads around a strip, when it remakes the page at half the size up to twice, or
+# filters it, or its half copy, stays within it.
+PIECES_SAVING = 0.1
+APRON = MARGIN
+# Groups of this many strips are tried, in columns of the page of each multiple of the step in height; a group is cut
+# only where both parts keep at least this many rows, as each cut costs the picture a seam and two aprons.
+GROUP_STRIPS = (4, 6, 8, 10, 12, 16)
+COLUMN_STEP = 8
+SMALLEST_CUT = 24
 # A sprite on an atlas is drawn in strips when it is at least this large and they leave out this much of it.
 STRIPPED_AREA = 96 * 96
 STRIPPED_SAVING = 0.15
@@ -85,6 +99,7 @@ class Sprite:
     border: list
     tile: bool
     opaque: bool
+    strips_only: bool = False
     set: str = ""
 
     @property
@@ -116,10 +131,30 @@ class Page:
     width: int = 0
     height: int = 0
     places: list = field(default_factory=list)  # (sprite, x, y) of each sprite's own top left pixel
+    # For a page of one picture that holds only its strips: each group of neighbouring strips that lies apart.
+    pieces: list = field(default_factory=list)
 
     @property
     def key(self):
-        return digest(repr((self.alone, [(sprite.key, x, y) for sprite, x, y in self.places])).encode())
+        places = [(sprite.key, x, y) for sprite, x, y in self.places]
+        return digest(repr((self.alone, places, [piece.key for piece in self.pieces])).encode())
+
+
+@dataclass
+class Piece:
+    """The rows [top, top + height) of the strips [first, end) of a picture, which lie together on its page: (x, y) is
+    where the top left of that block lies there, with an apron of the picture's own texels around it."""
+
+    first: int
+    end: int
+    top: int
+    height: int
+    x: int = 0
+    y: int = 0
+
+    @property
+    def key(self):
+        return (self.first, self.end, self.top, self.height, self.x, self.y)
 
 
 def digest(content):
@@ -172,6 +207,7 @@ def load_sprite(art, path):
         border=numbers(root, "data-border", 4, [0, 0, 0, 0]),
         tile=root.get("data-tile") == "true",
         opaque=root.get("data-opaque") == "true",
+        strips_only=root.get("data-strips-only") == "true",
     )
     if sprite.ppu <= 0:
         raise BadPicture("data-ppu must be above zero")
@@ -235,12 +271,75 @@ def pack(group, sprites):
     return pages
 
 
+def strip_columns(width, count, first, end):
+    """The columns of the picture that the strips [first, end) cover, as the game draws them."""
+    return width * first // count, -(-width * end // count)
+
+
+def strip_rows(height, strip):
+    """The rows of the picture, from its top, between a strip's bottom and its top."""
+    return round(height * (1 - strip[3])), round(height * (1 - strip[0]))
+
+
+def groups(sprite, found, size):
+    """Each `size` neighbouring strips that show anything, as one block from the top of the highest to the bottom of
+    the lowest: [first, end, left, width, top, bottom]."""
+    count, found_groups = len(found), []
+    for first in range(0, count, size):
+        end = min(first + size, count)
+        rows = [strip_rows(sprite.height, strip) for strip in found[first:end] if strip[3] > strip[0]]
+        if rows:
+            left, right = strip_columns(sprite.width, count, first, end)
+            found_groups.append([first, end, left, right - left, min(row[0] for row in rows), max(row[1] for row in rows)])
+    return found_groups
+
+
+def stack(found_groups, page_height):
+    """Stacks the groups in columns of the page, each with its apron, cutting one that reaches the bottom of a column
+    to go on at the top of the next; returns the pieces and the size of the page."""
+    found_pieces, x, y, column_width = [], 0, page_height, 0
+    for first, end, left, width, top, bottom in found_groups:
+        while top < bottom:
+            room = page_height - y - 2 * APRON
+            if room < min(SMALLEST_CUT, bottom - top):
+                x, y, column_width = x + column_width, 0, 0
+                room = page_height - 2 * APRON
+            height = min(room, bottom - top)
+            if height <= 0:
+                return None
+            found_pieces.append(Piece(first, end, top, height, x + APRON, y + APRON))
+            y += height + height % 2 + 2 * APRON
+            column_width = max(column_width, width + width % 2 + 2 * APRON)
+            top += height
+    return found_pieces, (x + column_width, page_height)
+
+
+def packed(sprite):
+    """The smallest page of pieces that the widths of groups and heights of columns tried give."""
+    found, best = strips(sprite), None
+    for size in GROUP_STRIPS:
+        found_groups = groups(sprite, found, size)
+        tallest = max((bottom - top for *_, top, bottom in found_groups), default=0)
+        for page_height in range(COLUMN_STEP, tallest + 2 * APRON + COLUMN_STEP, COLUMN_STEP):
+            laid = stack(found_groups, page_height)
+            if laid and (best is None or laid[1][0] * laid[1][1] < best[1][0] * best[1][1]):
+                best = laid
+    return best
+
+
+def page_alone(sprite):
+    name = sprite.id.replace("/", ".")
+    laid = packed(sprite) if sprite.strips_only else None
+    if laid and laid[1][0] * laid[1][1] <= (1 - PIECES_SAVING) * sprite.width * sprite.height:
+        return Page(name, sprite.set, True, *laid[1], [(sprite, 0, 0)], laid[0])
+    return Page(name, sprite.set, True, sprite.width, sprite.height, [(sprite, 0, 0)])
+
+
 def lay_out(sprites):
     pages, groups = [], defaultdict(list)
     for sprite in sprites:
         if sprite.stands_alone:
-            name = sprite.id.replace("/", ".")
-            pages.append(Page(name, sprite.set, True, sprite.width, sprite.height, [(sprite, 0, 0)]))
+            pages.append(page_alone(sprite))
         else:
             groups[sprite.group].append(sprite)
     return pages + [page for group, members in groups.items() for page in pack(group, members)]
@@ -281,6 +380,15 @@ def put_in_sets(sprites, sets):
 
 def paint(page):
     """The page at full and at half size."""
+    if page.pieces:
+        picture = Image.open(page.places[0][0].raster)
+        full = Image.new("RGBA", (page.width, page.height))
+        count = len(strips(page.places[0][0]))
+        for piece in page.pieces:
+            left, right = strip_columns(picture.width, count, piece.first, piece.end)
+            block = (left - APRON, piece.top - APRON, right + APRON, piece.top + piece.height + APRON)
+            full.paste(picture.crop(block), (piece.x - APRON, piece.y - APRON))
+        return full, bleed(full.resize((page.width // 2, page.height // 2), Image.BOX))
     if page.alone:
         full = Image.open(page.places[0][0].raster)
         return full, bleed(full.resize((max(page.width // 2, 1), max(page.height // 2, 1)), Image.BOX))
@@ -405,6 +513,8 @@ def sprite_entries(pages, pool):
             "border": sprite.border,
             "strips": sprite_strips,
             "outline": sprite_outline,
+            "pieces": [[piece.first, piece.end, piece.top, piece.height, piece.x, piece.y] for piece in page.pieces],
+            "apron": APRON,
         }
         for (number, page, sprite, x, y), sprite_strips, sprite_outline in zip(placed, found, outlines)
     }

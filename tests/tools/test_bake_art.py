@@ -113,6 +113,59 @@ class BakeArt(unittest.TestCase):
                     for y in (bottom - 2.5, bottom + 3.5):
                         self.assertTrue(not alpha[column, row] or inside(x, y), (column, row))
 
+    def draw_hills(self, id, attributes):
+        """A layer of hills of many heights under an empty sky, shaded across so that every column differs."""
+        path = self.root / "data" / "art" / f"{id}.svg"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        hills = "".join(
+            f'<rect x="{x}" y="{top}" width="{width}" height="{160 - top}" fill="url(#shade)"/>'
+            for x, width, top in ((0, 60, 100), (60, 30, 20), (130, 50, 130), (250, 70, 60), (400, 80, 140))
+        )
+        path.write_text(
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="480" height="160" data-tile="true" {attributes}>'
+            '<defs><linearGradient id="shade" x2="1" y2="0.3"><stop offset="0" stop-color="#f04010"/>'
+            '<stop offset="1" stop-color="#10a0f0" stop-opacity="0.5"/></linearGradient></defs>'
+            f"{hills}</svg>"
+        )
+
+    def test_a_layer_drawn_only_in_strips_keeps_only_their_pieces_with_their_neighbours_around(self):
+        self.draw_hills("worlds/a/layer", 'data-strips-only="true"')
+        self.draw_hills("worlds/a/whole", "")
+        self.draw("worlds/a/full", "red", side=160, attributes='data-tile="true" data-strips-only="true"')
+        self.bake()
+        sprites, pages = self.index["sprites"], self.index["pages"]
+        layer, page = sprites["worlds/a/layer"], pages[sprites["worlds/a/layer"]["page"]]
+        self.assertEqual(sprites["worlds/a/whole"]["pieces"], [])
+        self.assertEqual(sprites["worlds/a/full"]["pieces"], [], "a picture that shows everywhere keeps its page")
+        self.assertLessEqual(page["width"] * page["height"], 0.9 * 480 * 160)
+        apron, count = layer["apron"], len(layer["strips"])
+        self.assertGreaterEqual(apron, 4)
+
+        whole = pages[sprites["worlds/a/whole"]["page"]]
+        with Image.open(self.out / page["file"]) as full, Image.open(self.out / whole["file"]) as picture:
+            full, picture = full.convert("RGBA"), picture.convert("RGBA")
+        cells = []
+        for first, end, top, height, x, y in layer["pieces"]:
+            left, right = 480 * first // count, -(-480 * end // count)
+            self.assertEqual((x % 2, y % 2), (0, 0), "on whole texels of the half page too")
+            cell = (x - apron, y - apron, x + right - left + apron, y + height + apron)
+            self.assertTrue(cell[0] >= 0 and cell[1] >= 0 and cell[2] <= page["width"] and cell[3] <= page["height"])
+            for other in cells:
+                self.assertFalse(cell[0] < other[2] and other[0] < cell[2] and cell[1] < other[3] and other[1] < cell[3])
+            cells.append(cell)
+            # The piece and its apron are the picture's own texels, where the picture has any.
+            block = (max(left - apron, 0), max(top - apron, 0), min(right + apron, 480), min(top + height + apron, 160))
+            moved = (block[0] - left + x, block[1] - top + y, block[2] - left + x, block[3] - top + y)
+            self.assertEqual(list(full.crop(moved).getdata()), list(picture.crop(block).getdata()), (first, top))
+
+        # Every row that a strip shows lies in a piece of its own strips.
+        for number, (bottom, _, _, top) in enumerate(layer["strips"]):
+            rows = set(range(round(160 * (1 - top)), round(160 * (1 - bottom))))
+            for first, end, piece_top, height, *_ in layer["pieces"]:
+                if first <= number < end:
+                    rows -= set(range(piece_top, piece_top + height))
+            self.assertEqual(rows, set(), number)
+
     def test_edits_and_removals_reach_the_pages(self):
         self.draw("ui/a", "red")
         gone = self.draw("pets/b", "red")

@@ -21,8 +21,18 @@ class Art:
         return sorted(id for id in self.sprites if id.startswith(prefix))
 
     def image(self, id):
-        x, y, width, height = self.sprites[id]["rect"]
-        return self._pages[self.sprites[id]["page"]].crop((x, y, x + width, y + height))
+        sprite = self.sprites[id]
+        x, y, width, height = sprite["rect"]
+        page = self._pages[sprite["page"]]
+        if not sprite.get("pieces"):
+            return page.crop((x, y, x + width, y + height))
+        # A page that holds only what the strips show: the pieces go back to their places.
+        image, count = Image.new("RGBA", (width, height)), len(sprite["strips"])
+        for first, end, top, rows, left_on_page, top_on_page in sprite["pieces"]:
+            left, right = width * first // count, -(-width * end // count)
+            block = page.crop((left_on_page, top_on_page, left_on_page + right - left, top_on_page + rows))
+            image.paste(block.convert("RGBA"), (left, top))
+        return image
 
     def draw(self, canvas, id, x, y, pixels_per_unit, degrees=0):
         """Draws a sprite on an RGBA canvas with its pivot at pixel (x, y), turned anticlockwise about it."""

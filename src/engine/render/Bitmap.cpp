@@ -63,9 +63,10 @@ Surface Decode(const std::filesystem::path& file) {
 
 /// Resamples the rows that `row(y)` gives, of `width` pixels each, asking for them in order; a row may be asked for
 /// again right after itself, but never one before it. Of the result at `newWidth` by `newHeight` it makes only the
-/// block `part`, from the same taps as the whole, so that the block is the same pixel for pixel.
+/// block `part`, from the same taps as the whole, so that the block is the same pixel for pixel. A row that `row`
+/// gives starts at the column `firstColumn`, and the columns that the taps reach lie within it, of `columns` pixels.
 Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int height, int newWidth, int newHeight,
-                     const PixelRect& part) {
+                     const PixelRect& part, int firstColumn = 0, int columns = -1) {
     Bitmap result(part.width, part.height);
     if (part.width <= 0 || part.height <= 0) return result;
     const std::vector<Taps> across = TapsBetween(width, newWidth), down = TapsBetween(height, newHeight);
@@ -73,6 +74,9 @@ Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int
     const Taps& last = across[part.x + part.width - 1];
     const int fromColumn = across[part.x].first;
     const int toColumn = std::min(width, last.first + static_cast<int>(last.weights.size()));
+    if (fromColumn < firstColumn || (columns >= 0 && toColumn > firstColumn + columns)) {
+        throw std::out_of_range("The block needs columns that the rows do not hold");
+    }
     std::vector<float> sums(width * 4);
     for (int y = part.y; y < part.y + part.height; ++y) {
         std::ranges::fill(sums, 0.0f);
@@ -80,10 +84,11 @@ Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int
             const float weight = down[y].weights[k];
             const Pixel* source = row(down[y].first + static_cast<int>(k));
             for (int x = fromColumn; x < toColumn; ++x) {
-                sums[4 * x] += source[x].r * weight;
-                sums[4 * x + 1] += source[x].g * weight;
-                sums[4 * x + 2] += source[x].b * weight;
-                sums[4 * x + 3] += source[x].a * weight;
+                const Pixel& texel = source[x - firstColumn];
+                sums[4 * x] += texel.r * weight;
+                sums[4 * x + 1] += texel.g * weight;
+                sums[4 * x + 2] += texel.b * weight;
+                sums[4 * x + 3] += texel.a * weight;
             }
         }
         for (int x = part.x; x < part.x + part.width; ++x) {
@@ -205,6 +210,16 @@ Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
 Bitmap Bitmap::Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight) {
     return ResampledRows([&](int y) { return rows + static_cast<size_t>(y) * stride; }, width, height, newWidth,
                          newHeight, {0, 0, newWidth, newHeight});
+}
+
+Bitmap Bitmap::ResampledPart(const Bitmap& page, const PixelRect& held, Vec2 at, int width, int height, int newWidth,
+                             int newHeight, const PixelRect& part) {
+    const auto row = [&](int y) {
+        if (y < held.y || y >= held.y + held.height)
+            throw std::out_of_range("The block needs rows that the page does not hold");
+        return &page.At(static_cast<int>(at.x), static_cast<int>(at.y) + y - held.y);
+    };
+    return ResampledRows(row, width, height, newWidth, newHeight, part, held.x, held.width);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

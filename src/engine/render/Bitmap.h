@@ -50,6 +50,11 @@ struct Bitmap {
     Bitmap Cropped(const PixelRect& part) const;
     /// Resamples rows of `width` pixels, each `stride` pixels after the one before, as `Resampled` does.
     static Bitmap Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight);
+    /// The block `part` of a picture of `width` by `height` made `newWidth` by `newHeight`, pixel for pixel as
+    /// `Resampled` makes it, from a page that holds only the block `held` of that picture, with its top left at `at`.
+    /// Throws `std::out_of_range` when the block needs pixels that the page does not hold.
+    static Bitmap ResampledPart(const Bitmap& page, const PixelRect& held, Vec2 at, int width, int height, int newWidth,
+                                int newHeight, const PixelRect& part);
 
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }

@@ -7,6 +7,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/app/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -265,6 +266,13 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
 void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend blend, float screenArea) const {
     tint = tint * m_tint;
     if (mesh.Empty() || tint.a <= 0) return;
+    if (sprite && !sprite->pieces.empty()) {
+        static thread_local std::unordered_map<const Sprite*, bool> told;
+        if (!std::exchange(told[sprite], true)) {
+            Log::Fault(fmt::format("\"{}\" is drawn as a mesh, but its page holds only its strips", sprite->id));
+        }
+        return;
+    }
     Texture* page = sprite ? sprite->PageFor(screenArea) : nullptr;
     if (HidesWhatIsBehind(page, tint, blend) &&
         std::ranges::all_of(mesh.vertices, [](const Mesh::Vertex& vertex) { return vertex.color.a >= 1; })) {
@@ -283,6 +291,13 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
     const float area = rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit();
     const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
+    if (!sprite->pieces.empty()) {
+        // Its page holds nothing else: a part is drawn as the whole, cut to the part.
+        const Vec2 size = rect.Size() / uv.Size();
+        const Rect whole{rect.x - uv.x * size.x, rect.y - uv.y * size.y, size.x, size.y};
+        const Painter painter = uv == kWhole ? *this : ClippedTo(rect);
+        return painter.DrawInStrips(*sprite, sprite->PageFor(area), whole, tint);
+    }
     if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
         return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint);
     }
@@ -305,14 +320,27 @@ void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect
     // Kept from picture to picture for their memory, as the list takes a copy.
     static thread_local std::vector<DrawList::Vertex> vertices;
     static thread_local std::vector<int> indices;
+    const auto addQuad = [&](const Block& block, Vec2 shift) {
+        for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
+        const float left = block.first / count, right = block.end / count;
+        for (const Vec2& uv :
+             {Vec2(left, block.low), Vec2(right, block.low), Vec2(right, block.high), Vec2(left, block.high)}) {
+            vertices.push_back(
+                {m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv) + shift});
+        }
+    };
     const auto addBlocks = [&](const std::vector<Block>& blocks) {
         for (const Block& block : blocks) {
-            for (const int index : kQuadIndices) indices.push_back(static_cast<int>(vertices.size()) + index);
-            const float left = block.first / count, right = block.end / count;
-            for (const Vec2& uv :
-                 {Vec2(left, block.low), Vec2(right, block.low), Vec2(right, block.high), Vec2(left, block.high)}) {
-                vertices.push_back(
-                    {m_screenFromLocal.Point(rect.Min() + rect.Size() * uv), Pixel::From(tint), sprite.PageUv(uv)});
+            if (sprite.pieces.empty()) {
+                addQuad(block, Vec2(0));
+                continue;
+            }
+            // Each piece lies apart on the page, so a block is painted piece by piece; what it covers beyond the
+            // rows of the pieces is clear.
+            for (const Sprite::Piece& piece : sprite.pieces) {
+                const Block part{std::max(block.first, piece.first), std::min(block.end, piece.end),
+                                 std::max(block.low, piece.bottom), std::min(block.high, piece.top)};
+                if (part.first < part.end && part.low < part.high) addQuad(part, piece.shift);
             }
         }
     };

@@ -107,6 +107,23 @@ private:
         if (!m_pages.back().set.empty()) sets[m_pages.back().set].push_back(m_pages.back());
     }
 
+    /// Where the texels of a picture whose page holds only its pieces lie on that page.
+    void ReadPieces(Sprite& sprite, const nlohmann::json& pieces, const Page& page, int apron) {
+        const int width = static_cast<int>(sprite.pixelSize.x), height = static_cast<int>(sprite.pixelSize.y);
+        const auto count = static_cast<int>(sprite.strips.size());
+        std::vector<Texture::Piece> onPage;
+        for (const auto& piece : pieces) {
+            const int first = piece.at(0), end = piece.at(1), top = piece.at(2), rows = piece.at(3);
+            // The columns that the strips cover as they are drawn, rounded outwards.
+            const int left = width * first / count, right = (width * end + count - 1) / count;
+            const Vec2 at(piece.at(4).get<float>(), piece.at(5).get<float>());
+            onPage.push_back({{left, top, right - left, rows}, at});
+            sprite.pieces.push_back({first, end, 1 - static_cast<float>(top + rows) / height,
+                                     1 - static_cast<float>(top) / height, (at - Vec2(left, top)) / page.size});
+        }
+        page.full->HoldPieces(sprite.pixelSize, std::move(onPage), apron);
+    }
+
     void AddSprite(const std::string& id, const nlohmann::json& entry) {
         const Page& page = m_pages.at(entry.at("page").get<size_t>());
         const Vec2 corner = ReadPair(entry.at("rect"));
@@ -129,6 +146,10 @@ private:
         sprite.outlinedFromArea = ArrangeOutline(sprite.outline, size);
         if (entry.contains("border")) sprite.border = Vec4(ReadPair(entry["border"]), ReadPair(entry["border"], 2));
         sprite.onPage = Rect::Between((corner + Vec2(0, size.y)) / page.size, (corner + Vec2(size.x, 0)) / page.size);
+        if (const auto pieces = entry.value("pieces", nlohmann::json::array());
+            !pieces.empty() && !sprite.strips.empty()) {
+            ReadPieces(sprite, pieces, page, entry.at("apron"));
+        }
     }
 
     std::filesystem::path m_folder;

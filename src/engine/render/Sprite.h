@@ -83,6 +83,15 @@ public:
     };
     /// Known for a large picture, which is then drawn strip by strip, leaving out what is empty.
     std::vector<Strip> strips;
+    /// For a picture whose page holds only what its strips show: the blocks of it that lie apart there, each the part
+    /// of the strips [first, end) from `bottom` to `top`, in fractions of its height from the bottom, and moved on the
+    /// page by `shift`, in fractions of the page. Such a picture is always drawn whole and strip by strip.
+    struct Piece {
+        int first, end;
+        float bottom, top;
+        Vec2 shift{0};
+    };
+    std::vector<Piece> pieces;
 
     /// For a picture on an atlas: the corners of a convex polygon, anticlockwise in the sprite's own coordinates,
     /// around every texel that shows and as far beyond it as filtering reaches, so that leaving out the rest keeps the

@@ -122,6 +122,42 @@ constexpr int kFilteredTexels = 1;
 
 } // namespace
 
+/// Each piece's texels at the copy's scale, made from what the file holds of the picture around it, with the texels
+/// beyond the picture's edges repeating those at its edges, as a graphics card reads beyond the edges of a page.
+Bitmap Texture::ReadPieces(const std::filesystem::path& file, Vec2 picture, const std::vector<Piece>& pieces, int apron,
+                           const PiecesLayout& layout) {
+    reading.acquire();
+    const struct Done {
+        ~Done() { reading.release(); }
+    } done;
+    const Bitmap page = Bitmap::Load(file);
+    const Vec2 drawn = glm::round(picture * layout.scale);
+    const int width = static_cast<int>(picture.x), height = static_cast<int>(picture.y);
+    Bitmap copy(layout.copy.width, layout.copy.height);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const PixelRect& piece = pieces[i].inPicture;
+        const int left = std::max(piece.x - apron, 0), top = std::max(piece.y - apron, 0);
+        const PixelRect onFile{left, top, std::min(piece.x + piece.width + apron, width) - left,
+                               std::min(piece.y + piece.height + apron, height) - top};
+        const Vec2 at = pieces[i].onPage + Vec2(left - piece.x, top - piece.y);
+        const PixelRect& held = layout.pieces[i].held;
+        const int keptLeft = std::max(held.x, 0), keptTop = std::max(held.y, 0);
+        const PixelRect kept{keptLeft, keptTop, std::min(held.x + held.width, static_cast<int>(drawn.x)) - keptLeft,
+                             std::min(held.y + held.height, static_cast<int>(drawn.y)) - keptTop};
+        const Bitmap block = Bitmap::ResampledPart(page, onFile, at, width, height, static_cast<int>(drawn.x),
+                                                   static_cast<int>(drawn.y), kept);
+        const Vec2 to = layout.pieces[i].at;
+        for (int row = 0; row < held.height; ++row) {
+            const int from = std::clamp(held.y + row, kept.y, kept.y + kept.height - 1) - kept.y;
+            for (int column = 0; column < held.width; ++column) {
+                copy.At(static_cast<int>(to.x) + column, static_cast<int>(to.y) + row) =
+                    block.At(std::clamp(held.x + column, kept.x, kept.x + kept.width - 1) - kept.x, from);
+            }
+        }
+    }
+    return copy;
+}
+
 Bitmap& Texture::Edit(int top, int rows) {
     m_editedTop = m_editedBottom > m_editedTop ? std::min(m_editedTop, top) : top;
     m_editedBottom = std::max(m_editedBottom, top + rows);
@@ -189,7 +225,63 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
 
 void Texture::ReadAhead() {
     if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
-    m_reading = std::async(std::launch::async, &Read, m_file, SizeToRead(), HeldOf(SizeToRead()));
+    m_reading = StartReading(SizeToRead());
+}
+
+std::future<Bitmap> Texture::StartReading(Vec2 size) const {
+    if (m_pieces.empty()) return std::async(std::launch::async, &Read, m_file, size, HeldOf(size));
+    return std::async(std::launch::async, &Texture::ReadPieces, m_file, m_picture, m_pieces, m_apron, PiecesAt(size));
+}
+
+Bitmap Texture::ReadAt(Vec2 size) const {
+    if (m_pieces.empty()) return Read(m_file, size, HeldOf(size));
+    return ReadPieces(m_file, m_picture, m_pieces, m_apron, PiecesAt(size));
+}
+
+PixelRect Texture::CopyAt(Vec2 size) const { return m_pieces.empty() ? HeldOf(size) : PiecesAt(size).copy; }
+
+Vec2 Texture::SizeAt(Vec2 perFilePixel) const {
+    if (m_pieces.empty()) return glm::round(m_fileSize * perFilePixel);
+    return m_fileSize * (glm::round(m_picture * perFilePixel) / m_picture);
+}
+
+void Texture::HoldPieces(Vec2 picture, std::vector<Piece> pieces, int apron) {
+    m_picture = picture;
+    m_pieces = std::move(pieces);
+    m_apron = apron;
+    m_layout = {};
+    m_part = kWhole;
+    if (!HasCopy() && !m_reading.valid()) return;
+    const bool kept = m_kept;
+    Release();
+    if (kept) Keep();
+}
+
+const Texture::PiecesLayout& Texture::PiecesAt(Vec2 size) const {
+    if (m_layout.size == size && !m_layout.pieces.empty()) return m_layout;
+    PiecesLayout layout{.size = size, .scale = size / m_fileSize};
+    // Spread at least as far apart as on the file, so that pieces made larger than the file never meet, and those
+    // made smaller keep their texels beyond the piece.
+    const Vec2 spread = glm::max(layout.scale, Vec2(1));
+    Vec2 extent{0};
+    for (const Piece& piece : m_pieces) {
+        const Vec2 corner(piece.inPicture.x, piece.inPicture.y);
+        const Vec2 low = glm::floor(corner * layout.scale) - Vec2(kFilteredTexels);
+        const Vec2 high = glm::ceil((corner + Vec2(piece.inPicture.width, piece.inPicture.height)) * layout.scale) +
+                          Vec2(kFilteredTexels);
+        const Vec2 apron(static_cast<float>(m_apron));
+        const Rect cell = Rect::Between(piece.onPage - apron,
+                                        piece.onPage + Vec2(piece.inPicture.width, piece.inPicture.height) + apron);
+        const Vec2 at = glm::floor(cell.Min() * spread);
+        layout.pieces.push_back({cell,
+                                 {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                                  static_cast<int>(high.y - low.y)},
+                                 at});
+        extent = glm::max(extent, at + high - low);
+    }
+    layout.copy = {0, 0, static_cast<int>(extent.x), static_cast<int>(extent.y)};
+    m_layout = std::move(layout);
+    return m_layout;
 }
 
 bool Texture::IsReadyToUpload() const {
@@ -208,7 +300,7 @@ Vec2 Texture::SizeToRead() const {
 
 void Texture::HoldOnly(const Rect& part) {
     // A page filled at run time is edited and sent whole.
-    if (part == m_part || m_file.empty()) return;
+    if (part == m_part || m_file.empty() || !m_pieces.empty()) return;
     m_part = part;
     if (!HasCopy() && !m_reading.valid()) return;
     // What was read, or is being read, holds another part: it is read again, kept as it was.
@@ -226,6 +318,18 @@ PixelRect Texture::HeldOf(Vec2 size) const {
 }
 
 Vec2 Texture::OnCopy(Vec2 uv) const {
+    if (!m_pieces.empty()) {
+        const Vec2 point = uv * m_fileSize;
+        const PiecesLayout& layout = PiecesAt(Size());
+        for (size_t i = 0; i < m_pieces.size(); ++i) {
+            const PieceCopy& place = layout.pieces[i];
+            if (!place.cell.Contains(point)) continue;
+            const Vec2 inPicture = point - m_pieces[i].onPage + Vec2(m_pieces[i].inPicture.x, m_pieces[i].inPicture.y);
+            const Vec2 texel = inPicture * layout.scale - Vec2(place.held.x, place.held.y) + place.at;
+            return texel / Vec2(layout.copy.width, layout.copy.height);
+        }
+        return uv;
+    }
     if (m_part == kWhole) return uv;
     const PixelRect held = Held();
     return (uv * Size() - Vec2(held.x, held.y)) / Vec2(held.width, held.height);
@@ -307,7 +411,7 @@ void Texture::ReleaseUnkept() {
 
 Vec2 Texture::SizeAsDrawn() const {
     if (HasCopy() || m_readAt == Vec2(0)) return m_size;
-    const Vec2 size = glm::round(m_fileSize * m_readAt);
+    const Vec2 size = SizeAt(m_readAt);
     if (glm::any(glm::greaterThan(m_readAt, Vec2(kLargestScale))) ||
         glm::any(glm::lessThan(m_readAt, Vec2(kSmallestReadScale))) ||
         glm::any(glm::greaterThan(size, Vec2(kLargestSide)))) {
@@ -336,7 +440,7 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
         m_noted = perFilePixel;
         m_notedSince = frameCount;
     }
-    const Vec2 size = glm::round(m_fileSize * perFilePixel);
+    const Vec2 size = SizeAt(perFilePixel);
     if (IsOneToOne(pixelsPerTexel) || frameCount - m_notedSince < kSteadyFrames ||
         glm::any(glm::greaterThan(perFilePixel, Vec2(kLargestScale))) ||
         glm::any(glm::greaterThan(size, Vec2(kLargestSide))) || glm::any(glm::lessThan(size, Vec2(1))) ||
@@ -348,7 +452,7 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
     m_readAt = perFilePixel;
     m_rescaledSize = size;
-    m_rescaling = std::async(std::launch::async, &Read, m_file, size, HeldOf(size));
+    m_rescaling = StartReading(size);
 }
 
 bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
@@ -358,12 +462,12 @@ bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
 Bitmap Texture::ReadCopy() {
     m_size = SizeToRead();
     m_readAtNoted = false;
-    const PixelRect held = HeldOf(m_size);
-    Bitmap pixels = m_reading.valid() ? m_reading.get() : Read(m_file, m_size, held);
+    const PixelRect held = CopyAt(m_size);
+    Bitmap pixels = m_reading.valid() ? m_reading.get() : ReadAt(m_size);
     if (pixels.width == held.width && pixels.height == held.height) return pixels;
     // Read ahead before the frame that first drew it chose another scale.
-    if (m_part == kWhole) return pixels.Resampled(held.width, held.height);
-    return Read(m_file, m_size, held);
+    if (m_part == kWhole && m_pieces.empty()) return pixels.Resampled(held.width, held.height);
+    return ReadAt(m_size);
 }
 
 void Texture::TakeFinishedCopy() {

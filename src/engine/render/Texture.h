@@ -115,6 +115,20 @@ public:
     /// Where a point of the page, in fractions of it, lies on the copy drawn now, in fractions of that copy.
     Vec2 OnCopy(Vec2 uv) const;
 
+    /// A block of a picture that lies apart on a page of its own that holds only the parts of it that show:
+    /// `inPicture` in the picture's pixels from its top left, and `onPage` where its top left lies on the file, which
+    /// holds an apron of the picture's texels around it.
+    struct Piece {
+        PixelRect inPicture;
+        Vec2 onPage{0};
+    };
+    /// For a page of one picture of `picture` pixels that is drawn only from its pieces, from its next reading on:
+    /// the copy is made for the scale at which the whole picture is drawn, and each piece's texels are those that the
+    /// picture's own page would have at that scale, so that a shape within a piece, in the file's coordinates, lands on
+    /// the same pixels as from that page. The apron, of `apron` pixels of the file, must hold what the picture's texels
+    /// in a piece are made from when read at half the scale up to twice it. Such a page never holds only a part.
+    void HoldPieces(Vec2 picture, std::vector<Piece> pieces, int apron);
+
     /// A shape of this page is drawn upright at that many pixels per texel of `Size()`.
     void NoteScale(Vec2 pixelsPerTexel);
     /// Whether a shape drawn at that many pixels per texel may be drawn `Nearest`.
@@ -135,6 +149,32 @@ private:
     void NoteFirstScale(Vec2 pixelsPerTexel);
     /// The file, at the size of the copy that is drawn now.
     Bitmap ReadCopy();
+    /// Of the whole page at `perFilePixel`, the size in texels, which need not be whole for a page of pieces.
+    Vec2 SizeAt(Vec2 perFilePixel) const;
+    /// Where the pieces go on a copy for a page of `size`.
+    struct PieceCopy {
+        /// On the file, with its apron.
+        Rect cell;
+        /// The texels of the picture at the copy's scale that it holds, one beyond the piece on every side.
+        PixelRect held;
+        /// Where `held` starts on the copy.
+        Vec2 at{0};
+    };
+    struct PiecesLayout {
+        Vec2 size{0};
+        /// Of the picture's texels to its pixels.
+        Vec2 scale{1};
+        PixelRect copy;
+        std::vector<PieceCopy> pieces;
+    };
+    const PiecesLayout& PiecesAt(Vec2 size) const;
+    static Bitmap ReadPieces(const std::filesystem::path& file, Vec2 picture, const std::vector<Piece>& pieces,
+                             int apron, const PiecesLayout& layout);
+    /// The width and height of the copy of a page of `size`.
+    PixelRect CopyAt(Vec2 size) const;
+    /// Reads the file for a page of `size` in the background.
+    std::future<Bitmap> StartReading(Vec2 size) const;
+    Bitmap ReadAt(Vec2 size) const;
     void TakeFinishedCopy();
 
     std::filesystem::path m_file;
@@ -166,6 +206,10 @@ private:
     bool m_kept = false;
     bool m_keptWhole = false;
     Texture* m_half = nullptr;
+    Vec2 m_picture{0};
+    std::vector<Piece> m_pieces;
+    int m_apron = 0;
+    mutable PiecesLayout m_layout;
     int m_drawnInFrame = 0;
     int m_targetGeneration = 0;
 };
