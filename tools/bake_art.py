@@ -26,6 +26,7 @@ can be deleted at any time between builds.
 
 import hashlib
 import io
+import itertools
 import json
 import math
 import os
@@ -76,6 +77,15 @@ OUTLINE_CORNERS = 8
 # wide and is read up to half a texel beyond itself, and a copy made smaller than the file reaches less far.
 OUTLINE_MARGIN = 2.5
 DEFAULT_PPU = 64
+# Atlas pages are tried at this many widths, evenly from their widest cell up to a whole page, and as many heights, and
+# with the sprites in each of these orders (largest, longest side, tallest first); the least room that holds the most
+# sprites is kept.
+PAGE_SIDES = 16
+PACKING_ORDERS = (
+    lambda sprite: (-sprite.cell[0] * sprite.cell[1], sprite.id),
+    lambda sprite: (-max(sprite.cell), -min(sprite.cell), sprite.id),
+    lambda sprite: (-sprite.cell[1], -sprite.cell[0], sprite.id),
+)
 # Their subfolders are never on screen together, so each has its own pages.
 SPLIT_FOLDERS = {"worlds"}
 SETS = "sets.txt"
@@ -251,6 +261,85 @@ def extrude(sprite):
 
 
 def pack(group, sprites):
+    """Lays sprites on atlas pages, each page as small as the search finds, opening pages as they fill. Shelves stay a
+    candidate, so that a group never takes more pages, or more room, than they would."""
+    pages, rest = [], sorted(sprites, key=lambda sprite: sprite.id)
+    while rest:
+        page = Page(f"{group}-{len(pages)}", rest[0].set)
+        page.places, rest = fill_page(rest)
+        page.width = max(x + sprite.cell[0] for sprite, x, y in page.places) - MARGIN
+        page.height = max(y + sprite.cell[1] for sprite, x, y in page.places) - MARGIN
+        pages.append(page)
+    return min(pages, shelve(group, sprites), key=lambda found: (len(found), sum(p.width * p.height for p in found)))
+
+
+def fill_page(sprites):
+    """([(sprite, x, y)], sprites left over) of the page that takes the most of the sprites' room, and of those the
+    smallest. The sprites are laid in a few orders, each across pages of a few widths and down pages of a few heights,
+    since each way suits some mixes of sizes better than the others."""
+    best, best_score = None, None
+    for turned, order in itertools.product((False, True), PACKING_ORDERS):
+        ordered = sorted(sprites, key=order)
+        sides = [sprite.cell[::-1] if turned else sprite.cell for sprite in ordered]
+        widest = max(width for width, _ in sides)
+        # Even, as every cell's side is, so that the page's full width can be filled.
+        widths = {widest + (PAGE_SIZE - widest) * step // (PAGE_SIDES - 1) // 2 * 2 for step in range(PAGE_SIDES)}
+        for width in sorted(widths):
+            corners = [corner and (corner[::-1] if turned else corner) for corner in fit(sides, width)]
+            placed = [(sprite, corner) for sprite, corner in zip(ordered, corners) if corner]
+            right = max((x + sprite.cell[0] for sprite, (x, y) in placed), default=0)
+            bottom = max((y + sprite.cell[1] for sprite, (x, y) in placed), default=0)
+            score = -sum(sprite.cell[0] * sprite.cell[1] for sprite, _ in placed), right * bottom
+            if best_score is None or score < best_score:
+                best, best_score = (ordered, corners), score
+    ordered, corners = best
+    places = [(sprite, corner[0] + MARGIN, corner[1] + MARGIN) for sprite, corner in zip(ordered, corners) if corner]
+    return places, [sprite for sprite, corner in zip(ordered, corners) if not corner]
+
+
+def fit(cells, width):
+    """The top left corner of each (width, height) cell in a bin `width` by PAGE_SIZE, or None where it does not fit.
+    Each goes where its bottom edge is nearest the top, then leftmost. The free room is kept as every largest empty
+    rectangle, (left, top, right, bottom), so that a cell can go into any hole that the cells before it left, not only
+    at the end of a row."""
+    free, corners = [(0, 0, width, PAGE_SIZE)], []
+    for cell_width, cell_height in cells:
+        spots = [(y + cell_height, x) for x, y, x2, y2 in free if cell_width <= x2 - x and cell_height <= y2 - y]
+        if not spots:
+            corners.append(None)
+            continue
+        bottom, left = min(spots)
+        top, right = bottom - cell_height, left + cell_width
+        corners.append((left, top))
+        kept, cut = [], []
+        for room in free:
+            x, y, x2, y2 = room
+            if x >= right or x2 <= left or y >= bottom or y2 <= top:
+                kept.append(room)
+                continue
+            if x < left:
+                cut.append((x, y, left, y2))
+            if x2 > right:
+                cut.append((right, y, x2, y2))
+            if y < top:
+                cut.append((x, y, x2, top))
+            if y2 > bottom:
+                cut.append((x, bottom, x2, y2))
+        # No rectangle that was left whole lies inside another or inside a piece, so only the pieces need weeding: one
+        # inside another rectangle goes, and of two alike the later.
+        pieces = []
+        for number, piece in enumerate(cut):
+            x, y, x2, y2 = piece
+            earlier, later = itertools.chain(kept, cut[:number]), cut[number + 1 :]
+            if not any(a <= x and b <= y and x2 <= c and y2 <= d for a, b, c, d in earlier) and not any(
+                a <= x and b <= y and x2 <= c and y2 <= d and (a, b, c, d) != piece for a, b, c, d in later
+            ):
+                pieces.append(piece)
+        free = kept + pieces
+    return corners
+
+
+def shelve(group, sprites):
     """Lays sprites on shelves, tallest first, opening pages as they fill."""
     pages, shelves = [], []
     for sprite in sorted(sprites, key=lambda sprite: (-sprite.cell[1], sprite.id)):

@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -61,6 +62,54 @@ class BakeArt(unittest.TestCase):
         self.assertEqual(self.index["sprites"]["ui/tile"]["pivot"], [0, 2.5])
         for number in range(10):
             self.assertEqual(self.pixel(f"ui/{number}", 599, 599), (number, 0, 0, 255))
+
+    def draw_sizes(self, sizes):
+        for number, (width, height) in enumerate(sizes):
+            path = self.root / "data" / "art" / "ui" / f"{number}.svg"
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(
+                f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"><rect width="100%" '
+                f'height="100%" fill="red"/></svg>'
+            )
+
+    def test_atlas_cells_lie_apart_within_pages_that_they_fill(self):
+        # Shelves, tallest first, fill 15% of the first one's page, and put the second on two pages.
+        one_tall_many_short = [(40, 400)] + [(100, 20)] * 40
+        one_tall_some_wide = [(200, 2000)] + [(600, 300)] * 6
+        for sizes, least_fill in ((one_tall_many_short, 0.85), (one_tall_some_wide, 0.9)):
+            shutil.rmtree(self.root / "data", ignore_errors=True)
+            self.draw_sizes(sizes)
+            self.assertEqual(self.bake().returncode, 0)
+            self.assertEqual(len(self.index["pages"]), 1, sizes[0])
+            page = self.index["pages"][0]
+            self.assertLessEqual(max(page["width"], page["height"]), 2048)
+            cells = []
+            for sprite in self.index["sprites"].values():
+                x, y, width, height = sprite["rect"]
+                # The margin round each cell, and even sides and corners, so that the half page keeps them whole.
+                cell = x - 4, y - 4, x + width + width % 2 + 4, y + height + height % 2 + 4
+                self.assertTrue(all(side % 2 == 0 for side in cell), cell)
+                self.assertTrue(0 <= cell[0] < cell[2] <= page["width"] and 0 <= cell[1] < cell[3] <= page["height"])
+                for left, top, right, bottom in cells:
+                    self.assertFalse(cell[0] < right and left < cell[2] and cell[1] < bottom and top < cell[3], cell)
+                cells.append(cell)
+            filled = sum((right - left) * (bottom - top) for left, top, right, bottom in cells)
+            self.assertGreaterEqual(filled / (page["width"] * page["height"]), least_fill, sizes[0])
+
+    def test_the_same_pictures_give_the_same_pages(self):
+        self.draw_sizes([(37, 230), (120, 14), (16, 16), (300, 90), (9, 61), (200, 200), (64, 10)] * 3)
+        layouts = []
+        for seed in ("1", "2"):
+            shutil.rmtree(self.root / "baked", ignore_errors=True)
+            shutil.rmtree(self.root / "cache", ignore_errors=True)
+            subprocess.run(
+                [sys.executable, BAKE, self.root / "data", self.root / "baked"],
+                env=os.environ | {"XDG_CACHE_HOME": str(self.root / "cache"), "PYTHONHASHSEED": seed},
+                check=True,
+                capture_output=True,
+            )
+            layouts.append((self.out / "index.json").read_text())
+        self.assertEqual(layouts[0], layouts[1])
 
     def test_large_sprites_leave_out_their_empty_strips(self):
         self.draw("ui/small", "red", painted="30%")
