@@ -21,9 +21,10 @@ constexpr float kOneToOne = 1.0f / 1024;
 constexpr float kSteady = 1.0f / 4096;
 constexpr int kSteadyFrames = 30;
 constexpr int kMostRemakes = 4;
-/// Beyond these a copy would cost more memory than the filtering it saves.
-constexpr float kLargestScale = 2;
-constexpr float kLargestSide = 4096;
+/// A page is never read larger than its file: drawn larger, it is filtered from the file's own texels, which shows the
+/// same as a copy enlarged beforehand (both interpolate between the same texels), holds fewer texels, and in the
+/// software driver costs less a pixel than a larger page drawn one to one, with no remakes as a camera zooms in.
+constexpr float kLargestScale = 1;
 
 /// A page first drawn smaller than this, as one that pops in, is read at the file's size, so that it is not shown
 /// blurred once it is drawn larger.
@@ -411,10 +412,8 @@ void Texture::ReleaseUnkept() {
 
 Vec2 Texture::SizeAsDrawn() const {
     if (HasCopy() || m_readAt == Vec2(0)) return m_size;
-    const Vec2 size = SizeAt(m_readAt);
-    if (glm::any(glm::greaterThan(m_readAt, Vec2(kLargestScale))) ||
-        glm::any(glm::lessThan(m_readAt, Vec2(kSmallestReadScale))) ||
-        glm::any(glm::greaterThan(size, Vec2(kLargestSide)))) {
+    const Vec2 size = SizeAt(glm::min(m_readAt, Vec2(kLargestScale)));
+    if (glm::any(glm::lessThan(m_readAt, Vec2(kSmallestReadScale)))) {
         return m_size;
     }
     return size;
@@ -440,17 +439,17 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
         m_noted = perFilePixel;
         m_notedSince = frameCount;
     }
-    const Vec2 size = SizeAt(perFilePixel);
+    // Drawn larger than its file, a copy read smaller, as the camera was zoomed out, gives way to the file's size.
+    const Vec2 readAt = glm::min(perFilePixel, Vec2(kLargestScale));
+    const Vec2 size = SizeAt(readAt);
     if (IsOneToOne(pixelsPerTexel) || frameCount - m_notedSince < kSteadyFrames ||
-        glm::any(glm::greaterThan(perFilePixel, Vec2(kLargestScale))) ||
-        glm::any(glm::greaterThan(size, Vec2(kLargestSide))) || glm::any(glm::lessThan(size, Vec2(1))) ||
-        size == m_size) {
+        glm::any(glm::lessThan(size, Vec2(1))) || size == m_size) {
         // A copy already of the nearest size in whole pixels would only be read again as it is.
         return;
     }
     ++m_remakes;
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
-    m_readAt = perFilePixel;
+    m_readAt = readAt;
     m_rescaledSize = size;
     m_rescaling = StartReading(size);
 }

@@ -67,21 +67,21 @@ TEST(PagePart, APageHoldsOnlyThePartThatCanShowAndATexelAround) {
     const auto file = UnevenFile(64, 32);
     Texture page(file, {64, 32}, false, Texture::Scaling::AsDrawn);
     page.HoldOnly({0.25f, 0.5f, 0.5f, 0.25f});
-    // Drawn first at half as large again, it is read at that scale.
+    // Drawn first at three quarters of its size, it is read at that scale.
     DrawList list;
-    list.Add({.texture = &page, .clip = {0, 0, 200, 200}}, Quad({0, 0, 48, 12}, {0.25f, 0.5f, 0.5f, 0.25f}), kQuad);
-    EXPECT_EQ(page.Size(), Vec2(96, 48));
-    const PixelRect held{23, 23, 50, 14};
+    list.Add({.texture = &page, .clip = {0, 0, 200, 200}}, Quad({0, 0, 24, 6}, {0.25f, 0.5f, 0.5f, 0.25f}), kQuad);
+    EXPECT_EQ(page.Size(), Vec2(48, 24));
+    const PixelRect held{11, 11, 26, 8};
     EXPECT_EQ(page.Held(), held);
-    EXPECT_EQ(page.Pixels().pixels, Bitmap::Load(file, 96, 48).Cropped(held).pixels);
+    EXPECT_EQ(page.Pixels().pixels, Bitmap::Load(file, 48, 24).Cropped(held).pixels);
 
     // Another part: read again, at the same scale.
     page.HoldOnly({0, 0, 0.5f, 1});
-    EXPECT_EQ(page.Size(), Vec2(96, 48));
-    EXPECT_EQ(page.Pixels().width, 49);
-    EXPECT_EQ(page.Pixels().height, 48);
+    EXPECT_EQ(page.Size(), Vec2(48, 24));
+    EXPECT_EQ(page.Pixels().width, 25);
+    EXPECT_EQ(page.Pixels().height, 24);
     page.HoldOnly(Texture::kWhole);
-    EXPECT_EQ(page.Pixels().width, 96);
+    EXPECT_EQ(page.Pixels().width, 48);
     EXPECT_EQ(page.OnCopy({0.3f, 0.7f}), Vec2(0.3f, 0.7f));
 }
 

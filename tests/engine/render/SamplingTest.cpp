@@ -147,6 +147,17 @@ TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     EXPECT_EQ(page.Size(), Vec2(48, 24));
     EXPECT_EQ(page.Pixels().width, 48);
     EXPECT_EQ(drawAt(0.75f), Sampling::Nearest);
+
+    // Zoomed in past the file's own size, the smaller copy gives way to one of the file's size, and no larger.
+    for (int frame = 0; frame < 40; ++frame) EXPECT_EQ(drawAt(1.5f), Sampling::Filtered);
+    for (int wait = 0; wait < 500 && page.Size() == Vec2(48, 24); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        page.Pixels();
+    }
+    EXPECT_EQ(page.Size(), Vec2(64, 32));
+    for (int frame = 0; frame < 40; ++frame) EXPECT_EQ(drawAt(1.5f), Sampling::Filtered);
+    page.Pixels();
+    EXPECT_EQ(page.Size(), Vec2(64, 32));
 }
 
 TEST(Sampling, APageOfOnePictureIsReadAtOnceAtTheSizeItIsFirstDrawnAt) {
@@ -158,7 +169,8 @@ TEST(Sampling, APageOfOnePictureIsReadAtOnceAtTheSizeItIsFirstDrawnAt) {
         Vec2 wanted;
     } cases[] = {
         {"smaller", {0.75f}, {48, 24}},
-        {"larger", {1.5f}, {96, 48}},
+        // Filtered from the file's own texels, it shows the same as a copy enlarged beforehand.
+        {"larger", {1.5f}, {64, 32}},
         {"at two sizes in its first frame", {0.6f, 0.75f, 0.6f}, {48, 24}},
         // As a picture that pops in would be: read small, it would show blurred once grown.
         {"far smaller", {0.25f}, {64, 32}},
