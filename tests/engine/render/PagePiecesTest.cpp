@@ -145,24 +145,25 @@ TEST_F(PagePieces, APictureDrawnFromItsPiecesLandsOnTheSamePixelsAsFromItsOwnPag
     }
 }
 
-TEST_F(PagePieces, ACopyMadeLargerHoldsEachPieceAtThatScaleAndLittleElse) {
+TEST_F(PagePieces, ACopyMadeSmallerHoldsEachPieceAtThatScaleAndLittleElse) {
     Texture page(piecesFile, {kPageWidth, kPageHeight}, false, Texture::Scaling::AsDrawn);
     page.HoldPieces({kWidth, kHeight}, {std::begin(kPieces), std::end(kPieces)}, kApron);
     DrawList frame;
     const Vec2 texel = Vec2(1) / Vec2(kPageWidth, kPageHeight);
     const DrawList::Vertex corners[] = {{{0, 0}, {}, Vec2(4, 4) * texel},
-                                        {{24, 0}, {}, Vec2(16, 4) * texel},
-                                        {{24, 12}, {}, Vec2(16, 10) * texel},
-                                        {{0, 12}, {}, Vec2(4, 10) * texel}};
+                                        {{6, 0}, {}, Vec2(16, 4) * texel},
+                                        {{6, 3}, {}, Vec2(16, 10) * texel},
+                                        {{0, 3}, {}, Vec2(4, 10) * texel}};
     const int quad[] = {0, 1, 2, 0, 2, 3};
     frame.Add({.texture = &page, .clip = {0, 0, 100, 100}}, corners, quad);
-    EXPECT_EQ(page.Size(), Vec2(kPageWidth * 2, kPageHeight * 2));
+    EXPECT_EQ(page.Size(), Vec2(kPageWidth / 2, kPageHeight / 2));
     const Bitmap& copy = page.Pixels();
-    EXPECT_LE(copy.width * copy.height, kPageWidth * kPageHeight * 4);
-    // Where the last piece's top left lands, that texel of the picture read at twice its size.
-    const Bitmap larger = Bitmap::Load(plainFile, kWidth * 2, kHeight * 2);
+    // Each piece keeps an apron of whole texels at any scale, so the copy holds a little more than a quarter.
+    EXPECT_LE(copy.width * copy.height, kPageWidth * kPageHeight / 2);
+    // Where the last piece's top left lands, that texel of the picture read at half its size.
+    const Bitmap smaller = Bitmap::Load(plainFile, kWidth / 2, kHeight / 2);
     const Vec2 onCopy = page.OnCopy((kPieces[3].onPage + Vec2(0.25f)) * texel) * Vec2(copy.width, copy.height);
-    EXPECT_EQ(copy.At(static_cast<int>(onCopy.x), static_cast<int>(onCopy.y)), larger.At(0, 16));
+    EXPECT_EQ(copy.At(static_cast<int>(onCopy.x), static_cast<int>(onCopy.y)), smaller.At(0, 4));
 }
 
 } // namespace
