@@ -261,8 +261,8 @@ def extrude(sprite):
 
 
 def pack(group, sprites):
-    """Lays sprites on atlas pages, each page as small as the search finds, opening pages as they fill. Shelves stay a
-    candidate, so that a group never takes more pages, or more room, than they would."""
+    """Lays sprites on atlas pages, each page as small as the search finds, opening pages as they fill. Shelves, tallest
+    first, are one more candidate, so that a group never takes more pages, or more room, than they would."""
     pages, rest = [], sorted(sprites, key=lambda sprite: sprite.id)
     while rest:
         page = Page(f"{group}-{len(pages)}", rest[0].set)

@@ -28,10 +28,10 @@ class BakeArt(unittest.TestCase):
         )
         return path
 
-    def bake(self):
+    def bake(self, **env):
         result = subprocess.run(
             [sys.executable, BAKE, self.root / "data", self.root / "baked"],
-            env=os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")},
+            env=os.environ | {"XDG_CACHE_HOME": str(self.root / "cache")} | env,
             capture_output=True,
             text=True,
         )
@@ -73,8 +73,8 @@ class BakeArt(unittest.TestCase):
             )
 
     def test_atlas_cells_lie_apart_within_pages_that_they_fill(self):
-        # Shelves, tallest first, fill 15% of the first one's page, and put the second on two pages.
-        one_tall_many_short = [(40, 400)] + [(100, 20)] * 40
+        # Shelves, tallest first, fill 17% of the first one's page, and put the second on two pages.
+        one_tall_many_short = [(41, 401)] + [(99 + 6 * (number % 5), 21) for number in range(40)]
         one_tall_some_wide = [(200, 2000)] + [(600, 300)] * 6
         for sizes, least_fill in ((one_tall_many_short, 0.85), (one_tall_some_wide, 0.9)):
             shutil.rmtree(self.root / "data", ignore_errors=True)
@@ -102,13 +102,8 @@ class BakeArt(unittest.TestCase):
         for seed in ("1", "2"):
             shutil.rmtree(self.root / "baked", ignore_errors=True)
             shutil.rmtree(self.root / "cache", ignore_errors=True)
-            subprocess.run(
-                [sys.executable, BAKE, self.root / "data", self.root / "baked"],
-                env=os.environ | {"XDG_CACHE_HOME": str(self.root / "cache"), "PYTHONHASHSEED": seed},
-                check=True,
-                capture_output=True,
-            )
-            layouts.append((self.out / "index.json").read_text())
+            self.assertEqual(self.bake(PYTHONHASHSEED=seed).returncode, 0)
+            layouts.append(self.index)
         self.assertEqual(layouts[0], layouts[1])
 
     def test_large_sprites_leave_out_their_empty_strips(self):
