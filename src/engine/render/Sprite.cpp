@@ -253,19 +253,32 @@ Texture* Sprite::PageFor(float screenArea) const {
     const float area = std::abs(screenArea);
     const float scale = page->Scale();
     if (area >= kHalfPageBelowArea * pixelSize.x * pixelSize.y * scale * scale) {
-        if (Window::Target() && !page->IsReadyToUpload() && halfPage->IsUploaded()) {
-            // A full page that left the graphics card while only its half copy was drawn stays away while the half
-            // copy need not be stretched: in a window smaller than the art is baked for, the full page is made smaller
-            // too, and a racer shown at half of that is still smaller than it is on its half copy. Shown larger, the
-            // full page is read again without holding up the frame, and the half copy serves until then.
+        if (Window::Target() && !page->IsReadyToUpload()) {
+            // While the full page is away, the half copy serves a picture that it need not stretch: in a window smaller
+            // than the art is baked for, the full page is made smaller too, and a racer shown at half of that is still
+            // smaller than it is on its half copy.
             const float halfScale = halfPage->Size().x * scale / page->Size().x;
-            if (area > pixelSize.x * pixelSize.y * halfScale * halfScale) page->ReadAhead();
-            return halfPage;
+            const bool halfCopyServes = area <= pixelSize.x * pixelSize.y * halfScale * halfScale;
+            if (halfPage->IsUploaded()) {
+                // Shown larger, the full page is read again without holding up the frame, and the half copy serves
+                // until then.
+                if (!halfCopyServes) page->ReadAhead();
+                return halfPage;
+            }
+            // With neither copy at hand, the half copy is the quicker to read and holds less; a kept page is read
+            // anyway.
+            if (halfCopyServes && !page->IsKept()) return halfPage;
         }
+        page->NoteDrawnLarge();
         return page;
     }
-    // A half copy is read when it is first wanted, without holding up the frame: until then the other one serves.
+    // A kept page is on the card anyway: read beside it, the half copy would only add its memory. It serves the small
+    // pictures until it gives way to the half copy, once they have all been shown small for a while.
+    if (page->IsKept()) return page;
     if (Window::Target() && !halfPage->IsReadyToUpload()) {
+        // With neither copy at hand, the smaller is read at once: the full one would take longer and hold more.
+        if (!page->IsReadyToUpload()) return halfPage;
+        // Otherwise the half copy is read without holding up the frame, and the full one serves until then.
         halfPage->ReadAhead();
         return page;
     }

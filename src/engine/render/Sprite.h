@@ -50,10 +50,12 @@ public:
     /// In world units, around the pivot.
     Rect Bounds() const;
 
-    /// The page to draw from when the whole sprite would cover that many pixels. The first time the half copy is
-    /// wanted, the full one serves until the half one has been read. While the full one is away from the graphics card,
-    /// the half one serves a picture shown no larger than it is on the half copy without reading the full one, and a
-    /// larger one while the full one is read again.
+    /// The page to draw from when the whole sprite would cover that many pixels. A kept full page serves the pictures
+    /// shown small as well, so that its half copy is never read beside it. Otherwise the first time the half copy is
+    /// wanted, a full one already at hand serves until the half one has been read, and with neither at hand the half
+    /// one is read at once. While the full one is away from the graphics card, the half one serves a picture shown no
+    /// larger than it is on the half copy without reading the full one, and a larger one while the full one is read
+    /// again.
     Texture* PageFor(float screenArea) const;
     /// The convex polygon to draw the whole sprite with when it covers `screenArea` pixels, in its own coordinates: its
     /// outline once it is shown large enough that what the outline leaves out outweighs the seams of its extra

@@ -42,6 +42,8 @@ constexpr int kFramesBetweenChecks = 30;
 
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
+/// Those read from files in the background that are not on the graphics card yet.
+std::vector<Texture*> readAhead;
 /// Kept pages not yet on the graphics card, loaded at the end of the frame.
 std::vector<Texture*> toLoad;
 int frameCount = 0;
@@ -227,6 +229,7 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
 void Texture::ReadAhead() {
     if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
     m_reading = StartReading(SizeToRead());
+    readAhead.push_back(this);
 }
 
 std::future<Bitmap> Texture::StartReading(Vec2 size) const {
@@ -344,6 +347,7 @@ void Texture::Release() {
     // Pages filled at run time are never listed, and some outlive the list at exit.
     if (!m_file.empty()) std::erase(onTheCard, this);
     std::erase(toLoad, this);
+    std::erase(readAhead, this);
     m_reading = {};
     m_rescaling = {};
     m_remakes = 0;
@@ -366,9 +370,10 @@ void Texture::ReleaseUndrawnSince(int drawnSince) {
     for (Texture* page : onTheCard) {
         if (!page->m_kept && page->m_drawnInFrame < drawnSince) {
             undrawn.push_back(page);
-        } else if (page->m_kept && !page->m_keptWhole && page->m_drawnInFrame < longUndrawn && page->m_half &&
-                   page->m_half->IsUploaded() && page->m_half->m_drawnInFrame >= longUndrawn) {
-            // Its pictures are all shown small, such as a race's heroes and icons: the half copy stays in its place.
+        } else if (page->m_kept && !page->m_keptWhole && page->m_half && page->m_drawnInFrame >= longUndrawn &&
+                   page->m_drawnLargeInFrame < longUndrawn) {
+            // Its pictures are all shown small, such as a race's icons: the half copy is kept in its place, and read
+            // once this one has left, so that the two are never on the card together.
             page->m_half->Keep();
             undrawn.push_back(page);
         }
@@ -380,6 +385,8 @@ void Texture::Keep() {
     m_kept = true;
     if (!IsUploaded() && std::ranges::find(toLoad, this) == toLoad.end()) toLoad.push_back(this);
 }
+
+void Texture::NoteDrawnLarge() { m_drawnLargeInFrame = frameCount; }
 
 void Texture::KeepWhole() {
     Keep();
@@ -405,6 +412,11 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
 }
 
 void Texture::ReleaseUnkept() {
+    // A page read ahead for the screen before, such as a hero select's heroes shown large, would otherwise hold its
+    // pixels, and go on the card with the next screen's first frame even where that one draws from its half copy.
+    for (Texture* page : std::vector(readAhead)) {
+        if (!page->m_kept) page->Release();
+    }
     const std::size_t before = onTheCard.size();
     ReleaseUndrawnSince(frameCount + 1);
     if (onTheCard.size() < before) LetGoOfFreedPages();
@@ -495,8 +507,9 @@ void Texture::MakeOnTheCard(int width, int height) {
     m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
     m_targetGeneration = Window::TargetGeneration();
-    m_drawnInFrame = frameCount;
+    m_drawnInFrame = m_drawnLargeInFrame = frameCount;
     if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
+    std::erase(readAhead, this);
     SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
     m_sampling = Sampling::Filtered;
     StoreLikeTheWindow(m_uploaded, width, height);

@@ -85,18 +85,23 @@ public:
     /// been shown small for a while: for pictures that may come on screen large at any moment, such as a level's
     /// objects, which would otherwise show blurred until the page is read again.
     void KeepWhole();
+    bool IsKept() const { return m_kept; }
+    /// A picture was drawn from it at a size that its half copy would stretch: a kept page gives way to its half copy
+    /// only once that has not happened for a while.
+    void NoteDrawnLarge();
     /// The screen that kept its pages is gone: they leave the graphics card as others do, once undrawn for a while.
     static void KeepNone();
-    /// The same page at half the size, for pictures shown small. While it is drawn and this one is not, this one leaves
-    /// the graphics card even if kept, and the keep passes to the smaller copy, which can stand in for it at once.
+    /// The same page at half the size, for pictures shown small. Once this one has served only pictures shown small
+    /// for a while, it leaves the graphics card even if kept, and the keep passes to the smaller copy, which is read
+    /// in its stead.
     void SetHalfCopy(Texture* half) { m_half = half; }
     /// Frees the pages read from files that nothing has drawn for a few seconds and no one keeps, such as those of the
     /// screen before. Called once a frame.
     static void ReleaseUndrawn();
-    /// Frees now the pages that no one keeps: a screen that keeps its own pages calls it as it starts, so that those of
-    /// the screen before leave the graphics card before its own are read, rather than a few seconds later beside them.
-    /// Those that its first frame still draws are read again. Called between frames: on a GL device it clears the
-    /// window, so that the driver lets go of the freed pages at once.
+    /// Frees now the pages that no one keeps, also those being read in the background: a screen that keeps its own
+    /// pages calls it as it starts, so that those of the screen before leave the graphics card before its own are read,
+    /// rather than a few seconds later beside them. Those that its first frame still draws are read again. Called
+    /// between frames: on a GL device it clears the window, so that the driver lets go of the freed pages at once.
     static void ReleaseUnkept();
 
     /// Reads those that are not on the graphics card `atOnce` at a time side by side, and sends them there: it takes
@@ -211,6 +216,7 @@ private:
     int m_apron = 0;
     mutable PiecesLayout m_layout;
     int m_drawnInFrame = 0;
+    int m_drawnLargeInFrame = 0;
     int m_targetGeneration = 0;
 };
 

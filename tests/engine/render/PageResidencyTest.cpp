@@ -49,9 +49,8 @@ protected:
         full.SetHalfCopy(&half);
         return {.id = "a/b", .pixelSize = {64, 32}, .page = &full, .halfPage = &half};
     }
-    /// Drawn small, from its half copy once that is read, for long enough that a kept page could give way to it.
-    static void ShownSmallForAWhile(const Sprite& picture, const Texture& halfCopy) {
-        WaitUntilRead(halfCopy);
+    /// Drawn small for long enough that a kept page could give way to its half copy.
+    static void ShownSmallForAWhile(const Sprite& picture) {
         for (int frame = 0; frame < kWhileUndrawn; ++frame) Frames(1, {picture.PageFor(100)});
     }
 
@@ -66,11 +65,17 @@ TEST_F(PageResidency, AKeptPageWhosePicturesAreAllShownSmallGivesWayToItsHalfCop
     Frames(1);
     ASSERT_TRUE(full.IsUploaded());
 
-    // Drawn small for a while: the full page goes, and its half copy is kept in its stead, drawn or not.
-    EXPECT_EQ(sprite.PageFor(100), &full) << "while the half copy is read";
-    ShownSmallForAWhile(sprite, half);
+    // Drawn small for a while, from the kept page itself: then the full page goes, and its half copy is kept in its
+    // stead, drawn or not, but the two are never on the card together.
+    for (int frame = 0; frame < kWhileUndrawn / 2; ++frame) {
+        ASSERT_EQ(sprite.PageFor(100), &full);
+        Frames(1, {&full});
+        ASSERT_FALSE(half.IsUploaded()) << "read beside the kept page in frame " << frame;
+    }
+    ShownSmallForAWhile(sprite);
     EXPECT_FALSE(full.IsUploaded());
     ASSERT_TRUE(half.IsUploaded());
+    EXPECT_EQ(sprite.PageFor(100), &half);
     Frames(kWhileUndrawn);
     EXPECT_TRUE(half.IsUploaded());
 
@@ -86,10 +91,47 @@ TEST_F(PageResidency, APageKeptWholeStaysWhileItsPicturesAreShownSmall) {
     full.KeepWhole();
     Frames(1);
     ASSERT_TRUE(full.IsUploaded());
-    sprite.PageFor(100);
-    ShownSmallForAWhile(sprite, half);
+    ShownSmallForAWhile(sprite);
     EXPECT_TRUE(full.IsUploaded());
+    EXPECT_FALSE(half.IsUploaded()) << "read beside a page that never gives way to it";
     EXPECT_EQ(sprite.PageFor(64 * 32), &full) << "shown large at once, not from its half copy";
+}
+
+TEST_F(PageResidency, WithNeitherCopyAtHandAPictureThatItsHalfCopyShowsAsSharpReadsOnlyTheHalfCopy) {
+    // At 720 pixels a full page is read at 0.72 of its file: a racer drawn at 0.45 of its width is still smaller than
+    // on its half copy, and a menu's icon at a tenth far smaller; at two thirds, it would be stretched.
+    Bitmap(200, 100, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.png");
+    Bitmap(100, 50, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.half.png");
+    Texture large(Files::DataFolder() / "large.png", {200, 100}, false, Texture::Scaling::ToWindow);
+    Texture largeHalf(Files::DataFolder() / "large.half.png", {100, 50}, false);
+    large.SetHalfCopy(&largeHalf);
+    const Sprite sprite{.id = "a/c", .pixelSize = {200, 100}, .page = &large, .halfPage = &largeHalf};
+    ASSERT_LT(large.Scale(), 0.75f);
+
+    const struct {
+        float shareOfItsArea;
+        Texture* drawnFrom;
+    } cases[] = {{0.01f, &largeHalf}, {0.2f, &largeHalf}, {0.45f, &large}};
+    for (const auto& c : cases) {
+        Texture* page = sprite.PageFor(c.shareOfItsArea * 200 * 100);
+        EXPECT_EQ(page, c.drawnFrom) << c.shareOfItsArea;
+        Frames(1, {page});
+        EXPECT_EQ(large.IsUploaded(), c.drawnFrom == &large) << c.shareOfItsArea;
+        large.Release();
+        largeHalf.Release();
+    }
+}
+
+TEST_F(PageResidency, AScreenThatKeepsItsPagesLetsGoOfWhatTheScreenBeforeReadAhead) {
+    // A hero select that reads its heroes' full page as one is shown large, and hands over to the tutorial.
+    full.ReadAhead();
+    half.ReadAhead();
+    WaitUntilRead(full);
+    WaitUntilRead(half);
+    half.Keep();
+    Texture::ReleaseUnkept();
+    EXPECT_FALSE(full.IsReadyToUpload()) << "its pixels would be held, and sent to the card with the next frame";
+    EXPECT_TRUE(half.IsReadyToUpload());
 }
 
 TEST_F(PageResidency, AHalfCopyStandsInForItsFullPageWhileItNeedNotBeStretched) {
