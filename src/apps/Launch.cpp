@@ -67,7 +67,7 @@ Launch::Launch(const GameOptions& options) {
     // Reading the pages of the first screens while the server and the window start shortens the wait for the first
     // frame.
     if (!options.headless) {
-        for (const char* set : {"first_screens", "race_and_menus", "small_in_race"}) Sprite::ReadAheadSet(set);
+        for (const char* set : {"logo", "first_screens", "race_and_menus", "small_in_race"}) Sprite::ReadAheadSet(set);
     }
 
     if (url.empty()) {

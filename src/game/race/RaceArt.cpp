@@ -24,11 +24,11 @@ constexpr float kFinishLineAheadUnits = 75;
 /// The finish line's page while the race has yet to keep it.
 Texture* finishLinePage = nullptr;
 
+/// A level without a finish line, such as the tutorial's, never shows it.
 void KeepFinishLineWhenNear() {
-    if (!finishLinePage) return;
-    const auto& player = RaceWorld::LocalPlayer;
-    if (RaceWorld::FinishLine && player &&
-        RaceWorld::FinishLine->Position().x - player->GetTransform()->Position().x > kFinishLineAheadUnits) {
+    if (!finishLinePage || !RaceWorld::FinishLine || !RaceWorld::LocalPlayer) return;
+    if (RaceWorld::FinishLine->Position().x - RaceWorld::LocalPlayer->GetTransform()->Position().x >
+        kFinishLineAheadUnits) {
         return;
     }
     finishLinePage->ReadAhead();

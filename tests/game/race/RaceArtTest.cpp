@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/app/Files.h"
 #include "engine/motion/ParticleEmitter.h"
@@ -160,6 +161,40 @@ TEST_F(RaceArt, TheCountdownsNumbersAreOnAPageThatTheRaceDoesNotKeep) {
         EXPECT_FALSE(IsOnAKeptPage(number)) << id << " would stay on the graphics card all race";
     }
     EXPECT_TRUE(IsOnAKeptPage(Sprite::Get("ui/hud_pet_button")));
+    ReleaseRaceArt();
+}
+
+TEST_F(RaceArt, TheCurtainsLogoAndTheTutorialsSpeakersBringNoOtherPicturesPagesWithThem) {
+    // The curtain over a race's start shows the logo, and the tutorial's dialogs their speakers, large: on pages shared
+    // with the first screens or the menus' icons, each would bring up to 8.7 MB of other pictures to the race.
+    const struct {
+        const char* picture;
+        const char* pageOnlyFor;
+    } cases[] = {{"ui/logo", "ui/logo"},
+                 {"icons/tutorial/icon_character_dutch", "icons/tutorial/"},
+                 {"icons/tutorial/icon_character_izel", "icons/tutorial/"}};
+    const auto everyPicture = Sprite::InFolder("");
+    for (const auto& c : cases) {
+        const Sprite* picture = Sprite::Get(c.picture);
+        ASSERT_TRUE(picture) << c.picture;
+        for (const Sprite* other : everyPicture) {
+            if (other->page != picture->page) continue;
+            EXPECT_TRUE(other->id.starts_with(c.pageOnlyFor)) << other->id << " shares the page of " << c.picture;
+        }
+    }
+}
+
+TEST_F(RaceArt, ALevelWithoutAFinishLineNeverReadsItsPage) {
+    // The tutorial's level ends at a portal.
+    const Sprite* finishLine = Sprite::Get("worlds/jungle/finish_line");
+    ASSERT_TRUE(finishLine);
+    PreloadRaceArt(JUNGLE);
+    for (int frame = 0; frame < 100 && !finishLine->page->IsReadyToUpload(); ++frame) {
+        support::RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(finishLine->page->IsReadyToUpload());
+    EXPECT_FALSE(finishLine->page->IsUploaded());
     ReleaseRaceArt();
 }
 
