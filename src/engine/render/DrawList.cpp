@@ -59,10 +59,12 @@ void Cover(std::vector<Rect>& boxes, const Rect& box) {
 }
 
 /// Pixels per texel along each axis, when every triangle maps the page's rows and columns onto those of the screen at
-/// one scale; mirrored is upright too.
+/// one scale; mirrored is upright too. A sliver of a triangle, such as a strip's rectangle that a cut across the
+/// picture leaves, has corners too close together for its scale to be known, and takes that of the others.
 std::optional<Vec2> UprightScale(std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
                                  Vec2 texels) {
     constexpr float kCrosswise = 1e-3f;
+    constexpr float kSliverTexels = 1.0f / 16;
     std::optional<Vec2> scale;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const DrawList::Vertex& a = vertices[indices[i]];
@@ -70,7 +72,10 @@ std::optional<Vec2> UprightScale(std::span<const DrawList::Vertex> vertices, std
                    q = vertices[indices[i + 2]].position - a.position;
         const Vec2 s = (vertices[indices[i + 1]].uv - a.uv) * texels, t = (vertices[indices[i + 2]].uv - a.uv) * texels;
         const float determinant = s.x * t.y - s.y * t.x;
-        if (std::abs(determinant) < 1e-6f) continue;
+        if (std::abs(determinant) < 1e-6f ||
+            std::abs(determinant) < kSliverTexels * std::max(glm::length(s), glm::length(t))) {
+            continue;
+        }
         // The map from texels to pixels: its columns are where it sends one texel across and one down.
         const Vec2 across = (p * t.y - q * s.y) / determinant, down = (q * s.x - p * t.x) / determinant;
         const Vec2 found(std::abs(across.x), std::abs(down.y));

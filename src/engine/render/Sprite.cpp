@@ -118,8 +118,9 @@ private:
             const int left = width * first / count, right = (width * end + count - 1) / count;
             const Vec2 at(piece.at(4).get<float>(), piece.at(5).get<float>());
             onPage.push_back({{left, top, right - left, rows}, at});
-            sprite.pieces.push_back({first, end, 1 - static_cast<float>(top + rows) / height,
-                                     1 - static_cast<float>(top) / height, (at - Vec2(left, top)) / page.size});
+            // In fractions made as those of the strips are, so that a piece's edge on a strip's meets it exactly.
+            const auto up = [&](int row) { return static_cast<float>(static_cast<double>(height - row) / height); };
+            sprite.pieces.push_back({first, end, up(top + rows), up(top), (at - Vec2(left, top)) / page.size});
         }
         page.full->HoldPieces(sprite.pixelSize, std::move(onPage), apron);
     }
