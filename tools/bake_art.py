@@ -54,8 +54,8 @@ OWN_PAGE_AREA = 640 * 640
 STRIP_WIDTH = 12
 # A page of one picture that is drawn only in strips holds only what they show, each group of neighbouring strips with
 # an apron of the picture's own texels around it, when that makes the page at least this much smaller. The apron is as
-# wide as the margin: what the game reads around a strip, when it remakes the page at half the size up to twice, or
-# filters it, or its half copy, stays within it.
+# wide as the margin: what the game reads around a strip, when it remakes the page at half the size up to its file's,
+# or filters it, or its half copy, stays within it.
 PIECES_SAVING = 0.1
 APRON = MARGIN
 # Groups of this many strips are tried, in columns of the page of each multiple of the step in height; a group is cut
@@ -63,6 +63,9 @@ APRON = MARGIN
 GROUP_STRIPS = (4, 6, 8, 10, 12, 16)
 COLUMN_STEP = 8
 SMALLEST_CUT = 24
+# What the game pays to paint a picture's rectangles piece by piece, for each piece, in texels of the page: a piece's
+# seams and its own rectangles cost the software rasteriser about as much as painting this many more.
+PIECE_COST = 1500
 # A sprite on an atlas is drawn in strips when it is at least this large and they leave out this much of it.
 STRIPPED_AREA = 96 * 96
 STRIPPED_SAVING = 0.15
@@ -404,14 +407,18 @@ def stack(found_groups, page_height):
 
 
 def packed(sprite):
-    """The smallest page of pieces that the widths of groups and heights of columns tried give."""
+    """Of the pages of pieces that the widths of groups and heights of columns tried give, the one that costs least."""
     found, best = strips(sprite), None
+
+    def cost(laid):
+        return laid[1][0] * laid[1][1] + PIECE_COST * len(laid[0])
+
     for size in GROUP_STRIPS:
         found_groups = groups(sprite, found, size)
         tallest = max((bottom - top for *_, top, bottom in found_groups), default=0)
         for page_height in range(COLUMN_STEP, tallest + 2 * APRON + COLUMN_STEP, COLUMN_STEP):
             laid = stack(found_groups, page_height)
-            if laid and (best is None or laid[1][0] * laid[1][1] < best[1][0] * best[1][1]):
+            if laid and (best is None or cost(laid) < cost(best)):
                 best = laid
     return best
 
