@@ -9,6 +9,7 @@
 #include "game/core/Helpers.h"
 #include "game/level/RaceWorld.h"
 #include "game/level/scenery/Themes.h"
+#include "game/shell/views/LoadingScreen.h"
 
 namespace Trevalon {
 namespace {
@@ -20,6 +21,9 @@ constexpr std::string_view kFinishLine = "finish_line";
 /// About five seconds ahead at a racer's speed, the finish line's page is read in the background and then kept,
 /// well before the camera shows it.
 constexpr float kFinishLineAheadUnits = 75;
+
+/// The logo that the curtain over a race's start shows until the countdown.
+constexpr std::string_view kCurtainSet = "logo";
 
 /// The finish line's page while the race has yet to keep it.
 Texture* finishLinePage = nullptr;
@@ -56,6 +60,9 @@ void PreloadWorld(LevelTheme theme) {
 
 void PreloadRaceArt(LevelTheme theme) {
     if (Window::IsHeadless()) return;
+    // The curtain stays up over the race's first frames: freed with the screen before's pages, its logo's page would be
+    // read again at once, and at first at the size of its file.
+    if (LoadingScreen::IsVisible) Sprite::PreloadSet(kCurtainSet);
     // The screen before goes first; its pages would otherwise stay beside the race's for seconds.
     Texture::ReleaseUnkept();
     for (const char* folder : {"weapons", "particles"}) Sprite::Preload(folder);
@@ -76,6 +83,8 @@ void PreloadRaceArt(LevelTheme theme) {
         Sprite::Preload("pets/" + racer->Pet->petID, Sprite::Shown::Small);
     }
 }
+
+void ReleaseCurtainArt() { Sprite::UnloadSet(kCurtainSet); }
 
 void ReleaseRaceArt() {
     finishLinePage = nullptr;

@@ -237,6 +237,7 @@ void RaceView::OnCountdownStarted() {
     m_countdownStarted = true;
     LevelCamera::Get()->Init();
     LoadingScreen::Hide();
+    ReleaseCurtainArt();
 }
 
 // The old master may have gone without doing what the others wait for.

@@ -15,6 +15,7 @@
 #include "game/core/pools/AssetPoolItem.h"
 #include "game/level/LevelSegmentList.h"
 #include "game/race/RaceArt.h"
+#include "game/shell/views/LoadingScreen.h"
 #include "support/engine/EngineTest.h"
 
 namespace Trevalon {
@@ -182,6 +183,23 @@ TEST_F(RaceArt, TheCurtainsLogoAndTheTutorialsSpeakersBringNoOtherPicturesPagesW
             EXPECT_TRUE(other->id.starts_with(c.pageOnlyFor)) << other->id << " shares the page of " << c.picture;
         }
     }
+}
+
+TEST_F(RaceArt, TheCurtainsLogoStaysOnTheCardUntilTheCurtainLifts) {
+    const Sprite* logo = Sprite::Get("ui/logo");
+    ASSERT_TRUE(logo);
+    logo->page->Upload();
+    LoadingScreen::IsVisible = true;
+    PreloadRaceArt(SNOW);
+    EXPECT_TRUE(logo->page->IsUploaded()) << "freed, and read again for the next frame";
+    LoadingScreen::IsVisible = false;
+    ReleaseCurtainArt();
+    EXPECT_FALSE(logo->page->IsUploaded());
+
+    logo->page->Upload();
+    PreloadRaceArt(SNOW);
+    EXPECT_FALSE(logo->page->IsUploaded()) << "kept for a race that starts without the curtain, such as the tutorial";
+    ReleaseRaceArt();
 }
 
 TEST_F(RaceArt, ALevelWithoutAFinishLineNeverReadsItsPage) {
