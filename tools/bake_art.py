@@ -426,7 +426,8 @@ def packed(sprite):
 def page_alone(sprite):
     name = sprite.id.replace("/", ".")
     laid = packed(sprite) if sprite.strips_only else None
-    if laid and laid[1][0] * laid[1][1] <= (1 - PIECES_SAVING) * sprite.width * sprite.height:
+    # A picture that shows nothing has no pieces, and keeps its page as it is.
+    if laid and laid[0] and laid[1][0] * laid[1][1] <= (1 - PIECES_SAVING) * sprite.width * sprite.height:
         return Page(name, sprite.set, True, *laid[1], [(sprite, 0, 0)], laid[0])
     return Page(name, sprite.set, True, sprite.width, sprite.height, [(sprite, 0, 0)])
 

@@ -210,6 +210,15 @@ class BakeArt(unittest.TestCase):
                     rows -= set(range(piece_top, piece_top + height))
             self.assertEqual(rows, set(), number)
 
+    def test_a_layer_drawn_only_in_strips_that_shows_nothing_keeps_its_page(self):
+        self.draw("worlds/a/empty", "red", side=160, attributes='data-tile="true" data-strips-only="true"', painted="0")
+        self.bake()
+        sprite = self.index["sprites"]["worlds/a/empty"]
+        page = self.index["pages"][sprite["page"]]
+        self.assertEqual(sprite["pieces"], [])
+        with Image.open(self.out / page["file"]) as file:
+            self.assertEqual((page["width"], page["height"]), file.size)
+
     def test_edits_and_removals_reach_the_pages(self):
         self.draw("ui/a", "red")
         gone = self.draw("pets/b", "red")
