@@ -454,8 +454,10 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     // Drawn larger than its file, a copy read smaller, as the camera was zoomed out, gives way to the file's size.
     const Vec2 readAt = glm::min(perFilePixel, Vec2(kLargestScale));
     const Vec2 size = SizeAt(readAt);
+    // A page of pieces holds around each only the texels that a copy down to the smallest scale read is made from.
+    const bool beyondItsAprons = !m_pieces.empty() && glm::any(glm::lessThan(readAt, Vec2(kSmallestReadScale)));
     if (IsOneToOne(pixelsPerTexel) || frameCount - m_notedSince < kSteadyFrames ||
-        glm::any(glm::lessThan(size, Vec2(1))) || size == m_size) {
+        glm::any(glm::lessThan(size, Vec2(1))) || size == m_size || beyondItsAprons) {
         // A copy already of the nearest size in whole pixels would only be read again as it is.
         return;
     }

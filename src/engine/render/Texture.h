@@ -131,7 +131,8 @@ public:
     /// the copy is made for the scale at which the whole picture is drawn, and each piece's texels are those that the
     /// picture's own page would have at that scale, so that a shape within a piece, in the file's coordinates, lands on
     /// the same pixels as from that page. The apron, of `apron` pixels of the file, must hold what the picture's texels
-    /// in a piece are made from when read at half the scale up to twice it. Such a page never holds only a part.
+    /// in a piece are made from when read at half the file's scale up to the file's own; drawn smaller than that, the
+    /// page is not remade. Such a page never holds only a part.
     void HoldPieces(Vec2 picture, std::vector<Piece> pieces, int apron);
 
     /// A shape of this page is drawn upright at that many pixels per texel of `Size()`.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
@@ -164,6 +167,34 @@ TEST_F(PagePieces, ACopyMadeSmallerHoldsEachPieceAtThatScaleAndLittleElse) {
     const Bitmap smaller = Bitmap::Load(plainFile, kWidth / 2, kHeight / 2);
     const Vec2 onCopy = page.OnCopy((kPieces[3].onPage + Vec2(0.25f)) * texel) * Vec2(copy.width, copy.height);
     EXPECT_EQ(copy.At(static_cast<int>(onCopy.x), static_cast<int>(onCopy.y)), smaller.At(0, 4));
+}
+
+TEST_F(PagePieces, APageOfPiecesDrawnFarSmallerIsNeverRemadeBeyondWhatItsApronHolds) {
+    // Its apron holds the texels that a copy down to half the file's scale is made from; one drawn at a third, as a
+    // layer in a small window might be, is filtered from the copy it has.
+    Texture page(piecesFile, {kPageWidth, kPageHeight}, false, Texture::Scaling::AsDrawn);
+    page.HoldPieces({kWidth, kHeight}, {std::begin(kPieces), std::end(kPieces)}, kApron);
+    const Vec2 texel = Vec2(1) / Vec2(kPageWidth, kPageHeight);
+    const auto drawAt = [&](float scale) {
+        Texture::ReleaseUndrawn();
+        DrawList frame;
+        const Vec2 size = Vec2(12, 16) * scale;
+        const DrawList::Vertex corners[] = {{{0, 0}, {}, Vec2(4, 4) * texel},
+                                            {{size.x, 0}, {}, Vec2(16, 4) * texel},
+                                            {{size.x, size.y}, {}, Vec2(16, 20) * texel},
+                                            {{0, size.y}, {}, Vec2(4, 20) * texel}};
+        const int quad[] = {0, 1, 2, 0, 2, 3};
+        frame.Add({.texture = &page, .clip = {0, 0, 100, 100}}, corners, quad);
+        page.Pixels();
+    };
+    drawAt(1);
+    // Long enough for a remake to be started and read in the background.
+    for (int frame = 0; frame < 40; ++frame) drawAt(1.0f / 3);
+    for (int wait = 0; wait < 30; ++wait) {
+        ASSERT_NO_THROW(drawAt(1.0f / 3)) << "remade from texels that its aprons do not hold";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(page.Size().x, kPageWidth / 2);
 }
 
 } // namespace
