@@ -264,9 +264,8 @@ void Texture::HoldPieces(Vec2 picture, std::vector<Piece> pieces, int apron) {
 const Texture::PiecesLayout& Texture::PiecesAt(Vec2 size) const {
     if (m_layout.size == size && !m_layout.pieces.empty()) return m_layout;
     PiecesLayout layout{.size = size, .scale = size / m_fileSize};
-    // Spread at least as far apart as on the file, so that pieces made larger than the file never meet, and those
-    // made smaller keep their texels beyond the piece.
-    const Vec2 spread = glm::max(layout.scale, Vec2(1));
+    // Each where it lies on the file: a copy is never larger than the file, so no two meet, and a piece made smaller
+    // keeps its texels beyond it.
     Vec2 extent{0};
     for (const Piece& piece : m_pieces) {
         const Vec2 corner(piece.inPicture.x, piece.inPicture.y);
@@ -276,7 +275,7 @@ const Texture::PiecesLayout& Texture::PiecesAt(Vec2 size) const {
         const Vec2 apron(static_cast<float>(m_apron));
         const Rect cell = Rect::Between(piece.onPage - apron,
                                         piece.onPage + Vec2(piece.inPicture.width, piece.inPicture.height) + apron);
-        const Vec2 at = glm::floor(cell.Min() * spread);
+        const Vec2 at = glm::floor(cell.Min());
         layout.pieces.push_back({cell,
                                  {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
                                   static_cast<int>(high.y - low.y)},
