@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <semaphore>
@@ -81,6 +82,9 @@ void LetGoOfFreedPages() {
     SDL_RenderClear(Window::Target());
     SDL_RenderFlush(Window::Target());
     if (finish) finish();
+    // What the driver let go of lies between blocks still in use, where the next screen's pages seldom fit: it goes
+    // back to the system now, rather than adding to theirs.
+    malloc_trim(0);
 }
 
 /// Sends rows of a page, blue first, a few at a time, so that no copy of the whole page is made on the way.
