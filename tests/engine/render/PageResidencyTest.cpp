@@ -54,6 +54,25 @@ protected:
         for (int frame = 0; frame < kWhileUndrawn; ++frame) Frames(1, {picture.PageFor(100)});
     }
 
+    /// A picture as large as a page that the window reads at its own scale, which has a half copy.
+    struct PageAtTheWindowsScale {
+        PageAtTheWindowsScale() { large.SetHalfCopy(&half); }
+        ~PageAtTheWindowsScale() {
+            large.Release();
+            half.Release();
+        }
+        static bool Save() {
+            Bitmap(200, 100, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.png");
+            Bitmap(100, 50, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.half.png");
+            return true;
+        }
+        // The files are written before the pages that read them are made.
+        bool saved = Save();
+        Texture large{Files::DataFolder() / "large.png", {200, 100}, false, Texture::Scaling::ToWindow};
+        Texture half{Files::DataFolder() / "large.half.png", {100, 50}, false};
+        Sprite sprite{.id = "a/c", .pixelSize = {200, 100}, .page = &large, .halfPage = &half};
+    };
+
     std::optional<support::DeviceWindow> window;
     Texture full{Files::DataFolder() / "full.png", {64, 32}, false};
     Texture half{Files::DataFolder() / "half.png", {32, 16}, false};
@@ -100,12 +119,10 @@ TEST_F(PageResidency, APageKeptWholeStaysWhileItsPicturesAreShownSmall) {
 TEST_F(PageResidency, WithNeitherCopyAtHandAPictureThatItsHalfCopyShowsAsSharpReadsOnlyTheHalfCopy) {
     // At 720 pixels a full page is read at 0.72 of its file: a racer drawn at 0.45 of its width is still smaller than
     // on its half copy, and a menu's icon at a tenth far smaller; at two thirds, it would be stretched.
-    Bitmap(200, 100, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.png");
-    Bitmap(100, 50, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.half.png");
-    Texture large(Files::DataFolder() / "large.png", {200, 100}, false, Texture::Scaling::ToWindow);
-    Texture largeHalf(Files::DataFolder() / "large.half.png", {100, 50}, false);
-    large.SetHalfCopy(&largeHalf);
-    const Sprite sprite{.id = "a/c", .pixelSize = {200, 100}, .page = &large, .halfPage = &largeHalf};
+    PageAtTheWindowsScale picture;
+    Texture& large = picture.large;
+    Texture& largeHalf = picture.half;
+    const Sprite& sprite = picture.sprite;
     ASSERT_LT(large.Scale(), 0.75f);
 
     const struct {
@@ -137,12 +154,10 @@ TEST_F(PageResidency, AScreenThatKeepsItsPagesLetsGoOfWhatTheScreenBeforeReadAhe
 TEST_F(PageResidency, AHalfCopyStandsInForItsFullPageWhileItNeedNotBeStretched) {
     // At 720 pixels the full page is read at 0.72 of its file, so a picture at half of that is still smaller than on
     // its half copy, which is half of the file: reading the full page for it would cost memory and show nothing more.
-    Bitmap(200, 100, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.png");
-    Bitmap(100, 50, {255, 255, 255, 255}).SavePng(Files::DataFolder() / "large.half.png");
-    Texture large(Files::DataFolder() / "large.png", {200, 100}, false, Texture::Scaling::ToWindow);
-    Texture largeHalf(Files::DataFolder() / "large.half.png", {100, 50}, false);
-    large.SetHalfCopy(&largeHalf);
-    const Sprite sprite{.id = "a/c", .pixelSize = {200, 100}, .page = &large, .halfPage = &largeHalf};
+    PageAtTheWindowsScale picture;
+    Texture& large = picture.large;
+    Texture& largeHalf = picture.half;
+    const Sprite& sprite = picture.sprite;
     largeHalf.Keep();
     Frames(1);
     ASSERT_TRUE(largeHalf.IsUploaded());
