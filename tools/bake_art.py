@@ -89,8 +89,9 @@ PACKING_ORDERS = (
     lambda sprite: (-max(sprite.cell), -min(sprite.cell), sprite.id),
     lambda sprite: (-sprite.cell[1], -sprite.cell[0], sprite.id),
 )
-# Their subfolders are never on screen together, so each has its own pages.
-SPLIT_FOLDERS = {"worlds"}
+# Their subfolders are each on pages of their own: a world's are never on screen with another's, and a screen shows
+# only some of the heroes and pets, such as the home screen its player's one.
+SPLIT_FOLDERS = {"worlds", "heroes", "pets"}
 SETS = "sets.txt"
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "trevalon" / "art"

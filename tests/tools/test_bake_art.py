@@ -256,6 +256,19 @@ class BakeArt(unittest.TestCase):
         self.bake()
         self.assertEqual(self.index["pages"][self.index["sprites"]["ui/menu"]["page"]]["set"], "race")
 
+    def test_each_world_hero_and_pet_has_pages_of_its_own(self):
+        ids = ("heroes/ari/head", "heroes/ari/torso", "heroes/bryn/head", "pets/wolf/body", "pets/tiger/body",
+               "worlds/jungle/rock", "worlds/snow/rock", "ui/button", "ui/panel")
+        for id in ids:
+            self.draw(id, "red")
+        self.bake()
+        page_of = {id: self.index["sprites"][id]["page"] for id in ids}
+        self.assertEqual(page_of["heroes/ari/head"], page_of["heroes/ari/torso"])
+        self.assertEqual(page_of["ui/button"], page_of["ui/panel"], "the rest of a folder shares its pages")
+        for one, other in (("heroes/ari/head", "heroes/bryn/head"), ("pets/wolf/body", "pets/tiger/body"),
+                           ("worlds/jungle/rock", "worlds/snow/rock"), ("heroes/ari/head", "pets/wolf/body")):
+            self.assertNotEqual(page_of[one], page_of[other], f"{one} beside {other}")
+
     def test_a_set_that_misses_fails_every_run_with_one_line(self):
         self.draw("ui/a", "red")
         for text, complaint in (
