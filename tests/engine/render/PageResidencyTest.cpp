@@ -201,21 +201,24 @@ TEST_F(PageResidency, AScreenThatKeepsItsPagesFreesThoseOfTheScreenBeforeFirst) 
 }
 
 TEST_F(PageResidency, ASetOfPicturesKeepsItsOwnPagesAndNotThoseOfTheFoldersItCameFrom) {
-    // The shipped atlas: a race's HUD and the home screen's cards share a folder, not a set.
+    // The shipped atlas: a race's HUD shares a folder with the menus' widgets, and its inline icons one with the
+    // menus' icons, not a set.
     const Sprite* hud = Sprite::Get("ui/hud_pet_button");
-    const Sprite* skill = Sprite::Get("icons/skills/icon_skill_berserker");
-    const Sprite* card = Sprite::Get("ui/card_gold");
-    ASSERT_TRUE(hud && skill && card);
+    const Sprite* digit = Sprite::Get("icons/inline/3");
+    const Sprite* widget = Sprite::Get("ui/icon_quests");
+    const Sprite* icon = Sprite::Get("icons/gear/Head");
+    ASSERT_TRUE(hud && digit && widget && icon);
     Sprite::PreloadSet("race");
     Frames(1);
     EXPECT_TRUE(hud->page->IsUploaded());
-    EXPECT_TRUE(skill->page->IsUploaded());
-    EXPECT_FALSE(card->page->IsUploaded());
+    EXPECT_TRUE(digit->page->IsUploaded());
+    EXPECT_FALSE(widget->page->IsUploaded());
+    EXPECT_FALSE(icon->page->IsUploaded());
     EXPECT_FALSE(hud->halfPage->IsUploaded()) << "read when first wanted";
 
     Sprite::PreloadSet("no_such_set");
     EXPECT_THAT(support::TakeFaults(), ::testing::ElementsAre(::testing::HasSubstr("no_such_set")));
-    for (const Sprite* sprite : {hud, skill}) sprite->page->Release();
+    for (const Sprite* sprite : {hud, digit}) sprite->page->Release();
 }
 
 TEST_F(PageResidency, ASetReadAheadButNeverDrawnLetsGoOfWhatItReadWhenUnloaded) {
