@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -63,12 +62,12 @@ Surface Decode(const std::filesystem::path& file) {
 
 /// Resamples the rows that `row(y)` gives, of `width` pixels each, asking for them in order; a row may be asked for
 /// again right after itself, but never one before it. Of the result at `newWidth` by `newHeight` it makes only the
-/// block `part`, from the same taps as the whole, so that the block is the same pixel for pixel. A row that `row`
-/// gives starts at the column `firstColumn`, and the columns that the taps reach lie within it, of `columns` pixels.
-Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int height, int newWidth, int newHeight,
-                     const PixelRect& part, int firstColumn = 0, int columns = -1) {
-    Bitmap result(part.width, part.height);
-    if (part.width <= 0 || part.height <= 0) return result;
+/// block `part`, from the same taps as the whole, so that the block is the same pixel for pixel, and hands it to
+/// `bands`. A row that `row` gives starts at the column `firstColumn`, and the columns that the taps reach lie within
+/// it, of `columns` pixels.
+void ResampledRows(const std::function<const Pixel*(int)>& row, int width, int height, int newWidth, int newHeight,
+                   const PixelRect& part, const Bitmap::Bands& bands, int firstColumn = 0, int columns = -1) {
+    if (part.width <= 0 || part.height <= 0) return;
     const std::vector<Taps> across = TapsBetween(width, newWidth), down = TapsBetween(height, newHeight);
     // Only the columns of the file that the block's own taps reach are summed.
     const Taps& last = across[part.x + part.width - 1];
@@ -77,12 +76,21 @@ Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int
     if (fromColumn < firstColumn || (columns >= 0 && toColumn > firstColumn + columns)) {
         throw std::out_of_range("The block needs columns that the rows do not hold");
     }
+    const int red = bands.blueFirst ? 2 : 0, blue = 2 - red;
     std::vector<float> sums(width * 4);
-    for (int y = part.y; y < part.y + part.height; ++y) {
+    Pixel* band = nullptr;
+    int bandTop = 0, bandRows = 0;
+    for (int y = 0; y < part.height; ++y) {
+        if (y == bandTop + bandRows) {
+            bandTop = y;
+            bandRows = std::min(bands.rows, part.height - y);
+            band = bands.room(bandTop, bandRows);
+        }
+        const Taps& taps = down[part.y + y];
         std::ranges::fill(sums, 0.0f);
-        for (size_t k = 0; k < down[y].weights.size(); ++k) {
-            const float weight = down[y].weights[k];
-            const Pixel* source = row(down[y].first + static_cast<int>(k));
+        for (size_t k = 0; k < taps.weights.size(); ++k) {
+            const float weight = taps.weights[k];
+            const Pixel* source = row(taps.first + static_cast<int>(k));
             for (int x = fromColumn; x < toColumn; ++x) {
                 const Pixel& texel = source[x - firstColumn];
                 sums[4 * x] += texel.r * weight;
@@ -91,28 +99,56 @@ Bitmap ResampledRows(const std::function<const Pixel*(int)>& row, int width, int
                 sums[4 * x + 3] += texel.a * weight;
             }
         }
+        Pixel* made = band + static_cast<std::ptrdiff_t>(y - bandTop) * part.width;
         for (int x = part.x; x < part.x + part.width; ++x) {
             float sum[4] = {};
             for (size_t k = 0; k < across[x].weights.size(); ++k) {
                 const float* source = &sums[4 * (across[x].first + k)];
                 for (int channel = 0; channel < 4; ++channel) sum[channel] += source[channel] * across[x].weights[k];
             }
-            result.At(x - part.x, y - part.y) = {ToByte(sum[0] / 255), ToByte(sum[1] / 255), ToByte(sum[2] / 255),
-                                                 ToByte(sum[3] / 255)};
+            made[x - part.x] = {ToByte(sum[red] / 255), ToByte(sum[1] / 255), ToByte(sum[blue] / 255),
+                                ToByte(sum[3] / 255)};
         }
+        if (y + 1 == bandTop + bandRows && bands.made) bands.made(bandTop, bandRows);
     }
-    return result;
 }
 
-/// Reads a PNG file a row at a time into the bitmap of that size, so that only a few of its rows are ever held
-/// beside the bitmap. Empty for a file that is not a plain PNG, which the caller decodes whole.
-std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidth, int newHeight,
-                                  const PixelRect& part) {
+/// The block `part` that `make` hands over in bands, as one bitmap, made once the first band is asked for.
+Bitmap Whole(const PixelRect& part, const std::function<void(const Bitmap::Bands&)>& make) {
+    Bitmap block;
+    make({.rows = std::max(part.height, 1), .room = [&](int top, int) {
+              if (block.pixels.empty()) block = Bitmap(part.width, part.height);
+              return &block.At(0, top);
+          }});
+    return block.pixels.empty() ? Bitmap(part.width, part.height) : std::move(block);
+}
+
+/// Hands the block `part` of a picture already whole to `bands`.
+void HandOver(const Bitmap& picture, const PixelRect& part, const Bitmap::Bands& bands) {
+    for (int top = 0; top < part.height; top += bands.rows) {
+        const int count = std::min(bands.rows, part.height - top);
+        Pixel* band = bands.room(top, count);
+        for (int y = 0; y < count; ++y) {
+            Pixel* made = std::copy_n(&picture.At(part.x, part.y + top + y), part.width, band) - part.width;
+            if (bands.blueFirst) {
+                for (Pixel* pixel = made; pixel != made + part.width; ++pixel) std::swap(pixel->r, pixel->b);
+            }
+            band += part.width;
+        }
+        if (bands.made) bands.made(top, count);
+    }
+}
+
+/// Reads a PNG file a row at a time and hands the block of it at that size to `bands`, so that only a few of its rows
+/// are ever held beside them. False, before any band, for a file that is not a plain PNG, which the caller decodes
+/// whole.
+bool ReadPngRows(const std::filesystem::path& file, int newWidth, int newHeight, const PixelRect& part,
+                 const Bitmap::Bands& bands) {
     const std::unique_ptr<FILE, decltype(&std::fclose)> input(std::fopen(file.c_str(), "rb"), &std::fclose);
     png_byte signature[8];
     if (!input || std::fread(signature, 1, sizeof signature, input.get()) != sizeof signature ||
         png_sig_cmp(signature, 0, sizeof signature) != 0) {
-        return std::nullopt;
+        return false;
     }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -121,16 +157,16 @@ std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidt
         png_infop* info;
         ~Done() { png_destroy_read_struct(png, info, nullptr); }
     } done{&png, &info};
-    if (!info) return std::nullopt;
+    if (!info) return false;
 
     // libpng leaves by longjmp on a damaged file, past any destructor: what lives after each setjmp is plain.
     std::vector<Pixel> rows;
     int width = 0, height = 0, ring = 0, read = 0;
-    if (setjmp(png_jmpbuf(png))) return std::nullopt;
+    if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, input.get());
     png_set_sig_bytes(png, sizeof signature);
     png_read_info(png, info);
-    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return std::nullopt;
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -138,7 +174,7 @@ std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidt
     png_read_update_info(png, info);
     width = static_cast<int>(png_get_image_width(png, info));
     height = static_cast<int>(png_get_image_height(png, info));
-    if (png_get_rowbytes(png, info) != width * sizeof(Pixel)) return std::nullopt;
+    if (png_get_rowbytes(png, info) != width * sizeof(Pixel)) return false;
     // Each row of the bitmap takes at most a few rows of the file, and only rows at or after the last ones taken.
     ring = 2 + static_cast<int>(std::ceil(static_cast<float>(height) / newHeight));
     rows.resize(static_cast<size_t>(ring) * width);
@@ -149,7 +185,8 @@ std::optional<Bitmap> ReadPngRows(const std::filesystem::path& file, int newWidt
         }
         return &rows[(y % ring) * width];
     };
-    return ResampledRows(row, width, height, newWidth, newHeight, part);
+    ResampledRows(row, width, height, newWidth, newHeight, part, bands);
+    return true;
 }
 
 Bitmap Copied(SDL_Surface* loaded) {
@@ -172,27 +209,32 @@ Bitmap Bitmap::Load(const std::filesystem::path& file, int width, int height) {
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file, int width, int height, const PixelRect& part) {
+    return Whole(part, [&](const Bands& bands) { Load(file, width, height, part, bands); });
+}
+
+void Bitmap::Load(const std::filesystem::path& file, int width, int height, const PixelRect& part, const Bands& bands) {
     if (part.x < 0 || part.y < 0 || part.x + part.width > width || part.y + part.height > height) {
         throw std::out_of_range(fmt::format("{}: a block beyond the picture", file.string()));
     }
-    if (std::optional<Bitmap> read = ReadPngRows(file, width, height, part)) return std::move(*read);
+    if (ReadPngRows(file, width, height, part, bands)) return;
     Surface loaded = Decode(file);
-    const bool whole = part == PixelRect{0, 0, width, height};
-    if (loaded->w == width && loaded->h == height) {
-        Bitmap copy = Copied(loaded.get());
-        return whole ? copy : copy.Cropped(part);
-    }
+    if (loaded->w == width && loaded->h == height) return HandOver(Copied(loaded.get()), part, bands);
     // Most pages are decoded in the bitmap's own layout already; the others are copied into it first.
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         const Bitmap copy = Copied(loaded.get());
-        return ResampledRows([&](int y) { return &copy.At(0, y); }, copy.width, copy.height, width, height, part);
+        return ResampledRows([&](int y) { return &copy.At(0, y); }, copy.width, copy.height, width, height, part,
+                             bands);
     }
     if (SDL_MUSTLOCK(loaded.get())) SDL_LockSurface(loaded.get());
+    const struct Unlock {
+        SDL_Surface* surface;
+        ~Unlock() {
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        }
+    } unlock{loaded.get()};
     const auto* rows = static_cast<const Pixel*>(loaded->pixels);
     const auto stride = static_cast<size_t>(loaded->pitch / static_cast<int>(sizeof(Pixel)));
-    Bitmap result = ResampledRows([&](int y) { return rows + y * stride; }, loaded->w, loaded->h, width, height, part);
-    if (SDL_MUSTLOCK(loaded.get())) SDL_UnlockSurface(loaded.get());
-    return result;
+    ResampledRows([&](int y) { return rows + y * stride; }, loaded->w, loaded->h, width, height, part, bands);
 }
 
 Bitmap Bitmap::Cropped(const PixelRect& part) const {
@@ -208,8 +250,11 @@ Bitmap Bitmap::Resampled(int newWidth, int newHeight) const {
 }
 
 Bitmap Bitmap::Resampled(const Pixel* rows, int width, int height, int stride, int newWidth, int newHeight) {
-    return ResampledRows([&](int y) { return rows + static_cast<size_t>(y) * stride; }, width, height, newWidth,
-                         newHeight, {0, 0, newWidth, newHeight});
+    const PixelRect whole{0, 0, newWidth, newHeight};
+    return Whole(whole, [&](const Bands& bands) {
+        ResampledRows([&](int y) { return rows + static_cast<size_t>(y) * stride; }, width, height, newWidth, newHeight,
+                      whole, bands);
+    });
 }
 
 Bitmap Bitmap::ResampledPart(const Bitmap& page, const PixelRect& held, Vec2 at, int width, int height, int newWidth,
@@ -219,7 +264,9 @@ Bitmap Bitmap::ResampledPart(const Bitmap& page, const PixelRect& held, Vec2 at,
             throw std::out_of_range("The block needs rows that the page does not hold");
         return &page.At(static_cast<int>(at.x), static_cast<int>(at.y) + y - held.y);
     };
-    return ResampledRows(row, width, height, newWidth, newHeight, part, held.x, held.width);
+    return Whole(part, [&](const Bands& bands) {
+        ResampledRows(row, width, height, newWidth, newHeight, part, bands, held.x, held.width);
+    });
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/app/Math.h"
@@ -32,6 +33,20 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
+    /// Where the rows of a picture go as they are made, a band at a time from the top, so that it need never be held
+    /// whole.
+    struct Bands {
+        /// Rows in each band but the last, which may have fewer.
+        int rows = 64;
+        /// Laid out as the graphics card takes them: blue where `Pixel` has red, and red where it has blue.
+        bool blueFirst = false;
+        /// Where the `count` rows from the row `top` go, one after another, each as wide as the picture. It may wait
+        /// until there is room.
+        std::function<Pixel*(int top, int count)> room;
+        /// Those rows are made.
+        std::function<void(int top, int count)> made;
+    };
+
     /// Throws when the file is no picture.
     static Bitmap Load(const std::filesystem::path& file);
     /// The file at that size, as `Load(file).Resampled(width, height)` gives it, but resampled straight from the
@@ -40,6 +55,10 @@ struct Bitmap {
     /// The block `part` of the file read at that size, pixel for pixel the same as that block of the whole, made
     /// without ever holding the whole. Throws as `Load` does.
     static Bitmap Load(const std::filesystem::path& file, int width, int height, const PixelRect& part);
+    /// The same block, pixel for pixel, handed to `bands` as its rows are made. Throws as `Load` does, also after some
+    /// bands have been made; a file that is not a plain PNG is decoded whole first.
+    static void Load(const std::filesystem::path& file, int width, int height, const PixelRect& part,
+                     const Bands& bands);
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
