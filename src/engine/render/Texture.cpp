@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
+#include "engine/render/PageStreams.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -116,12 +117,21 @@ void SendWhite(SDL_Texture* texture, const SDL_Rect& rows, const uint8_t* first)
     }
 }
 
+/// Held while a page is read.
+struct ReadingTurn {
+    ReadingTurn() { reading.acquire(); }
+    ~ReadingTurn() { reading.release(); }
+    ReadingTurn(const ReadingTurn&) = delete;
+};
+
 Bitmap Read(const std::filesystem::path& file, Vec2 size, PixelRect part) {
-    reading.acquire();
-    const struct Done {
-        ~Done() { reading.release(); }
-    } done;
+    const ReadingTurn turn;
     return Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), part);
+}
+
+void ReadInBands(const std::filesystem::path& file, Vec2 size, PixelRect part, const Bitmap::Bands& bands) {
+    const ReadingTurn turn;
+    Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), part, bands);
 }
 
 /// Filtering reads the texels next to the one under a pixel's middle.
@@ -133,10 +143,7 @@ constexpr int kFilteredTexels = 1;
 /// beyond the picture's edges repeating those at its edges, as a graphics card reads beyond the edges of a page.
 Bitmap Texture::ReadPieces(const std::filesystem::path& file, Vec2 picture, const std::vector<Piece>& pieces, int apron,
                            const PiecesLayout& layout) {
-    reading.acquire();
-    const struct Done {
-        ~Done() { reading.release(); }
-    } done;
+    const ReadingTurn turn;
     const Bitmap page = Bitmap::Load(file);
     const Vec2 drawn = glm::round(picture * layout.scale);
     const int width = static_cast<int>(picture.x), height = static_cast<int>(picture.y);
@@ -207,6 +214,9 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
     if (!IsUploaded()) {
         if (IsWhite()) {
             CreateWhite();
+        } else if (IsStreamed()) {
+            Texture* const self = this;
+            Load(std::span(&self, 1), 1);
         } else {
             Create(m_file.empty() ? m_pixels : ReadCopy());
         }
@@ -409,9 +419,72 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
     }
     for (std::size_t first = 0; first < missing.size(); first += atOnce) {
         const auto few = std::span(missing).subspan(first, std::min(atOnce, missing.size() - first));
-        for (Texture* page : few) page->ReadAhead();
-        for (Texture* page : few) page->Upload();
+        std::vector<Texture*> streamed;
+        std::exception_ptr failed;
+        {
+            PageStreams streams;
+            try {
+                for (Texture* page : few) {
+                    if (!page->IsStreamed()) {
+                        page->ReadAhead();
+                        continue;
+                    }
+                    page->StartStreaming(streams);
+                    streamed.push_back(page);
+                }
+            } catch (...) {
+                for (Texture* page : streamed) page->DropHalfSent();
+                throw;
+            }
+            failed = SendBands(streams, streamed);
+        }
+        for (Texture* page : few) {
+            if (std::ranges::find(streamed, page) == streamed.end()) page->Upload();
+        }
+        if (failed) std::rethrow_exception(failed);
     }
+}
+
+bool Texture::IsStreamed() const {
+    return !m_file.empty() && m_pieces.empty() && !m_reading.valid() && m_pixels.pixels.empty();
+}
+
+void Texture::StartStreaming(PageStreams& streams) {
+    m_size = SizeToRead();
+    m_readAtNoted = false;
+    const PixelRect held = CopyAt(m_size);
+    MakeOnTheCard(held.width, held.height);
+    try {
+        streams.Start(held.width, [file = m_file, size = m_size, held](const Bitmap::Bands& bands) {
+            ReadInBands(file, size, held, bands);
+        });
+    } catch (...) {
+        DropHalfSent();
+        throw;
+    }
+}
+
+std::exception_ptr Texture::SendBands(PageStreams& streams, std::span<Texture* const> streamed) {
+    std::exception_ptr failed;
+    while (const std::optional<PageStreams::Band> band = streams.Next()) {
+        Texture& page = *streamed[band->page];
+        if (band->error) {
+            page.DropHalfSent();
+            if (!failed) failed = band->error;
+            continue;
+        }
+        // Made in the card's own layout, a band goes as it is.
+        const SDL_Rect rows{0, band->top, band->width, band->rows};
+        SDL_UpdateTexture(page.m_uploaded, &rows, band->pixels, band->width * static_cast<int>(sizeof(Pixel)));
+        streams.Sent(*band);
+    }
+    return failed;
+}
+
+void Texture::DropHalfSent() {
+    if (m_uploaded) SDL_DestroyTexture(m_uploaded);
+    m_uploaded = nullptr;
+    std::erase(onTheCard, this);
 }
 
 void Texture::ReleaseUnkept() {

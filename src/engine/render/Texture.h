@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <span>
@@ -11,6 +12,8 @@
 struct SDL_Texture;
 
 namespace engine {
+
+class PageStreams;
 
 /// How a shape reads its page. A shape whose texels land one to one on pixels is drawn `Nearest`, which costs a
 /// software rasteriser far less per pixel and shows the same picture.
@@ -105,7 +108,10 @@ public:
     static void ReleaseUnkept();
 
     /// Reads those that are not on the graphics card `atOnce` at a time side by side, and sends them there: it takes
-    /// about as long as reading the slowest of each few, and their memory meanwhile.
+    /// about as long as reading the slowest of each few. A page read from its file, unless it was read ahead or is a
+    /// page of pieces, goes to the card a band of rows at a time as it is read, so that its pixels are never held whole
+    /// beside the card's copy. Throws what the reading of a page threw, once the others of its few are on the card;
+    /// that page is not, and is read again when next drawn.
     static void Load(std::span<Texture* const> pages, std::size_t atOnce);
 
     /// For a page of one large picture of which no more than `part` can ever show, in fractions of the page with rows
@@ -142,6 +148,14 @@ public:
 
 private:
     static void ReleaseUndrawnSince(int frame);
+    /// Whether `Load` would send it to the card as it is read.
+    bool IsStreamed() const;
+    /// Makes its copy on the card, empty, and starts reading its file into it.
+    void StartStreaming(PageStreams& streams);
+    /// Sends each band of those being streamed as it comes; gives the first failure.
+    static std::exception_ptr SendBands(PageStreams& streams, std::span<Texture* const> streamed);
+    /// A copy on the card whose reading failed goes, sent in part or not at all.
+    void DropHalfSent();
     void Create(const Bitmap& pixels);
     void CreateWhite();
     /// An empty copy on the graphics card, filtered.
