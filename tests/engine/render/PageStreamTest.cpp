@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <png.h>
 
 #include <atomic>
 #include <chrono>
@@ -33,6 +34,27 @@ std::filesystem::path NoiseFile(const std::string& name, int width, int height) 
     }
     const auto file = Files::DataFolder() / name;
     picture.SavePng(file);
+    return file;
+}
+
+/// The same picture as `NoiseFile`, in a PNG that is read whole rather than row by row.
+std::filesystem::path InterlacedFile(const std::filesystem::path& from) {
+    const Bitmap picture = Bitmap::Load(from);
+    const auto file = Files::DataFolder() / ("interlaced_" + from.filename().string());
+    FILE* output = std::fopen(file.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, output);
+    png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < picture.height; ++y) {
+        rows.push_back(reinterpret_cast<png_bytep>(const_cast<Pixel*>(&picture.At(0, y))));
+    }
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(output);
     return file;
 }
 
@@ -78,6 +100,7 @@ TEST_P(PageStream, APageLandsOnTheDeviceTexelForTexelAsReadWhole) {
     const auto tall = NoiseFile("tall.png", 45, 301);
     const auto cut = NoiseFile("cut.png", 70, 250);
     const auto scaled = NoiseFile("scaled.png", 91, 263);
+    const auto interlaced = InterlacedFile(tall);
     const Rect part{0.2f, 0.3f, 0.5f, 0.4f};
     const struct {
         const char* what;
@@ -90,6 +113,8 @@ TEST_P(PageStream, APageLandsOnTheDeviceTexelForTexelAsReadWhole) {
         {"a part of it held", cut, {70, 250}, Texture::Scaling::AsFile, true},
         {"at the window's scale", scaled, {91, 263}, Texture::Scaling::ToWindow, false},
         {"a part of it at the window's scale", scaled, {91, 263}, Texture::Scaling::ToWindow, true},
+        {"decoded whole", interlaced, {45, 301}, Texture::Scaling::AsFile, false},
+        {"decoded whole, at the window's scale", interlaced, {45, 301}, Texture::Scaling::ToWindow, false},
     };
     std::vector<std::unique_ptr<Texture>> pages, wholes;
     for (const auto& c : cases) {
