@@ -140,18 +140,6 @@ TEST_P(PageStream, APageLandsOnTheDeviceTexelForTexelAsReadWhole) {
     EXPECT_EQ(pages[2]->Size(), Vec2(46, 132)) << "read at half the file's size";
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderTheAddressChecker = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderTheAddressChecker = true;
-#else
-constexpr bool kUnderTheAddressChecker = false;
-#endif
-#else
-constexpr bool kUnderTheAddressChecker = false;
-#endif
-
 /// The most heap in use while `load` runs, sampled from another thread.
 double MostHeapWhile(const std::function<void()>& load) {
     std::atomic<bool> done = false;
@@ -169,7 +157,6 @@ double MostHeapWhile(const std::function<void()>& load) {
 }
 
 TEST_P(PageStream, ALargePageGoesToTheDeviceWithoutItsPixelsEverHeldWhole) {
-    if (kUnderTheAddressChecker) GTEST_SKIP() << "the address checker slows the reading past what is sampled";
     constexpr int kWidth = 2048, kHeight = 1536;
     constexpr double kPageMegabytes = kWidth * kHeight * 4.0 / (1 << 20);
     Bitmap picture(kWidth, kHeight);
