@@ -218,10 +218,16 @@ void Bitmap::Load(const std::filesystem::path& file, int width, int height, cons
     }
     if (ReadPngRows(file, width, height, part, bands)) return;
     Surface loaded = Decode(file);
-    if (loaded->w == width && loaded->h == height) return HandOver(Copied(loaded.get()), part, bands);
+    // The decoded file goes as soon as it is copied: it is as large as the copy.
+    if (loaded->w == width && loaded->h == height) {
+        const Bitmap copy = Copied(loaded.get());
+        loaded.reset();
+        return HandOver(copy, part, bands);
+    }
     // Most pages are decoded in the bitmap's own layout already; the others are copied into it first.
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         const Bitmap copy = Copied(loaded.get());
+        loaded.reset();
         return ResampledRows([&](int y) { return &copy.At(0, y); }, copy.width, copy.height, width, height, part,
                              bands);
     }

@@ -38,7 +38,14 @@ void PageStreams::Read(Stream& stream, const Reader& read) {
     const std::lock_guard lock(m_lock);
     stream.error = error;
     stream.finished = true;
+    LetGoOfRoomOnceSent(stream);
     m_changed.notify_all();
+}
+
+void PageStreams::LetGoOfRoomOnceSent(Stream& stream) {
+    // The others of the few may still be reading, and would take room of their own beside it.
+    if (!stream.finished || stream.sent < stream.made) return;
+    for (std::vector<Pixel>& room : stream.room) std::vector<Pixel>().swap(room);
 }
 
 Pixel* PageStreams::RoomFor(Stream& stream, int top, int count) {
@@ -91,7 +98,9 @@ std::optional<PageStreams::Band> PageStreams::Next() {
 void PageStreams::Sent(const Band& band) {
     {
         const std::lock_guard lock(m_lock);
-        ++m_streams[band.page]->sent;
+        Stream& stream = *m_streams[band.page];
+        ++stream.sent;
+        LetGoOfRoomOnceSent(stream);
     }
     m_changed.notify_all();
 }

@@ -75,6 +75,8 @@ private:
     void Read(Stream& stream, const Reader& read);
     Pixel* RoomFor(Stream& stream, int top, int count);
     void Made(Stream& stream);
+    /// Frees a finished page's bands once they are all sent. Called with `m_lock` held.
+    void LetGoOfRoomOnceSent(Stream& stream);
 
     std::mutex m_lock;
     std::condition_variable m_changed;
