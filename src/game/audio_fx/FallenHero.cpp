@@ -26,7 +26,11 @@ REFLECT(FallenHero, Component);
 void FallenHero::Show(const Character& racer) {
     const auto effect = ParticleFX::Create(kPoolID);
     effect->Position(racer.GetTransform()->Position())->CameraCulling()->AutoRecycle()->Play();
-    if (effect->effectObject) effect->effectObject->GetComponent<FallenHero>()->Tumble(racer);
+    if (!effect->effectObject) return;
+    effect->effectObject->GetComponent<FallenHero>()->Tumble(racer);
+    // Once it wears its racer's parts, at its racer's depth, as the racer was: two bodies at one depth would draw their
+    // parts in turn, one from each.
+    effect->VirtualLayerDepth(racer.VirtualDepth());
 }
 
 void FallenHero::Tumble(const Character& racer) {

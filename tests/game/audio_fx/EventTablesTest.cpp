@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/app/Preferences.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio_fx/Audio.h"
@@ -231,6 +233,28 @@ TEST(EffectTable, AKilledHeroTumblesAndItsWispGoesWhenItRevives) {
     EXPECT_EQ(ParticleFX::Find({.id = "Ghost"}), ParticleFX::EMPTY);
     RunSeconds(2);
     EXPECT_EQ(Shown("FallenHero"), 0);
+}
+
+TEST(EffectTable, AFallenHeroIsDrawnAtItsRacersDepth) {
+    // Two bodies at one depth would draw their parts in turn, each from its own hero's page.
+    StartTables();
+    Arena arena;
+    ASSERT_NE(arena.rival->VirtualDepth(), arena.me->VirtualDepth());
+    std::map<std::string, int> racer;
+    for (const auto& part : arena.rival->Animator->GetObject()->GetComponentsInChildren<SpriteRenderer>())
+        racer[part->GetObject()->Name()] = part->sortingOrder;
+    Arena::Hurt(arena.rival);
+    RunSeconds(0.3f);
+    const Ref<SceneObject> fallen = Scene::Find("FallenHero");
+    ASSERT_TRUE(fallen);
+    int matched = 0;
+    for (const auto& part : fallen->GetComponentsInChildren<SpriteRenderer>()) {
+        const auto same = racer.find(part->GetObject()->Name());
+        if (same == racer.end()) continue;
+        EXPECT_EQ(part->sortingOrder, same->second) << same->first;
+        ++matched;
+    }
+    EXPECT_GT(matched, 10);
 }
 
 TEST(RaceSound, MusicAndEffectsComeAtTheirMomentsAndNothingClips) {
