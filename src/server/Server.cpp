@@ -6,6 +6,7 @@
 #include "protocol/Settings.h"
 #include "server/Clock.h"
 #include "server/api/Backend.h"
+#include "server/api/HttpLimits.h"
 #include "server/api/HttpListener.h"
 #include "server/relay/Relay.h"
 #include "server/relay/RelayLimits.h"
@@ -43,6 +44,8 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
 struct Server::Parts {
     explicit Parts(const ServerOptions& given)
         : options(Checked(given)),
+          // Before the database, so that a setting out of range refuses the start at once.
+          httpLimits(HttpLimits::Load(options.contentFolder)),
           backend(DatabaseFile(options.dataFolder), options.contentFolder, clock, IsLoopback(options.host),
                   options.builtIn) {
         const auto table = protocol::Settings::Load(options.contentFolder).scrambleTable;
@@ -53,7 +56,7 @@ struct Server::Parts {
     }
 
     bool OpenPorts(const protocol::ScrambleTable& table, const RelayLimits& limits) {
-        http = HttpListener::Open(options, backend, table);
+        http = HttpListener::Open(options, httpLimits, backend, table);
         if (!http) return false;
         auto socket = protocol::room::Socket::Listen(options.host, http->Port(), options.maxRelayUsers + kSparePeers,
                                                      limits.socket);
@@ -63,6 +66,7 @@ struct Server::Parts {
     }
 
     const ServerOptions options;
+    const HttpLimits httpLimits;
     Clock clock;
     Backend backend;
     std::unique_ptr<HttpListener> http;

@@ -383,7 +383,7 @@ TEST(HttpListener, TakesALargeBodyOverTlsWhateverRecordsItComesIn) {
 
 TEST(HttpListener, ManyLargeBodiesArrivingSlowlyCannotExhaustItsMemory) {
     const ServerFolder folder;
-    SetLimits(folder, {{"bufferedBytes", 400'000}, {"requestSeconds", 60}});
+    SetLimits(folder, {{"bufferedBytes", 400'000}, {"bodyBytes", 320'000}, {"requestSeconds", 60}});
     const server::Server server(folder.Options());
     const auto upload = [](int bytes) {
         return fmt::format("PUT /user HTTP/1.1\r\nContent-Length: {}\r\n\r\n{{", bytes);

@@ -27,7 +27,7 @@ struct HttpLimits {
     size_t bufferedBytes = 64 * 1024 * 1024;
 
     /// Reads the member "httpLimits" of Settings.json in the content folder; what it leaves out keeps the value above.
-    /// Throws when the file is missing or a value is of the wrong kind.
+    /// Throws, naming the member, when the file is missing or a value is of the wrong kind or out of range.
     static HttpLimits Load(const std::filesystem::path& contentFolder);
 };
 

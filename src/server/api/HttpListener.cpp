@@ -575,9 +575,8 @@ private:
     std::jthread m_loop;
 };
 
-std::unique_ptr<HttpListener> HttpListener::Open(const ServerOptions& options, Backend& backend,
-                                                 const protocol::ScrambleTable& table) {
-    const HttpLimits limits = HttpLimits::Load(options.contentFolder);
+std::unique_ptr<HttpListener> HttpListener::Open(const ServerOptions& options, const HttpLimits& limits,
+                                                 Backend& backend, const protocol::ScrambleTable& table) {
     // TLS writes to the socket itself, without a way to say MSG_NOSIGNAL, so a client that hangs up while its reply is
     // being sent would otherwise end the process.
     std::signal(SIGPIPE, SIG_IGN);

@@ -29,10 +29,10 @@ public:
     /// Called on a worker thread, several at once.
     using Handler = std::function<Reply(const HttpRequest&)>;
 
-    /// Serves the backend on the options' host and port, with the limits of the content folder's settings. Throws when
-    /// the TLS files or the settings are unusable; null when the port is taken.
-    static std::unique_ptr<HttpListener> Open(const ServerOptions& options, Backend& backend,
-                                              const protocol::ScrambleTable& table);
+    /// Serves the backend on the options' host and port. Throws when the TLS files are unusable; null when the port is
+    /// taken.
+    static std::unique_ptr<HttpListener> Open(const ServerOptions& options, const HttpLimits& limits,
+                                              Backend& backend, const protocol::ScrambleTable& table);
 
     /// Starts serving on a socket that is bound and listening, which it then owns. A null TLS context means plain HTTP.
     HttpListener(int listeningSocket, int port, const HttpLimits& limits, std::unique_ptr<TlsContext> tls,
