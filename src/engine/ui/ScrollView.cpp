@@ -5,6 +5,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -126,7 +127,8 @@ float ScrollView::Limit(int axis, float position) const {
 }
 
 void ScrollView::SetPositionOn(int axis, float normalized) {
-    Layout::Rebuild(*content);
+    // The viewport takes its size from the layouts above it, which have not run yet on a screen made in this frame.
+    Canvas::UpdateAll();
     const Range range = RangeOn(axis);
     Vec2 position = content->AnchoredPosition();
     position[axis] = Lerp(range.max, range.min, normalized);
