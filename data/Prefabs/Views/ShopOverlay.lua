@@ -13,8 +13,9 @@ local function shelf(name, content)
   return ui.row(name) { x = 0, top = 0, bottom = 0, spacing = 12, pad = { 8, 0 }, active = false, content or false }
 end
 
+-- Its top edge where the skill cards' album has its own, so that over the album one close button hides the other.
 return ui.popup "ShopOverlay" {
-  w = 1160, spacing = 0, pad = { 38, 56, 38, 40 },
+  w = 1160, y = 22, spacing = 0, pad = { 38, 56, 38, 40 },
   view = { tab_coins = "Coins", tab_diamonds = "Diamonds", tab_gear = "Gear", tab_offer_wall = "OfferWall", tab_free = "Free" },
   ui.title "Text_Shop" {},
   ui.row "Tabs" {
