@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/Version.h"
 #include "server/Server.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     std::string address = options.host + ":8000";
 
     CLI::App app("Trevalon's backend and room relay.");
+    app.set_version_flag("--version", fmt::format("trevalon-server {}", apps::kVersion));
     app.add_option("--data-dir", options.dataFolder, "Where the database lives")->required();
     app.add_option("--listen", address, "For TCP and UDP alike (127.0.0.1:8000)")
         ->option_text("HOST:PORT")
