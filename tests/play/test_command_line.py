@@ -1,6 +1,8 @@
 """Mistakes on the command line, and the driver's own verdicts."""
+import json
 import signal
 import subprocess
+from pathlib import Path
 
 from scenario import BUILD, Scenario, main
 
@@ -70,6 +72,24 @@ class CommandLine(Scenario):
                 self.assertIn(reason or "", result.stderr)
                 if scene != "Empty":
                     self.assertNotIn("traceback", result.stderr)
+
+    def test_an_installed_copy_is_on_the_desktop_and_both_programs_tell_its_version(self):
+        release = Path(__file__).parents[2] / "data" / "Versions" / "ANDROID.txt"
+        version = json.loads(release.read_text())["version"]
+        prefix = self.folder / "installed"
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True, timeout=300)
+
+        entry = (prefix / "share" / "applications" / "trevalon.desktop").read_text()
+        self.assertIn(f"Exec={prefix}/bin/trevalon\n", entry)
+        self.assertIn("Icon=trevalon\n", entry)
+        icons = prefix / "share" / "icons" / "hicolor"
+        self.assertTrue((icons / "scalable" / "apps" / "trevalon.svg").is_file())
+        self.assertTrue((icons / "256x256" / "apps" / "trevalon.png").is_file())
+        for program in ["trevalon", "trevalon-server"]:
+            with self.subTest(program):
+                result = subprocess.run([prefix / "bin" / program, "--version"], capture_output=True, text=True,
+                                        timeout=60)
+                self.assertEqual((result.returncode, result.stdout), (0, f"{program} {version}\n"))
 
 
 main()
