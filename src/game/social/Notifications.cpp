@@ -35,12 +35,6 @@ Ref<SceneObject> Notifications::Show(const std::string& message, float fadeTime,
     return object;
 }
 
-bool Notifications::IsShowing(Ref<SceneObject> n, const std::string& message) {
-    if (!s_instance || !n || std::ranges::find(s_instance->notificationList, n) == s_instance->notificationList.end())
-        return false;
-    return n->GetComponent<NotificationMessage>()->message->Text() == message;
-}
-
 void Notifications::ClearAll() {
     if (!s_instance) return;
     for (const Ref<SceneObject> toast : std::vector(s_instance->notificationList)) ClearNotification(toast);

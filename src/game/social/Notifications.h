@@ -19,8 +19,6 @@ public:
     /// The message, which is already translated, stays for `displayTime` seconds and then fades. It is lost when there
     /// is no host in the scene. Gives the toast, or nothing when none was shown.
     static Ref<SceneObject> Show(const std::string& message, float fadeTime = 4, float displayTime = 2);
-    /// Whether that toast is still up with that message; a toast that has gone may be showing another one by now.
-    static bool IsShowing(Ref<SceneObject> n, const std::string& message);
     static void ClearAll();
     /// Moves the toasts sideways from their place in the scene; 0 puts them back.
     static void ShiftSideways(float by);

@@ -100,7 +100,7 @@ TEST_F(RaceHud, StatusIconsStayUntilSpentAndNeverReachTheNextRace) {
     EXPECT_EQ(Icons(), Texts{});
 }
 
-TEST_F(RaceHud, AFirstRaceHintThatAsksForATapGoesWhenThePlayerHasTapped) {
+TEST_F(RaceHud, AFirstRaceHintStaysItsWholeTimeAlsoOnceThePlayerHasDoneWhatItAsks) {
     const Ref<SceneObject> host = Template::Load("Prefabs/Misc/Notifications").Instantiate();
     const auto toasts = [&] {
         Texts texts;
@@ -115,16 +115,15 @@ TEST_F(RaceHud, AFirstRaceHintThatAsksForATapGoesWhenThePlayerHasTapped) {
     me->StarsCollected = me->StarsToSummon;
     PlayerEvent::Emit(PlayerEvent::STAR_BAR_UPDATED, {}, {.character = me});
     PlayerEvent::Emit(PlayerEvent::TARGET_COLLECTABLE_ORB, me->GetObject());
-    EXPECT_EQ(toasts(), (Texts{"Tap the WEAPON BUTTON", "Tap the PET BUTTON", "Tap to Jump"}));
+    const Texts hints{"Tap the WEAPON BUTTON", "Tap the PET BUTTON", "Tap to Jump"};
+    EXPECT_EQ(toasts(), hints);
 
     PlayerEvent::Emit(PlayerEvent::MOUNTED_PET);
-    EXPECT_EQ(toasts(), (Texts{"Tap the WEAPON BUTTON", "Tap to Jump"}));
-    RunSeconds(7);
-    // The weapon hint has gone by itself; a toast that reuses its place is not taken for it.
-    Notifications::Show("Friend online");
     PlayerEvent::Emit(PlayerEvent::USE_WEAPON);
-    EXPECT_EQ(toasts(), Texts{"Friend online"});
-    Notifications::ClearAll();
+    RunSeconds(5.5f);
+    EXPECT_EQ(toasts(), hints) << "shown for 2 s, then fading for 4";
+    RunSeconds(1);
+    EXPECT_EQ(toasts(), Texts{});
 }
 
 TEST_F(RaceHud, TheTimeOutCountsFromTheFirstCallAndShowsItsLastSeconds) {

@@ -22,23 +22,15 @@ void FirstRaceHints::EnableTutorialHints() {
     On<PlayerEvent>(PlayerEvent::TARGET_COLLECTABLE_ORB, [this](const PlayerEvent& e) {
         if (Character::LocalPlayer && e.sender.AsObject<SceneObject>() != Character::LocalPlayer) return;
         Unsubscribe(e.type);
-        ShowUntil(L::T("tap_use_weapon", "Tap the WEAPON BUTTON"), PlayerEvent::USE_WEAPON);
+        Notifications::Show(L::T("tap_use_weapon", "Tap the WEAPON BUTTON"));
     });
     On<PlayerEvent>(PlayerEvent::STAR_BAR_UPDATED, [this](const PlayerEvent& e) {
         if (!e.character || !e.character->IsPlayer || !e.character->CanMount()) return;
         Unsubscribe(e.type);
-        ShowUntil(L::T("tap_to_use_pet", "Tap the PET BUTTON"), PlayerEvent::MOUNTED_PET);
+        Notifications::Show(L::T("tap_to_use_pet", "Tap the PET BUTTON"));
     });
-    Once<PlayerEvent>(PlayerEvent::PERFORM_KILL, [] { Notifications::Show(L::T("encourage_kill", "HA! You're a PRO!")); });
-}
-
-void FirstRaceHints::ShowUntil(const std::string& hint, const char* done) {
-    const Ref<SceneObject> toast = Notifications::Show(hint);
-    if (!toast) return;
-    // Only this client's own racer reports the press or the ride.
-    Once<PlayerEvent>(done, [toast, hint] {
-        if (Notifications::IsShowing(toast, hint)) Notifications::ClearNotification(toast);
-    });
+    Once<PlayerEvent>(PlayerEvent::PERFORM_KILL,
+                      [] { Notifications::Show(L::T("encourage_kill", "HA! You're a PRO!")); });
 }
 
 } // namespace Trevalon
