@@ -7,7 +7,6 @@
 return { data = {
   -- Particle effects
   { id = "Die", resourcePath = "Prefabs/Particles/Die", preAllocateCount = 8 },
-  { id = "FallenHero", resourcePath = "Prefabs/Particles/FallenHero", preAllocateCount = 3 },
   { id = "Revive", resourcePath = "Prefabs/Particles/Revive", preAllocateCount = 3 },
   { id = "AxeHit", resourcePath = "Prefabs/Particles/AxeHit", preAllocateCount = 3 },
   { id = "BurningHero", resourcePath = "Prefabs/Particles/BurningHero", preAllocateCount = 1 },

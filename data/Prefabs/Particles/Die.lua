@@ -1,6 +1,6 @@
 local fx = require "kit.fx"
 
--- A death shows it twice, and the racer that it is attached to floats off at once. It must not hide the tumble.
+-- A death shows it twice, and the racer that it is attached to floats off at once as its wisp.
 return fx.effect "Die" {
   worldSpace = true,
   fx.puffs { burst = 5, radius = 0.8, speed = { 7, 12 }, size = { 1.2, 1.9 }, lifetime = { 0.3, 0.5 } },

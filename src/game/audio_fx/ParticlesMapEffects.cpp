@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "game/audio_fx/FallenHero.h"
 #include "game/audio_fx/ParticleFX.h"
 #include "game/audio_fx/ParticlesMap.h"
 #include "game/characters/Character.h"
@@ -204,7 +203,6 @@ void ParticlesMap::SubscribeRacerEffects() {
         {E::ON_FIREWORKS,            R::Fireworks,  GivenPosition},
         {E::ON_DOUBLE_JUMP,          R::DoubleJump, RacerFeet},
     });
-    On<E>(E::PLAYER_DIED, [](const E& e) { if (e.character) FallenHero::Show(*e.character); });
 }
 
 void ParticlesMap::SubscribeSkillEffects() {

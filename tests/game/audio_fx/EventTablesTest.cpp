@@ -5,17 +5,17 @@
 #include <set>
 
 #include "engine/app/Preferences.h"
-#include "engine/motion/Animator.h"
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/characters/rig/Inventory.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio_fx/Audio.h"
 #include "game/audio_fx/ParticleFX.h"
 #include "game/audio_fx/ParticlesMap.h"
 #include "game/audio_fx/SoundBank.h"
 #include "game/audio_fx/SoundSetModel.h"
-#include "game/characters/rig/Inventory.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/core/events/LevelDesignEvent.h"
 #include "game/core/events/PlayerEvent.h"
@@ -218,43 +218,18 @@ TEST(EffectTable, AnEffectShowsOverTheScreensOnlyWhereItGoesOffOnOne) {
     }
 }
 
-TEST(EffectTable, AKilledHeroTumblesAndItsWispGoesWhenItRevives) {
+TEST(EffectTable, AKilledHeroTurnsIntoItsWispWithNoBodyLeftAndTheWispGoesWhenItRevives) {
     StartTables();
     Arena arena;
+    const auto bodies = [] { return std::ssize(Scene::FindComponents<Inventory>()); };
+    const auto racers = bodies();
     Arena::Hurt(arena.me);
     RunSeconds(0.3f);
-    const Ref<SceneObject> fallen = Scene::Find("FallenHero");
-    ASSERT_TRUE(fallen);
-    EXPECT_TRUE(fallen->GetComponentInChildren<Animator>()->IsInState("character_die"));
-    EXPECT_EQ(fallen->GetComponentInChildren<Inventory>()->model->id, arena.me->InventoryID());
+    EXPECT_EQ(bodies(), racers - 1) << "a death shows its burst and its wisp in the body's place, and nothing else";
     EXPECT_NE(ParticleFX::Find({.id = "Ghost"}), ParticleFX::EMPTY);
 
     ASSERT_TRUE(RunUntil([&] { return Shown("Revive") == 1; }));
     EXPECT_EQ(ParticleFX::Find({.id = "Ghost"}), ParticleFX::EMPTY);
-    RunSeconds(2);
-    EXPECT_EQ(Shown("FallenHero"), 0);
-}
-
-TEST(EffectTable, AFallenHeroIsDrawnAtItsRacersDepth) {
-    // Two bodies at one depth would draw their parts in turn, each from its own hero's page.
-    StartTables();
-    Arena arena;
-    ASSERT_NE(arena.rival->VirtualDepth(), arena.me->VirtualDepth());
-    std::map<std::string, int> racer;
-    for (const auto& part : arena.rival->Animator->GetObject()->GetComponentsInChildren<SpriteRenderer>())
-        racer[part->GetObject()->Name()] = part->sortingOrder;
-    Arena::Hurt(arena.rival);
-    RunSeconds(0.3f);
-    const Ref<SceneObject> fallen = Scene::Find("FallenHero");
-    ASSERT_TRUE(fallen);
-    int matched = 0;
-    for (const auto& part : fallen->GetComponentsInChildren<SpriteRenderer>()) {
-        const auto same = racer.find(part->GetObject()->Name());
-        if (same == racer.end()) continue;
-        EXPECT_EQ(part->sortingOrder, same->second) << same->first;
-        ++matched;
-    }
-    EXPECT_GT(matched, 10);
 }
 
 TEST(RaceSound, MusicAndEffectsComeAtTheirMomentsAndNothingClips) {
