@@ -478,11 +478,12 @@ TEST(ShippedContent, TheServerAnswersItsProbeNewsAndReports) {
     news.erase(0);
     EXPECT_EQ(ann.Ask("GET /news?id=x&lastNewsID=" + oldest), news);
 
-    for (const char* route : {"PUT /admin/heatmap", "POST /admin/issues", "POST /admin/comments"})
-        EXPECT_EQ(AskHttp(server.Port(), route, R"({"heatdata": "{}", "issue_content": "Hello"})").body, "{}") << route;
-
-    ann.Ask("PUT /admin/heatmap", {{"heatdata", "{}"}, {"userid", "somebody else"}});
+    const Json report = {{"heatdata", "{}"}, {"userid", "somebody else"}, {"issue_content", "Hello"}};
+    for (const char* route : {"PUT /admin/heatmap", "POST /admin/issues", "POST /admin/comments"}) {
+        EXPECT_EQ(Json::parse(AskHttp(server.Port(), route, report.dump()).body), Error(1011)) << route << " from nobody";
+        EXPECT_EQ(ann.Ask(route, report), Json::object()) << route;
+    }
     server::Database db(folder.Options().dataFolder / "server.db");
     EXPECT_THAT(Column(db.Query("SELECT user_id FROM reports ORDER BY rowid"), "user_id"),
-                ElementsAre("", "", "", ann.id));
+                ElementsAre(ann.id, ann.id, ann.id));
 }

@@ -4,7 +4,7 @@
 namespace server {
 namespace {
 
-/// Reports need no token, so only the newest of each kind are kept.
+/// Only the newest of each kind are kept.
 constexpr int kReportsKept = 500;
 constexpr size_t kMaxTitleLength = 2000;
 constexpr size_t kMaxContentLength = 256 * 1024;
@@ -25,10 +25,12 @@ Json StoreHeatmap(Request& request) { return Store(request, "heatmap", "", "heat
 Json StoreIssue(Request& request) { return Store(request, "issues", Title(request), "issue_content"); }
 Json StoreComment(Request& request) { return Store(request, "comments", Title(request), "issue_content"); }
 
+// A report is kept under the account that sent it, as the token tells, never under the id that a heat map names in
+// its body: anybody could name anybody, and what an account stores is counted against that account.
 constexpr Route kRoutes[] = {
-    {"PUT", "/admin/heatmap", Access::Optional, StoreHeatmap},
-    {"POST", "/admin/issues", Access::Optional, StoreIssue},
-    {"POST", "/admin/comments", Access::Optional, StoreComment},
+    {"PUT", "/admin/heatmap", Access::Bearer, StoreHeatmap},
+    {"POST", "/admin/issues", Access::Bearer, StoreIssue},
+    {"POST", "/admin/comments", Access::Bearer, StoreComment},
 };
 
 } // namespace
