@@ -53,6 +53,10 @@ void LevelCamera::OnDisable() {
     m_currentTrigger = nullptr;
 }
 
+void LevelCamera::OnUpdate() {
+    if (Globals::ISDEVELOPER) Developer_Update();
+}
+
 void LevelCamera::Init() {
     m_shakeVector = Vec3(0);
     PlaceAt(m_dampedPosition);

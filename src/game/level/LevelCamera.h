@@ -48,7 +48,8 @@ public:
     bool InCameraBounds(Vec3 position);
     void UpdateBounds();
 
-    /// Keys 1 to 4 follow that racer, and 5 shakes.
+    /// Keys 1 to 4 follow that racer and take up its last path, and 5 held shakes. It runs every frame, apart from the
+    /// race's own steps, and only in developer mode.
     void Developer_Update();
 
     /// 0 until a path has been followed.
@@ -62,6 +63,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void OnFixedUpdate() override;
 
     void AimAt(Vec3 racer);
