@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/AccountChange.h"
 #include "server/Clock.h"
 
 namespace server {
@@ -10,14 +11,21 @@ namespace {
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr size_t kMaxEntries = 2000;
 
-constexpr const char* kIntegerKeys[] = {"status", "level", "xp", "league_id", "league_points"};
+constexpr const char* kIntegerKeys[] = {"status"};
+/// Progress that only changes move, once the game sends them.
+constexpr const char* kProgressKeys[] = {"level", "xp", "league_id", "league_points"};
+constexpr const char* kGoodsKeys[] = {"economy",      "cards",         "gear",      "xp",        "level",
+                                      "levelRewards", "league_points", "league_id", "inventory", "pet_id"};
 constexpr const char* kFlagKeys[] = {"verified", "hacked", "paid", "rated"};
 constexpr const char* kTextKeys[] = {"inventory", "pet_id", "OneSignalID", "country"};
 /// The counters that the game keeps. The server adds "sessions" and "days_since_registration".
-constexpr const char* kCounterKeys[] = {
-    "games_played",     "kills",       "deaths",    "death_by_obstacle", "death_by_weapon", "place_finished_1",
-    "place_finished_2", "place_finished_3", "place_finished_4", "pet_summons", "pet_rides", "cards_used",
-    "stars_collected",  "survived_attacks"};
+constexpr const char* kCounterKeys[] = {"games_played",     "kills",
+                                        "deaths",           "death_by_obstacle",
+                                        "death_by_weapon",  "place_finished_1",
+                                        "place_finished_2", "place_finished_3",
+                                        "place_finished_4", "pet_summons",
+                                        "pet_rides",        "cards_used",
+                                        "stars_collected",  "survived_attacks"};
 constexpr const char* kPublicKeys[] = {"inventory", "pet_id", "level", "league_id", "league_points", "analytics"};
 
 const struct {
@@ -61,7 +69,8 @@ void MergeAchievements(Json& saved, const Json& changes) {
 }
 
 Json LoadRecord(Request& request, const std::string& userId) {
-    const Json user = request.db.Find("SELECT username, created_at, sessions, profile FROM users WHERE id = ?1", userId);
+    const Json user =
+        request.db.Find("SELECT username, created_at, sessions, profile FROM users WHERE id = ?1", userId);
     const double days = (request.clock.Date() - user.at("created_at").get<double>()) / kSecondsPerDay;
 
     Json record = user["profile"];
@@ -74,8 +83,8 @@ Json LoadRecord(Request& request, const std::string& userId) {
 
 void AddServiceLinks(Json& record, Database& db, const std::string& userId) {
     for (const auto& keys : kLinkKeys) {
-        const Json link =
-            db.Find("SELECT service_user_id FROM service_links WHERE user_id = ?1 AND service = ?2", userId, keys.service);
+        const Json link = db.Find("SELECT service_user_id FROM service_links WHERE user_id = ?1 AND service = ?2",
+                                  userId, keys.service);
         record[keys.idKey] = link.is_null() ? Json("") : link["service_user_id"];
         record[keys.linkedKey] = !link.is_null();
     }
@@ -106,11 +115,40 @@ Json NewProfile() {
                     {"cards", Json::object()},
                     {"achievements", Json::array()}};
     for (const char* key : kIntegerKeys) profile[key] = 0;
+    for (const char* key : kProgressKeys) profile[key] = 0;
     for (const char* key : kFlagKeys) profile[key] = false;
     for (const char* key : kTextKeys) profile[key] = "";
     for (const char* key : kCounterKeys) profile["analytics"][key] = 0;
     profile["level"] = 1;
     return profile;
+}
+
+void ApplyGoods(Json& profile, const Fields& changes) {
+    for (const char* key : kProgressKeys)
+        if (changes.Has(key)) profile[key] = changes.Integer(key);
+    if (changes.Has("economy")) profile["economy"] = ReadEconomy(changes.Get("economy"));
+    if (changes.Has("cards")) profile["cards"] = ReadCounts(changes.Get("cards"));
+}
+
+void RestoreGoods(Json& profile, const Fields& record) {
+    const auto isCount = [](const Json& value) {
+        return value.is_number_integer() && value >= 0 && value <= protocol::kMostOfAnyGood;
+    };
+    const auto counts = [&](const Json& object) {
+        Json kept = Json::object();
+        if (!object.is_object() || object.size() > kMaxEntries) return kept;
+        for (const auto& [id, count] : object.items())
+            if (isCount(count) && id.size() <= Fields::kMaxIdLength) kept[id] = count;
+        return kept;
+    };
+    for (const char* key : kProgressKeys)
+        if (record.Has(key) && isCount(record.Get(key))) profile[key] = record.Get(key);
+    const Json economy = record.Has("economy") ? record.Get("economy") : Json::object();
+    if (economy.is_object())
+        profile["economy"] = {{"items", counts(economy.value("items", Json()))},
+                              {"rewards", counts(economy.value("rewards", Json()))}};
+    if (record.Has("cards")) profile["cards"] = counts(record.Get("cards"));
+    profile["level"] = std::clamp<int64_t>(profile["level"].get<int64_t>(), 1, protocol::kHighestLevel);
 }
 
 void ApplyProfileChanges(Json& profile, const Fields& changes) {
@@ -121,8 +159,6 @@ void ApplyProfileChanges(Json& profile, const Fields& changes) {
     for (const char* key : kTextKeys)
         if (changes.Has(key)) profile[key] = changes.Text(key);
 
-    if (changes.Has("economy")) profile["economy"] = ReadEconomy(changes.Get("economy"));
-    if (changes.Has("cards")) profile["cards"] = ReadCounts(changes.Get("cards"));
     if (changes.Has("achievements")) MergeAchievements(profile["achievements"], changes.List("achievements"));
     if (!changes.Has("analytics")) return;
     const Fields counters(changes.Get("analytics"));
@@ -135,6 +171,16 @@ Json PublicRecord(Request& request, const std::string& userId) {
     Json record = {{"id", userId}, {"username", whole["username"]}, {"fake", false}};
     for (const char* key : kPublicKeys) record[key] = whole[key];
     return record;
+}
+
+Json GoodsRecord(Request& request, const std::string& userId) {
+    const Json profile = LoadRecord(request, userId);
+    Json goods = Json::object();
+    for (const char* key : kGoodsKeys)
+        if (profile.contains(key)) goods[key] = profile[key];
+    if (!goods.contains("levelRewards")) goods["levelRewards"] = Json::array();
+    goods["gear"] = GearOf(request.db, userId);
+    return goods;
 }
 
 Json OwnRecord(Request& request, const std::string& userId) {

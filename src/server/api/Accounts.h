@@ -16,11 +16,20 @@ std::string OtherUser(Request& request, const std::string& key);
 /// What a new account starts with.
 Json NewProfile();
 
-/// Takes over the fields that a player may save, and ignores all others.
+/// Takes over the fields that a player may save, and ignores all others. Goods change only by changes.
 void ApplyProfileChanges(Json& profile, const Fields& changes);
 
 /// What anyone may see of an account.
 Json PublicRecord(Request& request, const std::string& userId);
+
+/// Balances, cards, experience and league as totals, the way the game saved them before it sent changes.
+void ApplyGoods(Json& profile, const Fields& changes);
+
+/// The account's goods, whole, as the reply to its changes carries them.
+Json GoodsRecord(Request& request, const std::string& userId);
+
+/// Takes over the goods of a saved record, dropping counts that are not whole numbers from 0 to the largest.
+void RestoreGoods(Json& profile, const Fields& record);
 
 /// All that the account's owner gets at login. It holds no secret.
 Json OwnRecord(Request& request, const std::string& userId);

@@ -7,6 +7,7 @@
 #include "server/api/Presence.h"
 #include "server/api/Routes.h"
 #include "server/store/Secrets.h"
+#include "server/store/ServedContent.h"
 
 namespace server {
 namespace {
@@ -36,8 +37,8 @@ Json RecordForNewClient(Request& request, const std::string& userId) {
 
 /// Empty when there is none.
 std::string FindLinkedUser(Database& db, const std::string& service, const std::string& serviceUserId) {
-    const Json link =
-        db.Find("SELECT user_id FROM service_links WHERE service = ?1 AND service_user_id = ?2", service, serviceUserId);
+    const Json link = db.Find("SELECT user_id FROM service_links WHERE service = ?1 AND service_user_id = ?2", service,
+                              serviceUserId);
     return link.is_null() ? "" : link["user_id"].get<std::string>();
 }
 
@@ -59,6 +60,9 @@ Json Register(Request& request) {
     const std::string userId = NewId();
     Json profile = NewProfile();
     ApplyProfileChanges(profile, request.fields);
+    // A new account holds no goods but its first hero's and pet's names, and those must be the game's.
+    for (const auto& [key, prefix] : {std::pair{"inventory", "character_"}, {"pet_id", "pet_"}})
+        if (!request.content.catalogue.IsItem(prefix + profile[key].get<std::string>())) profile[key] = "";
     request.db.Query("INSERT INTO users (id, username, created_at, profile) VALUES (?1, ?2, ?3, ?4)", userId,
                      FreeUsername(request.db), request.clock.Date(), profile);
 
@@ -117,6 +121,7 @@ Json Restore(Request& request) {
         username = FreeUsername(request.db);
     Json profile = NewProfile();
     ApplyProfileChanges(profile, record);
+    RestoreGoods(profile, record);
     const Json counters = record.Has("analytics") ? record.Get("analytics") : Json::object();
     const Fields analytics(counters);
     const int sessions = analytics.Has("sessions") ? analytics.Integer("sessions") : 0;

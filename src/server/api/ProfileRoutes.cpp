@@ -27,6 +27,7 @@ Json SaveProfile(Request& request, const Fields& changes) {
     Json profile = request.db.Find("SELECT profile FROM users WHERE id = ?1", request.userId).at("profile");
     const Json hero = profile["inventory"];
     ApplyProfileChanges(profile, changes);
+    ApplyGoods(profile, changes);
     // A choice that comes before the purchase of its hero, or without it, must not name a hero the account lacks.
     const Json items = profile.value("economy", Json::object()).value("items", Json::object());
     const std::string chosen = profile["inventory"].get<std::string>();

@@ -30,7 +30,7 @@ void SaveBalances(Request& request) {
     Json changes = {{"economy", request.fields.Get("economy")}};
     if (request.fields.Has("cards")) changes["cards"] = request.fields.Get("cards");
     Json profile = request.db.Find("SELECT profile FROM users WHERE id = ?1", request.userId).at("profile");
-    ApplyProfileChanges(profile, Fields(changes));
+    ApplyGoods(profile, Fields(changes));
     request.db.Query("UPDATE users SET profile = ?2 WHERE id = ?1", request.userId, profile);
 }
 

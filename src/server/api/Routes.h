@@ -24,6 +24,7 @@ std::span<const Route> LoginRoutes();
 std::span<const Route> ProfileRoutes();
 std::span<const Route> GearRoutes();
 std::span<const Route> PurchaseRoutes();
+std::span<const Route> ChangeRoutes();
 std::span<const Route> RewardRoutes();
 std::span<const Route> LeaderboardRoutes();
 std::span<const Route> FriendRoutes();

@@ -119,7 +119,17 @@ CREATE TABLE purchases (
 );
 )sql";
 
-constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace, kPurchases};
+/// The outcome of each change of an account's goods, so that a resend after a lost reply gets the same answer.
+constexpr const char* kChanges = R"sql(
+CREATE TABLE changes (
+    user_id TEXT NOT NULL REFERENCES users,
+    id TEXT NOT NULL,
+    outcome JSON NOT NULL,
+    PRIMARY KEY (user_id, id)
+);
+)sql";
+
+constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace, kPurchases, kChanges};
 
 /// A hash is 64 lower-case hexadecimal digits.
 constexpr const char* kUnreadableRows[] = {

@@ -166,6 +166,12 @@ ServedContent::ServedContent(const fs::path& contentFolder) {
     news = ReadNews(served / "news.json");
     promoCodes = ReadPromoCodes(served / "promo-codes.json");
     CheckLargestExchange(contentFolder);
+
+    const auto source = [&](const std::string& name) {
+        const auto found = std::ranges::find(scripts, name, &Script::name);
+        return found == scripts.end() ? std::string() : found->source;
+    };
+    catalogue = Catalogue::Read(source("economy"), source("gear"), contentFolder / "skill-cards.lua");
 }
 
 /// A game that holds none of it gets every script and pack at once, with the largest of the sources for one platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/store/Catalogue.h"
+
 namespace server {
 
 /// What the backend hands out, read once at start so that all of its clients play by the same scripts.
@@ -37,6 +39,8 @@ struct ServedContent {
     nlohmann::json news;
     /// Gifts by code.
     nlohmann::json promoCodes;
+    /// The names of the goods that the scripts define.
+    Catalogue catalogue;
 
 private:
     void CheckLargestExchange(const std::filesystem::path& contentFolder) const;
