@@ -33,6 +33,6 @@ void UI_Button::AnimateClick() {
     Tween::PunchScale(GetTransform(), kPunch, kPunchSeconds, kPunchVibrato, 1);
 }
 
-void UI_Button::OnStart() { originalScale = GetTransform()->LocalScale(); }
+void UI_Button::OnCreate() { originalScale = GetTransform()->LocalScale(); }
 
 } // namespace Trevalon

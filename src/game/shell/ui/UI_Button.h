@@ -18,7 +18,8 @@ public:
     void AnimateClick();
 
 protected:
-    void OnStart() override;
+    /// The scale is taken as it was made: a button first shown in the middle of a punch would keep that size.
+    void OnCreate() override;
 };
 
 } // namespace Trevalon
