@@ -14,7 +14,9 @@ namespace {
 constexpr double kBlinkSeconds = 1;
 constexpr char32_t kDelete = 0x7f;
 
-bool PasteTyped() { return Input::KeyTyped("V") && (Input::KeyHeld("Left Ctrl") || Input::KeyHeld("Right Ctrl")); }
+bool TypedWithCtrl(std::string_view key) {
+    return Input::KeyTyped(key) && (Input::KeyHeld("Left Ctrl") || Input::KeyHeld("Right Ctrl"));
+}
 
 } // namespace
 
@@ -44,6 +46,24 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     if (label) MoveCaret(label->CharacterAt(label->GetRectTransform()->ScreenToLocal(event.position)));
 }
 
+void InputField::SelectAll() {
+    MoveCaret(Label::kAllCharacters);
+    m_selectedFrom = 0;
+}
+
+std::optional<Label::Span> InputField::Selection() const {
+    if (!m_selectedFrom || *m_selectedFrom == m_caret) return std::nullopt;
+    return Label::Span{std::min(*m_selectedFrom, m_caret), std::max(*m_selectedFrom, m_caret)};
+}
+
+bool InputField::EraseSelection() {
+    const std::optional<Label::Span> selected = Selection();
+    if (!selected) return false;
+    std::u32string characters = RichText::FromUtf8(m_text);
+    Commit(characters.erase(selected->first, selected->end - selected->first), selected->first);
+    return true;
+}
+
 void InputField::OnCreate() {
     if (label) {
         label->style.richText = false;
@@ -63,16 +83,20 @@ void InputField::OnLateUpdate() {
     if (!label) return;
     const bool blinkOn = std::fmod(Time::Now() - m_caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2;
     label->caret = IsFocused() && blinkOn ? std::optional(m_caret) : std::nullopt;
+    label->selection = IsFocused() ? Selection() : std::nullopt;
     ScrollToCaret();
 }
 
 void InputField::ReadKeyboard() {
+    if (TypedWithCtrl("A")) SelectAll();
     Insert(Input::TypedText());
-    if (PasteTyped()) Insert(Input::ClipboardText());
-    if (Input::KeyTyped("Backspace")) Erase(m_caret - 1);
-    if (Input::KeyTyped("Delete")) Erase(m_caret);
-    if (Input::KeyTyped("Left")) MoveCaret(m_caret - 1);
-    if (Input::KeyTyped("Right")) MoveCaret(m_caret + 1);
+    if (TypedWithCtrl("V")) Insert(Input::ClipboardText());
+    if (Input::KeyTyped("Backspace") && !EraseSelection()) Erase(m_caret - 1);
+    if (Input::KeyTyped("Delete") && !EraseSelection()) Erase(m_caret);
+    // An arrow lands at that end of a selection, as the caret leaves it.
+    const std::optional<Label::Span> selected = Selection();
+    if (Input::KeyTyped("Left")) MoveCaret(selected ? selected->first : m_caret - 1);
+    if (Input::KeyTyped("Right")) MoveCaret(selected ? selected->end : m_caret + 1);
     if (Input::KeyTyped("Home")) MoveCaret(0);
     if (Input::KeyTyped("End")) MoveCaret(Label::kAllCharacters);
 
@@ -83,6 +107,7 @@ void InputField::ReadKeyboard() {
 
 void InputField::Insert(std::string_view typed) {
     if (typed.empty()) return;
+    EraseSelection();
     std::u32string added = RichText::FromUtf8(typed);
     if (!multiline) std::ranges::replace(added, U'\n', U' ');
     std::erase_if(added,
@@ -108,6 +133,7 @@ void InputField::Commit(const std::u32string& characters, int caret) {
 }
 
 void InputField::MoveCaret(int character) {
+    m_selectedFrom.reset();
     m_caret = std::clamp<int>(character, 0, RichText::FromUtf8(m_text).size());
     m_caretMovedAt = Time::Now();
 }

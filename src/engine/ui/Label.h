@@ -20,6 +20,12 @@ public:
     int visibleCharacters = kAllCharacters;
     /// Draws a caret before that character.
     std::optional<int> caret;
+    /// Marks the characters from `first` up to, not including, `end` as selected.
+    struct Span {
+        int first = 0;
+        int end = 0;
+    };
+    std::optional<Span> selection;
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
@@ -41,6 +47,7 @@ private:
     friend struct LabelReflection;
 
     TextBlock& Block();
+    void DrawSelection(const Painter& painter, Span span);
 
     std::string m_text;
     TextBlock m_block;

@@ -266,13 +266,26 @@ void Driver::RightClick() {
 }
 
 void Driver::Key(const std::string& name) {
-    const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
-    if (code == SDLK_UNKNOWN) Fail("There is no key named " + name);
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    // A chord such as "Ctrl+A": its keys go down in order and come up the other way round.
+    std::vector<SDL_Keycode> chord;
+    for (std::size_t start = 0; start <= name.size();) {
+        std::size_t end = name.find('+', start + 1);
+        if (end == std::string::npos || end + 1 == name.size()) end = name.size();
+        std::string part = name.substr(start, end - start);
+        if (part == "Ctrl" || part == "Shift" || part == "Alt") part = "Left " + part;
+        const SDL_Keycode code = SDL_GetKeyFromName(part.c_str());
+        if (code == SDLK_UNKNOWN) Fail("There is no key named " + part);
+        chord.push_back(code);
+        start = end + 1;
+    }
+    const auto send = [](Uint32 type, SDL_Keycode code) {
         SDL_Event event{.key = {.type = type, .state = type == SDL_KEYDOWN, .keysym = {.sym = code}}};
         SDL_PushEvent(&event);
-        Frame();
-    }
+    };
+    for (const SDL_Keycode code : chord) send(SDL_KEYDOWN, code);
+    Frame();
+    for (auto code = chord.rbegin(); code != chord.rend(); ++code) send(SDL_KEYUP, *code);
+    Frame();
 }
 
 void Driver::TypeText(const std::string& text) {
