@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/UiInput.h"
 #include "game/ads_analytics/Analytics.h"
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
@@ -50,6 +51,10 @@ REFLECT(ChangeUsernameView, ModalView)
 void ChangeUsernameView::InitGUI() {
     newUsername->SetText(CurrentName());
     ShowError("");
+    // Enter saves, as the button does; a click elsewhere only ends the edit.
+    newUsername->onEndEdit.Set(Bind([this] {
+        if (!UiInput::IsChangingSelection()) OnButton_Save();
+    }));
 }
 
 void ChangeUsernameView::OnShow(const Value&) {
@@ -59,7 +64,10 @@ void ChangeUsernameView::OnShow(const Value&) {
     SetTerm("Text_Save", "username_change_save");
 }
 
-void ChangeUsernameView::UnsubcribeEvents() { newUsername->onValueChanged.Clear(); }
+void ChangeUsernameView::UnsubcribeEvents() {
+    newUsername->onValueChanged.Clear();
+    newUsername->onEndEdit.Clear();
+}
 
 void ChangeUsernameView::OnButton_Save() {
     if (!ValidateData()) return;
