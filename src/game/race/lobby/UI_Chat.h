@@ -23,6 +23,7 @@ public:
 
     void OnButton_OpenChat();
     void OnButton_CloseChat() { SetOpen(false); }
+    bool IsOpen() const { return isOpen; }
 
 private:
     void OnViewShow() override;

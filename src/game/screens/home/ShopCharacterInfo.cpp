@@ -72,6 +72,14 @@ void ShopCharacterInfo::SetOwned(bool isOwned) {
     characterSkillInfoCloseArea->SetEnabled(isOwned);
 }
 
+bool ShopCharacterInfo::CloseSkillInfo() {
+    // Those of an item that the player does not own are its description, and have no button to bring them back.
+    if (!characterSkillInfo->GetObject()->IsActiveInHierarchy() || !characterSkillInfoCloseArea->IsEnabled())
+        return false;
+    HideCharacterInfo();
+    return true;
+}
+
 void ShopCharacterInfo::OnButton_Buy() {
     const auto item = Store::GetItemByID<PurchasableItem>(selectedInventory);
     if (!item) return;

@@ -20,6 +20,8 @@ public:
     Ref<Button> characterSkillInfoCloseArea;
 
     void OnButton_Buy();
+    /// Closes the skill's details where a tap could; says whether it did.
+    bool CloseSkillInfo();
 
 private:
     void OnViewInit() override;
