@@ -13,6 +13,7 @@
 #include "game/core/Helpers.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/core/events/UIEvent.h"
+#include "game/core/localization/L.h"
 #include "game/core/lua/LuaMap.h"
 #include "game/core/timing/Timer.h"
 #include "game/economy/JsonMember.h"
@@ -28,6 +29,7 @@
 #include "game/screens/ActorDialogView.h"
 #include "game/screens/ShopEvent.h"
 #include "game/shell/ui/UISprites.h"
+#include "game/social/Notifications.h"
 
 namespace Trevalon {
 namespace {
@@ -38,6 +40,8 @@ constexpr auto kObserver = "UserEconomy";
 constexpr auto kFirstGearClaim = "first_gear";
 constexpr float kFirstGearDialogSeconds = 2;
 constexpr float kPushQuestionDelaySeconds = 1;
+constexpr auto kSocialLinkReward = "facebook_connect";
+constexpr float kLinkGiftToastDelaySeconds = 1;
 
 /// The balances of a record that was read before there was a catalogue. Until there is one, they are what gets saved.
 std::optional<Counts> heldBalances;
@@ -59,8 +63,27 @@ void OnSourceCompiled() {
     if (heldBalances) ApplyRecord(Counts(*heldBalances), Counts(Store::claimedRewards));
 }
 
-void GiveOnce(const std::string& rewardID) {
-    if (Store::GetRewardClaimCount(rewardID) == 0) Store::GiveReward(rewardID);
+/// True when it gave the reward now.
+bool GiveOnce(const std::string& rewardID) {
+    if (Store::GetRewardClaimCount(rewardID) > 0) return false;
+    Store::GiveReward(rewardID);
+    return true;
+}
+
+/// The gift for linking a social account comes with the login that follows the link, on the loading screen; the
+/// player hears of it once the home screen is up.
+void AnnounceLinkGift() {
+    static constexpr auto kLinkGiftObserver = "social_link_gift";
+    const auto reward = Store::GetRewardById(kSocialLinkReward);
+    if (!reward || reward->Gifts.empty()) return;
+    const std::string message =
+        Helpers::Replace(L::T("social_link_gift"), "{diamonds}", std::to_string(reward->Gifts.front().Amount));
+    GameEvent::UnsubscribeAll(kLinkGiftObserver);
+    GameEvent::On<UIEvent>(kLinkGiftObserver, UIEvent::VIEW_SHOWING, [message](const UIEvent& e) {
+        if (e.viewName != "Shop") return;
+        GameEvent::UnsubscribeAll(kLinkGiftObserver);
+        Timer::Wait(kLinkGiftToastDelaySeconds, [message] { Notifications::Show(message, 4, 4); })->Start();
+    });
 }
 
 /// Right after a present is the best moment for that question.
@@ -188,7 +211,7 @@ void UserEconomy::SyncCardsPurchases() {
 }
 
 void UserEconomy::CheckDueRewards() {
-    if (User::Current && User::Current->fbIsLinked) GiveOnce("facebook_connect");
+    if (User::Current && User::Current->fbIsLinked && GiveOnce(kSocialLinkReward)) AnnounceLinkGift();
     GiveOnce("start_reward");
 }
 
