@@ -72,6 +72,15 @@ void GamesService::ReportScore(const std::string& leaderboardId, std::int64_t sc
     KeepBest(kScoresKey, leaderboardId, score);
 }
 
+std::vector<std::int64_t> GamesService::BestScores() {
+    const Json list = Load(kScoresKey);
+    std::vector<std::int64_t> scores;
+    for (const auto& entry : list.items()) {
+        if (entry.value().is_number()) scores.push_back(entry.value().get<std::int64_t>());
+    }
+    return scores;
+}
+
 void GamesService::ShowAchievements() { Log::Info("Games service: achievements " + Load(kAchievementsKey).dump()); }
 
 void GamesService::ShowLeaderboards() { Log::Info("Games service: best scores " + Load(kScoresKey).dump()); }

@@ -34,6 +34,8 @@ public:
     /// Those that have been reported.
     static void LoadAchievements(const std::function<void(const std::vector<Achievement>&)>& onLoaded);
     static void ReportScore(const std::string& leaderboardId, std::int64_t score);
+    /// The best score of each leaderboard that has one, in the order of the leaderboards' ids.
+    static std::vector<std::int64_t> BestScores();
     /// In place of the service's screens, these two write its lists to the log.
     static void ShowAchievements();
     static void ShowLeaderboards();

@@ -8,7 +8,7 @@ namespace platform {
 
 using engine::Files;
 
-void ShareSheet::Open(const std::string& text, const std::filesystem::path& image) {
+std::filesystem::path ShareSheet::Open(const std::string& text, const std::filesystem::path& image) {
     engine::CopyToClipboard(text);
 
     const auto folder = Files::DataFolder() / "shared";
@@ -21,6 +21,7 @@ void ShareSheet::Open(const std::string& text, const std::filesystem::path& imag
         std::filesystem::remove(picture, ignored);
     }
     engine::Log::Info("Shared through the clipboard and " + folder.string());
+    return folder;
 }
 
 } // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 /// "shared" in the data folder, where they replace what was shared before.
 class ShareSheet {
 public:
-    static void Open(const std::string& text, const std::filesystem::path& image = {});
+    /// Gives that folder, for the game to tell the player where to look.
+    static std::filesystem::path Open(const std::string& text, const std::filesystem::path& image = {});
 };
 
 } // namespace platform

@@ -1,7 +1,12 @@
 #include "game/backend/services/PlatformGamesService.h"
 
+#include <fmt/ranges.h>
+
 #include <utility>
 
+#include "game/core/Helpers.h"
+#include "game/core/localization/L.h"
+#include "game/social/Notifications.h"
 #include "platform/games/GamesService.h"
 
 namespace Trevalon {
@@ -19,7 +24,13 @@ void PlatformGamesService::ReportLeaderboardProgress(const std::string& leaderbo
 }
 
 void PlatformGamesService::OpenLeaderboards() {
-    if (CanReport()) GamesService::ShowLeaderboards();
+    if (!IsActive) return;
+    // The stand-in has no screens of its own, so the game tells what the service would show.
+    if (!GamesService::IsAuthenticated())
+        return static_cast<void>(Notifications::Show(L::T("games_service_signed_out")));
+    GamesService::ShowLeaderboards();
+    const std::string scores = fmt::format("{}", fmt::join(GamesService::BestScores(), ", "));
+    Notifications::Show(Helpers::Replace(L::T("games_service_best"), "{scores}", scores));
 }
 
 void PlatformGamesService::OpenAchievements() {

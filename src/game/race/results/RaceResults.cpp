@@ -328,7 +328,9 @@ void RaceResults::OnButton_Share() {
     } catch (const std::runtime_error& error) {
         return Log::Info(error.what());
     }
-    platform::ShareSheet::Open(L::T("share_screenshot_text") + "\n " + Developer::StoreURL(), picture);
+    const auto folder =
+        platform::ShareSheet::Open(L::T("share_screenshot_text") + "\n " + Developer::StoreURL(), picture);
+    Notifications::Show(Helpers::Replace(L::T("share_done"), "{folder}", folder.string()));
 }
 
 void RaceResults::CheckAutoPlay() {

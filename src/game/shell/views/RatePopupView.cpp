@@ -1,12 +1,12 @@
 #include "game/shell/views/RatePopupView.h"
 
-#include "engine/app/Device.h"
 #include "engine/app/Preferences.h"
 #include "engine/reflect/Reflect.h"
 #include "game/ads_analytics/Analytics.h"
 #include "game/ads_analytics/UserGameEventAnalytics.h"
 #include "game/backend/User.h"
 #include "game/shell/Globals.h"
+#include "game/shell/WebPage.h"
 #include "game/shell/ui/ViewManager.h"
 
 namespace Trevalon {
@@ -68,7 +68,7 @@ void RatePopupView::OnButton_Rate() {
     ShowThanks(true);
     Analytics::SendActionEvent(AnalyticsGlobals::RatedPopup);
     SetRated();
-    if (!Globals::RATE_GAME_URL.empty()) Device::OpenUrl(Globals::RATE_GAME_URL);
+    if (!Globals::RATE_GAME_URL.empty()) WebPage::Open(Globals::RATE_GAME_URL);
 }
 
 void RatePopupView::OnButton_Feedback() {

@@ -1,6 +1,5 @@
 #include "game/shell/views/UserSettingsView.h"
 
-#include "engine/app/Device.h"
 #include "engine/app/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Template.h"
@@ -14,6 +13,7 @@
 #include "game/shell/ConnectionIntegrity.h"
 #include "game/shell/Globals.h"
 #include "game/shell/VersionManager.h"
+#include "game/shell/WebPage.h"
 #include "game/shell/ui/UISprites.h"
 #include "game/shell/ui/ViewManager.h"
 #include "game/shell/views/RatePopupView.h"
@@ -40,7 +40,7 @@ void ResumeMusic() {
 void RateGame() {
     if (!ConnectionIntegrity::IsOnlineWithDialog() || Globals::RATE_GAME_URL.empty()) return;
     Analytics::SendActionEvent(AnalyticsGlobals::RatedSettings);
-    Device::OpenUrl(Globals::RATE_GAME_URL);
+    WebPage::Open(Globals::RATE_GAME_URL);
     RatePopupView::MarkAccountRated();
 }
 
@@ -52,7 +52,7 @@ void ReplayTutorial() {
 void OpenWebsite() {
     if (!ConnectionIntegrity::IsOnlineWithDialog()) return;
     Analytics::SendActionEvent(AnalyticsGlobals::Website);
-    Device::OpenUrl(Globals::GAME_WEBSITE);
+    WebPage::Open(Globals::GAME_WEBSITE);
 }
 
 void StartAutoplay() {
@@ -168,7 +168,7 @@ void UserSettingsView::OnButton_ChangeUserName() { ShowWhenOnline("ChangeUsernam
 
 void UserSettingsView::OnButton_Facebook() { ShowWhenOnline("FacebookConnect"); }
 
-void UserSettingsView::OnButton_Policy() { Device::OpenUrl(Globals::GAME_WEBSITE_POLICY); }
+void UserSettingsView::OnButton_Policy() { WebPage::Open(Globals::GAME_WEBSITE_POLICY); }
 
 void UserSettingsView::OnButton_HiddenHeader() {
     if (++hiddenHeaderButtonClickCount < kTapsForDeveloperMode || Globals::ISDEVELOPER) return;
