@@ -40,12 +40,17 @@ void SetAside(const std::filesystem::path& file) {
                aside);
 }
 
-int Bind(sqlite3_stmt* statement, int index, const Json& value) {
+/// A number counts as the eight bytes that SQLite keeps of it.
+constexpr uint64_t kNumberBytes = 8;
+
+int Bind(sqlite3_stmt* statement, int index, const Json& value, uint64_t& bytes) {
     if (value.is_null()) return sqlite3_bind_null(statement, index);
+    bytes += value.is_primitive() && !value.is_string() ? kNumberBytes : 0;
     if (value.is_boolean()) return sqlite3_bind_int(statement, index, value.get<bool>());
     if (value.is_number_integer()) return sqlite3_bind_int64(statement, index, value.get<int64_t>());
     if (value.is_number()) return sqlite3_bind_double(statement, index, value.get<double>());
     const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    bytes += text.size();
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
@@ -68,14 +73,25 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
-Json ReadRow(sqlite3_stmt* statement) {
+Json ReadRow(sqlite3_stmt* statement, uint64_t& bytes) {
     Json row = Json::object();
-    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
         row[sqlite3_column_name(statement, column)] = ReadColumn(statement, column);
+        bytes += sqlite3_column_type(statement, column) == SQLITE_NULL ? 0
+                 : sqlite3_column_type(statement, column) == SQLITE_TEXT
+                     ? static_cast<uint64_t>(sqlite3_column_bytes(statement, column))
+                     : kNumberBytes;
+    }
     return row;
 }
 
+/// SQLite says so when a reader's snapshot is older than the last commit, or another process holds the writer's lock.
+bool IsBusy(int result) { return (result & 0xff) == SQLITE_BUSY; }
+
 } // namespace
+
+std::atomic<uint64_t> Database::s_steps = 0;
+std::atomic<uint64_t> Database::s_bytes = 0;
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
@@ -95,19 +111,28 @@ Database::Database(const std::filesystem::path& file, OnDamage onDamage) {
     }
 }
 
-void Database::Open(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
-        throw Damage("it is not a file");
+Database::Database(const std::filesystem::path& file, std::mutex& writersTurn) : m_writersTurn(&writersTurn) {
+    Connect(file);
+}
+
+void Database::Connect(const std::filesystem::path& file) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);
     if (result != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    // A commit is in the log file before its request is answered, so it outlives the process however that ends. The
+    // log also lets each connection read beside the one that writes.
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+}
+
+void Database::Open(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+        throw Damage("it is not a file");
+    Connect(file);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    // A commit is in the log file before its request is answered, so it outlives the process however that ends.
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     // SQLite finds most damage only where a statement reads it, which could be in the middle of a player's request.
     const Json problems = Query("PRAGMA integrity_check");
     if (problems.size() != 1 || problems[0].begin().value() != "ok")
@@ -120,25 +145,47 @@ void Database::Open(const std::filesystem::path& file) {
 Database::~Database() = default;
 
 void Database::InTransaction(const std::function<void()>& work) {
-    Query("BEGIN");
     try {
+        Attempt(work, /*asWriter=*/false);
+    } catch (const StaleSnapshot&) {
+        Attempt(work, /*asWriter=*/true);
+    }
+}
+
+void Database::Attempt(const std::function<void()>& work, bool asWriter) {
+    if (asWriter && m_writersTurn) m_writing = std::unique_lock(*m_writersTurn);
+    try {
+        Query(asWriter ? "BEGIN IMMEDIATE" : "BEGIN");
         work();
         Query("COMMIT");
     } catch (...) {
         if (!sqlite3_get_autocommit(m_connection.get())) Query("ROLLBACK");
+        if (m_writing) m_writing.unlock();
         throw;
     }
+    if (m_writing) m_writing.unlock();
 }
+
+Database::Work Database::WorkDone() { return {s_steps.load(), s_bytes.load()}; }
 
 Json Database::Run(const char* sql, std::initializer_list<Json> values) {
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(Prepare(sql), sqlite3_reset);
+    uint64_t bytes = 0;
     int index = 0;
     for (const Json& value : values)
-        if (Bind(statement.get(), ++index, value) != SQLITE_OK) Fail();
+        if (Bind(statement.get(), ++index, value, bytes) != SQLITE_OK) Fail();
+
+    // A reader becomes the writer at its first write, and waits here for its turn.
+    const bool inTransaction = !sqlite3_get_autocommit(m_connection.get());
+    const bool becomesWriter = m_writersTurn && inTransaction && !m_writing && !sqlite3_stmt_readonly(statement.get());
+    if (becomesWriter) m_writing = std::unique_lock(*m_writersTurn);
 
     Json rows = Json::array();
     int result;
-    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(ReadRow(statement.get()));
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(ReadRow(statement.get(), bytes));
+    s_steps += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, /*reset=*/1);
+    s_bytes += bytes;
+    if (becomesWriter && IsBusy(result)) throw StaleSnapshot{};
     if (result != SQLITE_DONE) Fail();
     return rows;
 }
