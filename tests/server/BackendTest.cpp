@@ -32,7 +32,7 @@ protected:
 
     /// Restarts with these chat limits in place of the game's own.
     void LimitChat(const Json& limits) {
-        Json settings = Json::parse(std::ifstream(ServerFolder::GameContent() / "Settings.json"));
+        Json settings = folder.Settings();
         settings["chat"] = limits;
         folder.WriteContent("Settings.json", settings.dump());
         Restart();
@@ -399,7 +399,7 @@ TEST_F(Backend, LeaderboardsAndSearchRankPlayers) {
     const auto search = [&](const char* text) {
         return Column(ann.Ask("POST /search", {{"query", "username"}, {"searchData", text}}), "username");
     };
-    EXPECT_THAT(search("ann"), ElementsAre("Ann", "Anna", "Hannah"));
+    EXPECT_THAT(search("ann"), ElementsAre("Ann", "Anna")) << "names that begin with it";
     EXPECT_THAT(search("%"), IsEmpty());
 }
 

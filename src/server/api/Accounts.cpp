@@ -1,6 +1,8 @@
 #include "server/api/Accounts.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "protocol/AccountChange.h"
 #include "server/Clock.h"
@@ -55,17 +57,37 @@ Json ReadEconomy(const Json& economy) {
     return saved;
 }
 
-/// By id, because the game sends a single entry after a claim.
-void MergeAchievements(Json& saved, const Json& changes) {
+struct AchievementChange {
+    std::string id;
+    Json progress;
+    Json lastClaimedLevel;
+};
+
+/// The changes of a request, one for each id in the order first named: of an id named again, each value given later
+/// replaces the earlier one.
+std::vector<AchievementChange> FoldAchievements(const Json& changes) {
+    Require(changes.size() <= kMaxEntries);
+    std::vector<AchievementChange> folded;
+    std::unordered_map<std::string, size_t> byId;
     for (const Json& change : changes) {
         const Fields fields(change);
-        const std::string id = fields.RequiredText("id");
-        auto entry = std::ranges::find_if(saved, [&](const Json& known) { return known["id"] == id; });
-        if (entry == saved.end()) entry = saved.insert(saved.end(), Json{{"id", id}});
-        for (const char* key : {"progress", "last_claimed_level"})
-            if (fields.Has(key)) (*entry)[key] = fields.Integer(key);
-        Require(saved.size() <= kMaxEntries);
+        std::string id = fields.RequiredText("id");
+        const auto [found, isNew] = byId.try_emplace(id, folded.size());
+        if (isNew) folded.push_back({std::move(id), nullptr, nullptr});
+        AchievementChange& entry = folded[found->second];
+        if (fields.Has("progress")) entry.progress = fields.Integer("progress");
+        if (fields.Has("last_claimed_level")) entry.lastClaimedLevel = fields.Integer("last_claimed_level");
     }
+    return folded;
+}
+
+Json AchievementsOf(Database& db, const std::string& userId) {
+    Json achievements =
+        db.Query("SELECT id, progress, last_claimed_level FROM achievements WHERE user_id = ?1 ORDER BY rowid", userId);
+    for (Json& entry : achievements)
+        for (const char* key : {"progress", "last_claimed_level"})
+            if (entry[key].is_null()) entry.erase(key);
+    return achievements;
 }
 
 Json LoadRecord(Request& request, const std::string& userId) {
@@ -111,9 +133,7 @@ std::string OtherUser(Request& request, const std::string& key) {
 }
 
 Json NewProfile() {
-    Json profile = {{"economy", {{"items", Json::object()}, {"rewards", Json::object()}}},
-                    {"cards", Json::object()},
-                    {"achievements", Json::array()}};
+    Json profile = {{"economy", {{"items", Json::object()}, {"rewards", Json::object()}}}, {"cards", Json::object()}};
     for (const char* key : kIntegerKeys) profile[key] = 0;
     for (const char* key : kProgressKeys) profile[key] = 0;
     for (const char* key : kFlagKeys) profile[key] = false;
@@ -159,11 +179,28 @@ void ApplyProfileChanges(Json& profile, const Fields& changes) {
     for (const char* key : kTextKeys)
         if (changes.Has(key)) profile[key] = changes.Text(key);
 
-    if (changes.Has("achievements")) MergeAchievements(profile["achievements"], changes.List("achievements"));
     if (!changes.Has("analytics")) return;
     const Fields counters(changes.Get("analytics"));
     for (const char* key : kCounterKeys)
         if (counters.Has(key)) profile["analytics"][key] = counters.Integer(key);
+}
+
+/// By id, because the game sends a single entry after a claim.
+void SaveAchievements(Request& request, const std::string& userId) {
+    if (!request.fields.Has("achievements")) return;
+    bool added = false;
+    for (const AchievementChange& change : FoldAchievements(request.fields.List("achievements"))) {
+        added |=
+            request.db.Change("INSERT OR IGNORE INTO achievements (user_id, id) VALUES (?1, ?2)", userId, change.id);
+        request.db.Query(
+            "UPDATE achievements SET progress = coalesce(?3, progress), "
+            "last_claimed_level = coalesce(?4, last_claimed_level) WHERE user_id = ?1 AND id = ?2",
+            userId, change.id, change.progress, change.lastClaimedLevel);
+    }
+    // Counted only when it grew, so that saving one that it has costs the same however many it has.
+    if (added)
+        Require(request.db.Find("SELECT count(*) AS n FROM achievements WHERE user_id = ?1", userId)["n"] <=
+                kMaxEntries);
 }
 
 Json PublicRecord(Request& request, const std::string& userId) {
@@ -186,6 +223,7 @@ Json GoodsRecord(Request& request, const std::string& userId) {
 Json OwnRecord(Request& request, const std::string& userId) {
     Json record = LoadRecord(request, userId);
     record["email"] = "";
+    record["achievements"] = AchievementsOf(request.db, userId);
     record["gear"] = GearOf(request.db, userId);
     AddServiceLinks(record, request.db, userId);
     return record;

@@ -16,8 +16,13 @@ std::string OtherUser(Request& request, const std::string& key);
 /// What a new account starts with.
 Json NewProfile();
 
-/// Takes over the fields that a player may save, and ignores all others. Goods change only by changes.
+/// Takes over the fields that a player may save, and ignores all others. Goods change only by changes, and achievements
+/// are kept apart: SaveAchievements.
 void ApplyProfileChanges(Json& profile, const Fields& changes);
+
+/// Saves the request's "achievements", each by its id: one that is new is added, and one that the account has takes the
+/// values given. A request names at most as many as an account may hold.
+void SaveAchievements(Request& request, const std::string& userId);
 
 /// What anyone may see of an account.
 Json PublicRecord(Request& request, const std::string& userId);

@@ -9,6 +9,10 @@ namespace server {
 namespace {
 
 constexpr int kMaxNesting = 16;
+constexpr int kTooManyRequests = 429;
+constexpr int kContentTooLarge = 413;
+constexpr const char* kTooFast = "Too many requests at once. Please wait a moment.";
+constexpr const char* kAccountFull = "This account already holds all that the server keeps for one player.";
 
 /// What the pattern's "*" stands for (empty without one), or nothing when the path does not fit.
 std::optional<std::string> Match(std::string_view pattern, std::string_view path) {
@@ -29,18 +33,53 @@ std::pair<const Route&, std::string> FindRoute(std::string_view verb, std::strin
     throw Refusal{ErrorCode::END_POINT_NOT_FOUND};
 }
 
+/// Reads a body without building it, to refuse one nested too deeply before it is parsed. The parser's own callback
+/// would do it in one pass, but looks through a container's earlier members each time one of them ends, so that a
+/// body of many small objects would cost the square of their number.
+class NestingCheck : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return Fits(); }
+    bool boolean(bool) override { return Fits(); }
+    bool number_integer(number_integer_t) override { return Fits(); }
+    bool number_unsigned(number_unsigned_t) override { return Fits(); }
+    bool number_float(number_float_t, const string_t&) override { return Fits(); }
+    bool string(string_t&) override { return Fits(); }
+    bool binary(binary_t&) override { return Fits(); }
+    bool key(string_t&) override { return Fits(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Fits() const { return m_open <= kMaxNesting; }
+    bool Open() { return Fits() && ++m_open; }
+    bool Close() {
+        --m_open;
+        return true;
+    }
+
+    int m_open = 0;
+};
+
 Json ReadFields(const Backend::Question& question) {
     if (question.verb == "GET" || question.body.empty())
         return Json::object_t(question.query.begin(), question.query.end());
 
-    const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-        Require(depth <= kMaxNesting);
-        return true;
-    };
-    return Json::parse(question.body, limitNesting, /*allow_exceptions=*/false);
+    NestingCheck nesting;
+    Require(Json::sax_parse(question.body, &nesting));
+    return Json::parse(question.body, nullptr, /*allow_exceptions=*/false);
 }
 
 Backend::Answer Refuse(ErrorCode code) { return {200, Json{{"error", code}}.dump()}; }
+
+/// What the account keeps on the server, as the tables count it.
+int64_t StoredBytes(Database& db, const std::string& userId) {
+    if (userId.empty()) return 0;
+    const Json row = db.Find("SELECT bytes FROM stored_bytes WHERE user_id = ?1", userId);
+    return row.is_null() ? 0 : row["bytes"].get<int64_t>();
+}
 
 } // namespace
 
@@ -48,16 +87,20 @@ Backend::Backend(const std::filesystem::path& databaseFile, const std::filesyste
                  const Clock& clock, bool isLocal, bool isBuiltIn)
     : m_content(contentFolder),
       m_settings(protocol::Settings::Load(contentFolder)),
+      m_quotas(Quotas::Load(contentFolder)),
       m_clock(clock),
       m_isLocal(isLocal),
       m_isBuiltIn(isBuiltIn),
-      m_db(databaseFile, isBuiltIn ? Database::OnDamage::SetAside : Database::OnDamage::Refuse) {}
+      m_db(databaseFile, isBuiltIn ? Database::OnDamage::SetAside : Database::OnDamage::Refuse),
+      m_pace(m_quotas.requestsPerAccountPerSecond) {}
 
 Backend::Answer Backend::Ask(const Question& question) {
     try {
         return Run(question);
     } catch (const Refusal& refusal) {
         return Refuse(refusal.code);
+    } catch (const OverQuota& over) {
+        return {over.status, Json{{"error", over.message}}.dump()};
     } catch (const std::exception& error) {
         fmt::print(stderr, "A request failed: {}\n", error.what());
         return Refuse(ErrorCode::SERVER_ERROR);
@@ -66,25 +109,42 @@ Backend::Answer Backend::Ask(const Question& question) {
 
 Backend::Answer Backend::Run(const Question& question) {
     const auto [route, wildcard] = FindRoute(question.verb, question.path);
-    const Json fields = ReadFields(question);
-    Request request{m_db, m_content, m_settings, m_clock, m_presence, m_isLocal, m_isBuiltIn, Fields(fields), wildcard};
-
-    std::string body;
-    const std::lock_guard lock(m_mutex);
-    m_db.InTransaction([&, &route = route] {
+    Answer answer;
+    m_db.Use([&, &route = route, &wildcard = wildcard](Database& db) {
         const bool namesItself = route.access == Access::Optional && !question.bearerToken.empty();
-        if (route.access == Access::Bearer || namesItself) request.userId = Authenticate(question.bearerToken);
-        body = route.answer(request).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+        const std::string userId =
+            route.access == Access::Bearer || namesItself ? Authenticate(db, question.bearerToken) : "";
+        // Before the body is read, so that an account beyond its pace costs the server next to nothing. The game's own
+        // server has one player, whose game may run faster than real time.
+        if (!userId.empty() && !m_isBuiltIn && !m_pace.Take(userId, m_clock.Seconds()))
+            throw OverQuota{kTooManyRequests, kTooFast};
+        const Json fields = ReadFields(question);
+
+        db.InTransaction([&] {
+            Request request{db,        m_content,   m_settings,       m_quotas,       m_clock,  m_presence,
+                            m_isLocal, m_isBuiltIn, question.address, Fields(fields), wildcard, userId};
+            const int64_t bytesBefore = StoredBytes(db, userId);
+            std::string body =
+                route.answer(request).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+            KeepWithinQuota(db, request.userId, bytesBefore);
+            answer = {request.status, std::move(body)};
+        });
     });
-    return {request.status, std::move(body)};
+    return answer;
 }
 
-std::string Backend::Authenticate(const std::string& token) {
-    const Json row = m_db.Find("SELECT user_id FROM tokens WHERE hash = ?1", HashSecret(token));
+std::string Backend::Authenticate(Database& db, const std::string& token) {
+    const Json row = db.Find("SELECT user_id FROM tokens WHERE hash = ?1", HashSecret(token));
     Require(!row.is_null(), ErrorCode::UNAUTHORIZED_ACCESS);
     const std::string userId = row["user_id"];
     m_presence.Touch(userId, m_clock.Seconds());
     return userId;
+}
+
+/// An account that is beyond its quota, since the quota was lowered, may still save what takes no more room.
+void Backend::KeepWithinQuota(Database& db, const std::string& userId, int64_t bytesBefore) const {
+    const int64_t bytes = StoredBytes(db, userId);
+    if (bytes > m_quotas.storedBytesPerAccount && bytes > bytesBefore) throw OverQuota{kContentTooLarge, kAccountFull};
 }
 
 } // namespace server

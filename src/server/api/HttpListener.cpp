@@ -80,6 +80,7 @@ HttpListener::Reply Serve(Backend& backend, const protocol::ScrambleTable& table
         .bearerToken = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "",
         .query = request.query,
         .body = scrambled ? protocol::Unscramble(request.body, table) : request.body,
+        .address = request.address,
     });
     return {answer.status, scrambled ? protocol::Scramble(answer.body, table) : answer.body,
             scrambled ? "application/octet-stream" : "application/json"};
@@ -386,9 +387,12 @@ private:
         SetEvictable(client, false);
         m_deadlines.erase({client.deadline, client.id});
         client.stage = Stage::Working;
+        HttpRequest request = client.reader.Take();
+        request.address = fmt::format("{}.{}.{}.{}", client.address >> 24, client.address >> 16 & 0xff,
+                                      client.address >> 8 & 0xff, client.address & 0xff);
         {
             const std::lock_guard lock(m_jobsMutex);
-            m_jobs.push_back({client.id, &client.connection, client.reader.Take()});
+            m_jobs.push_back({client.id, &client.connection, std::move(request)});
         }
         m_jobsReady.notify_one();
     }

@@ -5,6 +5,7 @@
 #include "server/Clock.h"
 #include "server/api/Accounts.h"
 #include "server/api/Presence.h"
+#include "server/api/Quotas.h"
 #include "server/api/Routes.h"
 #include "server/store/Secrets.h"
 #include "server/store/ServedContent.h"
@@ -13,6 +14,9 @@ namespace server {
 namespace {
 
 constexpr int kTokensKeptPerAccount = 20;
+constexpr double kSecondsPerHour = 60 * 60;
+constexpr int kTooManyRequests = 429;
+constexpr const char* kTooManySignUps = "Too many new accounts from your address. Please try again in an hour.";
 
 /// Nobody here can check an id from a login service, so only the machine's own user is believed.
 void RequireLocal(const Request& request) { Require(request.isLocal, ErrorCode::END_POINT_NOT_FOUND); }
@@ -56,8 +60,21 @@ bool Link(Database& db, const std::string& userId, const std::string& service, c
     return db.Change("REPLACE INTO service_links VALUES (?1, ?2, ?3)", service, serviceUserId, userId);
 }
 
+/// Counts the accounts made from the request's address in the last hour, and notes this one.
+void KeepToSignUpQuota(Request& request) {
+    const double now = request.clock.Date();
+    request.db.Query("DELETE FROM sign_ups WHERE made_at <= ?1", now - kSecondsPerHour);
+    const int made = request.db.Find("SELECT count(*) AS n FROM sign_ups WHERE address = ?1", request.address)["n"];
+    if (made >= request.quotas.accountsPerAddressPerHour) throw OverQuota{kTooManyRequests, kTooManySignUps};
+    request.db.Query("INSERT INTO sign_ups VALUES (?1, ?2)", request.address, now);
+}
+
 Json Register(Request& request) {
+    // The game's own server has one player, who makes an account anew whenever they start afresh.
+    if (!request.isBuiltIn) KeepToSignUpQuota(request);
     const std::string userId = NewId();
+    // What it keeps counts against its own quota from the start.
+    request.userId = userId;
     Json profile = NewProfile();
     ApplyProfileChanges(profile, request.fields);
     // A new account holds no goods but its first hero's and pet's names, and those must be the game's.
@@ -65,6 +82,7 @@ Json Register(Request& request) {
         if (!request.content.catalogue.IsItem(prefix + profile[key].get<std::string>())) profile[key] = "";
     request.db.Query("INSERT INTO users (id, username, created_at, profile) VALUES (?1, ?2, ?3, ?4)", userId,
                      FreeUsername(request.db), request.clock.Date(), profile);
+    SaveAchievements(request, userId);
 
     for (const auto& [key, service] : {std::pair{"googlePlayId", "googleplay"}, {"gameCenterId", "gamecenter"}})
         if (const std::string id = request.fields.Text(key); request.isLocal && !id.empty())
@@ -130,6 +148,7 @@ Json Restore(Request& request) {
                      userId, username, request.clock.Date() - days * kSecondsPerDay, std::max(sessions, 0), profile);
     request.db.Query("INSERT INTO clients VALUES (?1, ?2, ?3, ?4)", clientId, userId, HashSecret(secret),
                      HashSecret(password));
+    SaveAchievements(request, userId);
 
     for (const auto& keys : kRecordLinks)
         if (record.Flag(keys.linkedKey) && !record.Text(keys.idKey).empty())

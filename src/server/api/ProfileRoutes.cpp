@@ -17,10 +17,10 @@ void Rename(Request& request) {
     const auto isAllowed = [](unsigned char c) { return c < 128 && (std::isalnum(c) || c == '-' || c == '_'); };
     Require(name.size() >= kMinNameLength, ErrorCode::USERNAME_TOO_SHORT);
     Require(name.size() <= kMaxNameLength && std::ranges::all_of(name, isAllowed) && std::isalpha(name[0]));
-    Require(request.db.Change(
-                "UPDATE OR IGNORE users SET username = ?2 WHERE id = ?1 AND lower(?2) NOT IN ('support', ?3)",
-                request.userId, name, kSupportId),
-            ErrorCode::USERNAME_ALREDY_REGISTERED);
+    Require(
+        request.db.Change("UPDATE OR IGNORE users SET username = ?2 WHERE id = ?1 AND lower(?2) NOT IN ('support', ?3)",
+                          request.userId, name, kSupportId),
+        ErrorCode::USERNAME_ALREDY_REGISTERED);
 }
 
 Json SaveProfile(Request& request, const Fields& changes) {
@@ -39,6 +39,7 @@ Json SaveProfile(Request& request, const Fields& changes) {
 
 Json UpdateUser(Request& request) {
     if (request.fields.Has("username")) Rename(request);
+    SaveAchievements(request, request.userId);
     return SaveProfile(request, request.fields);
 }
 
@@ -55,12 +56,21 @@ Json GetDataByName(Request& request) {
     return PublicRecord(request, user["id"]);
 }
 
-/// The exact match comes first, because the chat takes the first result.
+/// Past the last character of any name: a name that begins with a text sorts before the text followed by this.
+constexpr std::string_view kAfterEveryCharacter = "\xF4\x8F\xBF\xBF";
+
+/// The name that is the text, whatever its case, comes first, because the chat takes the first result; then the names
+/// that begin with it, in order. Both come from the names' own index, so a search visits the rows it returns and no
+/// more, however many accounts there are.
 Json SearchByName(Database& db, const std::string& text) {
-    return db.Query(
-        "SELECT id AS _id, username, level, inventory FROM users WHERE ?1 != '' AND instr(lower(username), lower(?1)) "
-        "ORDER BY instr(lower(username), lower(?1)), length(username), username LIMIT ?2",
-        text, kMaxSearchResults);
+    if (text.empty()) return Json::array();
+    Json results = db.Query("SELECT id AS _id, username, level, inventory FROM users WHERE username = ?1", text);
+    const Json longer = db.Query(
+        "SELECT id AS _id, username, level, inventory FROM users WHERE username > ?1 AND username < ?2 "
+        "ORDER BY username LIMIT ?3",
+        text, text + std::string(kAfterEveryCharacter), kMaxSearchResults - static_cast<int>(results.size()));
+    results.insert(results.end(), longer.begin(), longer.end());
+    return results;
 }
 
 Json SearchByFacebookIds(Database& db, const std::string& idsAsJson) {
@@ -83,10 +93,8 @@ Json Search(Request& request) {
 }
 
 constexpr Route kRoutes[] = {
-    {"PUT", "/user", Access::Bearer, UpdateUser},
-    {"PUT", "/economy", Access::Bearer, UpdateEconomy},
-    {"GET", "/user/data", Access::Bearer, GetOwnData},
-    {"GET", "/user/data/*", Access::Bearer, GetDataByName},
+    {"PUT", "/user", Access::Bearer, UpdateUser},      {"PUT", "/economy", Access::Bearer, UpdateEconomy},
+    {"GET", "/user/data", Access::Bearer, GetOwnData}, {"GET", "/user/data/*", Access::Bearer, GetDataByName},
     {"POST", "/search", Access::Bearer, Search},
 };
 

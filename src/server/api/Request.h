@@ -13,11 +13,19 @@ using protocol::ErrorCode;
 
 class Clock;
 class Presence;
+struct Quotas;
 struct ServedContent;
 
 /// Thrown to turn a request down. Whatever the request had written is undone.
 struct Refusal {
     ErrorCode code;
+};
+
+/// Thrown when a quota is spent: answered with `status`, 429 for a pace and 413 for what an account keeps, and with
+/// `message`, a text for the player, as "error". Whatever the request had written is undone.
+struct OverQuota {
+    int status;
+    std::string message;
 };
 
 /// Refuses the request unless the condition holds.
@@ -53,18 +61,22 @@ struct Request {
     const ServedContent& content;
     /// The host's limits, from Settings.json.
     const protocol::Settings& settings;
+    const Quotas& quotas;
     const Clock& clock;
     Presence& presence;
     /// Whether the server listens on loopback alone, and may therefore take a client's word for who it is.
     bool isLocal;
     /// Whether this is the game's own server, which may take its one player's word for what their account holds.
     bool isBuiltIn;
+    /// The IPv4 address that the request came from, dotted.
+    std::string address;
 
     /// The body's members, or the query's for a GET.
     Fields fields;
     /// What the route's "*" matched.
     std::string wildcard;
-    /// The account of the bearer token; empty without one. Ids and names in `fields` are only claims.
+    /// The account of the bearer token, or the one that the request made; empty without either. Ids and names in
+    /// `fields` are only claims.
     std::string userId;
     int status = 200;
 };

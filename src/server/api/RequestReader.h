@@ -16,6 +16,8 @@ struct HttpRequest {
     /// Names in lower case; of a repeated header the first counts.
     std::map<std::string, std::string> headers;
     std::string body;
+    /// The client's IPv4 address, dotted; the listener fills it in.
+    std::string address;
 
     bool Has(const std::string& lowerCaseName) const { return headers.contains(lowerCaseName); }
     /// Empty when absent.

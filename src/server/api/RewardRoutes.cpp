@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "server/Clock.h"
+#include "server/api/Quotas.h"
 #include "server/api/Routes.h"
 #include "server/store/ServedContent.h"
 
@@ -10,14 +11,19 @@
 namespace server {
 namespace {
 
-constexpr int kMaxWrongCodes = 5;
 constexpr double kWrongCodeMemorySeconds = 60;
 constexpr int kTooManyRequests = 429;
 
+/// By account, and by address, since new accounts are free: the accounts of one address share its quota.
 bool IsGuessing(Request& request) {
     request.db.Query("DELETE FROM failed_codes WHERE tried_at < ?1", request.clock.Date() - kWrongCodeMemorySeconds);
-    return request.db.Find("SELECT count(*) AS n FROM failed_codes WHERE user_id = ?1", request.userId)["n"] >=
-           kMaxWrongCodes;
+    const auto wrong = [&](const char* query, const std::string& key) {
+        return request.db.Find(query, key)["n"].get<int>();
+    };
+    return wrong("SELECT count(*) AS n FROM failed_codes WHERE user_id = ?1", request.userId) >=
+               request.quotas.wrongCodesPerAccountPerMinute ||
+           wrong("SELECT count(*) AS n FROM failed_codes WHERE address = ?1", request.address) >=
+               request.quotas.wrongCodesPerAddressPerMinute;
 }
 
 Json RedeemCode(Request& request) {
@@ -29,7 +35,8 @@ Json RedeemCode(Request& request) {
     std::string code = request.fields.Text("code");
     std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (!request.content.promoCodes.contains(code)) {
-        request.db.Query("INSERT INTO failed_codes VALUES (?1, ?2)", request.userId, request.clock.Date());
+        request.db.Query("INSERT INTO failed_codes (user_id, tried_at, address) VALUES (?1, ?2, ?3)", request.userId,
+                         request.clock.Date(), request.address);
         return {{"result", "There is no such code."}};
     }
     if (!request.db.Change("INSERT OR IGNORE INTO redeemed_codes VALUES (?1, ?2)", request.userId, code))
@@ -43,8 +50,8 @@ Json RedeemCode(Request& request) {
 
 /// The game never acknowledges a reward, so handing it out is what removes it.
 Json TakePendingRewards(Request& request) {
-    Json rewards =
-        request.db.Query("SELECT currency, amount FROM pending_rewards WHERE user_id = ?1 ORDER BY rowid", request.userId);
+    Json rewards = request.db.Query("SELECT currency, amount FROM pending_rewards WHERE user_id = ?1 ORDER BY rowid",
+                                    request.userId);
     if (!rewards.empty()) request.db.Query("DELETE FROM pending_rewards WHERE user_id = ?1", request.userId);
     return rewards;
 }

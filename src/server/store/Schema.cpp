@@ -129,7 +129,78 @@ CREATE TABLE changes (
 );
 )sql";
 
-constexpr const char* kSteps[] = {kFirstTables, kReportSender, kMessagePace, kPurchases, kChanges};
+/// Achievements as a set of their own, so that saving one finds it by its key and leaves the others be.
+constexpr const char* kAchievements = R"sql(
+CREATE TABLE achievements (
+    user_id TEXT NOT NULL REFERENCES users,
+    id TEXT NOT NULL,
+    progress INTEGER,
+    last_claimed_level INTEGER,
+    UNIQUE (user_id, id)
+);
+INSERT OR IGNORE INTO achievements (user_id, id, progress, last_claimed_level)
+    SELECT users.id, entry.value ->> 'id', entry.value ->> 'progress', entry.value ->> 'last_claimed_level'
+    FROM users, json_each(users.profile, '$.achievements') AS entry WHERE entry.value ->> 'id' IS NOT NULL;
+UPDATE users SET profile = json_remove(profile, '$.achievements');
+)sql";
+
+/// What each account keeps on the server, kept up to date by the tables themselves: its profile, achievements, unread
+/// messages that it sent, and reports. A row costs 32 bytes beside its text, so that many small ones count too.
+constexpr const char* kStoredBytes = R"sql(
+CREATE TABLE stored_bytes (user_id TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
+
+CREATE TRIGGER profile_made AFTER INSERT ON users BEGIN
+    INSERT INTO stored_bytes VALUES (NEW.id, length(CAST(NEW.profile AS BLOB)))
+    ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes;
+END;
+CREATE TRIGGER profile_saved AFTER UPDATE OF profile ON users BEGIN
+    UPDATE stored_bytes SET bytes = bytes + length(CAST(NEW.profile AS BLOB)) - length(CAST(OLD.profile AS BLOB))
+    WHERE user_id = NEW.id;
+END;
+CREATE TRIGGER achievement_made AFTER INSERT ON achievements BEGIN
+    UPDATE stored_bytes SET bytes = bytes + 32 + length(CAST(NEW.id AS BLOB)) WHERE user_id = NEW.user_id;
+END;
+CREATE TRIGGER achievement_gone AFTER DELETE ON achievements BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 32 - length(CAST(OLD.id AS BLOB)) WHERE user_id = OLD.user_id;
+END;
+CREATE TRIGGER message_sent AFTER INSERT ON messages BEGIN
+    UPDATE stored_bytes SET bytes = bytes + 32 + length(CAST(NEW.message AS BLOB)) WHERE user_id = NEW.from_id;
+END;
+CREATE TRIGGER message_read AFTER DELETE ON messages BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 32 - length(CAST(OLD.message AS BLOB)) WHERE user_id = OLD.from_id;
+END;
+CREATE TRIGGER report_made AFTER INSERT ON reports BEGIN
+    UPDATE stored_bytes SET bytes = bytes + 32 + length(CAST(NEW.title AS BLOB)) + length(CAST(NEW.content AS BLOB))
+    WHERE user_id = NEW.user_id;
+END;
+CREATE TRIGGER report_gone AFTER DELETE ON reports BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 32 - length(CAST(OLD.title AS BLOB)) - length(CAST(OLD.content AS BLOB))
+    WHERE user_id = OLD.user_id;
+END;
+
+INSERT INTO stored_bytes SELECT id, length(CAST(profile AS BLOB)) FROM users;
+UPDATE stored_bytes SET bytes = stored_bytes.bytes + counted.bytes
+FROM (SELECT user_id, sum(bytes) AS bytes FROM (
+          SELECT user_id, 32 + length(CAST(id AS BLOB)) AS bytes FROM achievements
+          UNION ALL SELECT from_id, 32 + length(CAST(message AS BLOB)) FROM messages
+          UNION ALL SELECT user_id, 32 + length(CAST(title AS BLOB)) + length(CAST(content AS BLOB)) FROM reports)
+      GROUP BY user_id) AS counted
+WHERE stored_bytes.user_id = counted.user_id;
+)sql";
+
+/// Quotas that go by the address that a request came from: new accounts, and wrong promo codes.
+constexpr const char* kAddressQuotas = R"sql(
+ALTER TABLE failed_codes ADD COLUMN address TEXT NOT NULL DEFAULT '';
+CREATE INDEX failed_codes_by_user ON failed_codes (user_id);
+CREATE INDEX failed_codes_by_address ON failed_codes (address);
+CREATE INDEX failed_codes_by_time ON failed_codes (tried_at);
+CREATE TABLE sign_ups (address TEXT NOT NULL, made_at REAL NOT NULL);
+CREATE INDEX sign_ups_by_address ON sign_ups (address, made_at);
+CREATE INDEX sign_ups_by_time ON sign_ups (made_at);
+)sql";
+
+constexpr const char* kSteps[] = {kFirstTables, kReportSender,  kMessagePace,  kPurchases,
+                                  kChanges,     kAchievements, kStoredBytes, kAddressQuotas};
 
 /// A hash is 64 lower-case hexadecimal digits.
 constexpr const char* kUnreadableRows[] = {

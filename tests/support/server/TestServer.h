@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
@@ -15,11 +16,23 @@ namespace support {
 /// A folder for a server: its database, and content that holds only the game's settings and what the test writes.
 class ServerFolder {
 public:
-    ServerFolder() {
+    enum class Paces {
+        /// A test's clients send as fast as they can and all come from one address, unlike games: their server takes
+        /// any number of requests and new accounts.
+        Unbounded,
+        /// As the game's settings have them.
+        Shipped,
+    };
+
+    explicit ServerFolder(Paces paces = Paces::Unbounded) {
         std::string pattern = std::filesystem::temp_directory_path() / "trevalon-server-XXXXXX";
         m_root = mkdtemp(pattern.data());
         std::filesystem::create_directory(m_root / "content");
-        std::filesystem::copy(GameContent() / "Settings.json", m_root / "content");
+        auto settings = nlohmann::json::parse(std::ifstream(GameContent() / "Settings.json"));
+        if (paces == Paces::Unbounded)
+            for (const char* key : {"accountsPerAddressPerHour", "requestsPerAccountPerSecond"})
+                settings["quotas"][key] = std::numeric_limits<int>::max() / 8;
+        WriteContent("Settings.json", settings.dump());
     }
     ServerFolder(const ServerFolder&) = delete;
     ~ServerFolder() { std::filesystem::remove_all(m_root); }
@@ -34,15 +47,25 @@ public:
         std::ofstream(file) << text;
     }
 
+    /// What the server reads from Settings.json.
+    nlohmann::json Settings() const {
+        return nlohmann::json::parse(std::ifstream(m_root / "content" / "Settings.json"));
+    }
+
     server::ServerOptions Options() const { return {.dataFolder = m_root / "db", .contentFolder = m_root / "content"}; }
 
 private:
     std::filesystem::path m_root;
 };
 
-/// Sends the bytes as they are over a new loopback connection, and returns all that comes back.
-inline std::string ExchangeBytes(int port, std::string_view bytes, bool awaitReply = true) {
+/// Sends the bytes as they are over a new loopback connection, from the loopback address `from`, and returns all that
+/// comes back.
+inline std::string ExchangeBytes(int port, std::string_view bytes, bool awaitReply = true,
+                                 const char* from = "127.0.0.1") {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{AF_INET, 0, {}, {}};
+    inet_pton(AF_INET, from, &local.sin_addr);
+    bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local);
     const timeval patience{.tv_sec = 20};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
@@ -70,8 +93,9 @@ inline std::string HttpRequest(std::string_view route, std::string_view body, st
                        route, headers, body.size(), body);
 }
 
-inline HttpReply AskHttp(int port, std::string_view route, std::string_view body = "", std::string_view headers = "") {
-    const std::string reply = ExchangeBytes(port, HttpRequest(route, body, headers));
+inline HttpReply AskHttp(int port, std::string_view route, std::string_view body = "", std::string_view headers = "",
+                         const char* from = "127.0.0.1") {
+    const std::string reply = ExchangeBytes(port, HttpRequest(route, body, headers), true, from);
     const size_t bodyStart = reply.find("\r\n\r\n");
     if (bodyStart == std::string::npos) return {};
     return {std::stoi(reply.substr(reply.find(' '))), reply.substr(bodyStart + 4)};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace server {
+
+/// What one address or one account may ask of the backend, beyond what the port bounds for every client (HttpLimits):
+/// accounts are free to make, so each of these keeps a crowd of them from costing the host more than a few would. Each
+/// is refused with 429 or 413, and a text for the player in "error". The game's own server, whose one player is the
+/// machine's user and whose game may run faster than real time, keeps no pace of requests or new accounts.
+struct Quotas {
+    /// New accounts from one address in any hour. A household or a club shares one address behind its router.
+    int accountsPerAddressPerHour = 20;
+    /// What one account keeps on the server: its profile, achievements, the messages it sent that are still unread,
+    /// and its reports. A request that would take an account beyond it is refused with 413.
+    int64_t storedBytesPerAccount = 1 << 20;
+    /// Requests of one account a second, over any few seconds. A game leaves at least 0.06 s between two, so about 17
+    /// at most.
+    int requestsPerAccountPerSecond = 20;
+    /// Wrong promo codes in any minute: for one account, and for all the accounts of one address together.
+    int wrongCodesPerAccountPerMinute = 5;
+    int wrongCodesPerAddressPerMinute = 20;
+
+    /// Reads the member "quotas" of Settings.json in the content folder; what it leaves out keeps the value above.
+    /// Throws, naming the member, when a value is not a whole number of at least 1.
+    static Quotas Load(const std::filesystem::path& contentFolder);
+};
+
+/// The quota of requests that each account may make a second, as a bucket that fills at that rate and holds a few
+/// seconds' worth, for the bursts of a game that starts or comes back. In memory: a restart forgets only those few
+/// seconds. Safe from any thread.
+class RequestPace {
+public:
+    explicit RequestPace(int perSecond) : m_perSecond(perSecond), m_burst(perSecond * kBurstSeconds) {}
+
+    /// Whether the account may make a request now, which it then has. `now` is in seconds.
+    bool Take(const std::string& userId, double now);
+
+private:
+    struct Bucket {
+        double requests;
+        double filledAt;
+    };
+
+    /// Forgets the accounts whose buckets are full again, every so many requests.
+    void Sweep(double now);
+
+    static constexpr double kBurstSeconds = 5;
+
+    const double m_perSecond;
+    const double m_burst;
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Bucket> m_buckets;
+    int m_sinceSweep = 0;
+};
+
+} // namespace server

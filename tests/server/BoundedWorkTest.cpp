@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "server/store/Database.h"
+#include "support/server/TestServer.h"
+
+using namespace support;
+using Json = nlohmann::json;
+using testing::Each;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+constexpr int kAccounts = 50'000;
+constexpr int kAchievements = 2000;
+/// A request that names a few rows visits them and a few index pages; a scan of the table would take a step or more
+/// for each of its rows.
+constexpr uint64_t kFewSteps = 2000;
+/// A request that names one achievement moves its few dozen bytes, the account's small profile and the reply.
+constexpr uint64_t kFewBytes = 8 * 1024;
+
+std::vector<Json> Column(const Json& rows, const char* key) {
+    std::vector<Json> values;
+    for (const Json& row : rows) values.push_back(row.at(key));
+    return values;
+}
+
+/// The work that the server's statements do for one request.
+struct Measured {
+    Json reply;
+    server::Database::Work work;
+};
+
+Measured Measure(const TestAccount& account, std::string_view route, const Json& body) {
+    const auto before = server::Database::WorkDone();
+    Json reply = account.Ask(route, body);
+    const auto after = server::Database::WorkDone();
+    return {std::move(reply), {after.steps - before.steps, after.bytes - before.bytes}};
+}
+
+} // namespace
+
+TEST(BoundedWork, ANameSearchVisitsTheRowsThatItReturnsHoweverManyAccountsThereAre) {
+    const ServerFolder folder;
+    {
+        std::filesystem::create_directories(folder.Options().dataFolder);
+        server::Database db(folder.Options().dataFolder / "server.db");
+        db.Query(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+            "INSERT INTO users (id, username, created_at, profile) "
+            "SELECT 'id' || i, 'Racer' || i, 0, json_object('level', 1, 'inventory', 'dutch') FROM n",
+            kAccounts);
+    }
+    const server::Server server(folder.Options());
+    const TestAccount ann(server.Port());
+    ann.Ask("PUT /user", {{"username", "Ann"}});
+    const auto search = [&](const char* text) {
+        return Measure(ann, "POST /search", {{"query", "username"}, {"searchData", text}});
+    };
+
+    const struct {
+        const char* text;
+        size_t found;
+    } cases[] = {{"racer", 30}, {"Racer4999", 11}, {"Racer49999", 1}, {"Rabbit", 0}, {"acer", 0}};
+    for (const auto& c : cases) {
+        const Measured measured = search(c.text);
+        EXPECT_EQ(measured.reply.size(), c.found) << c.text;
+        EXPECT_LT(measured.work.steps, kFewSteps) << c.text;
+    }
+    EXPECT_THAT(Column(search("racer4999").reply, "username"),
+                ElementsAre("Racer4999", "Racer49990", "Racer49991", "Racer49992", "Racer49993", "Racer49994",
+                            "Racer49995", "Racer49996", "Racer49997", "Racer49998", "Racer49999"))
+        << "the name itself first, for the chat";
+    EXPECT_THAT(Column(search("Racer").reply, "username"), Each(StartsWith("Racer")));
+}
+
+TEST(BoundedWork, SavingOneAchievementMovesItAloneHoweverManyTheAccountHolds) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    const TestAccount ann(server.Port());
+    Json all = Json::array();
+    for (int i = 0; i < kAchievements; ++i)
+        all.push_back({{"id", fmt::format("achievement_{:04}", i)}, {"progress", 0}, {"last_claimed_level", -1}});
+    ASSERT_EQ(ann.Ask("PUT /user", {{"achievements", all}}), Json::object());
+
+    const Json last = {{"id", all.back()["id"]}, {"progress", 7}};
+    const Measured once = Measure(ann, "PUT /user", {{"achievements", {last}}});
+    EXPECT_EQ(once.reply, Json::object());
+    EXPECT_LT(once.work.bytes, kFewBytes);
+    EXPECT_LT(once.work.steps, kFewSteps);
+
+    // About what a body of the largest size holds when it names the last one again and again.
+    Json repeated = {{"achievements", Json::array()}};
+    for (size_t bytes = 0; bytes < 500 * 1024;) {
+        repeated["achievements"].push_back({{"id", last["id"]}, {"progress", 1}});
+        bytes += repeated["achievements"].back().dump().size() + 1;
+    }
+    EXPECT_EQ(ann.Ask("PUT /user", repeated), Json({{"error", 1007}})) << "more than an account can hold";
+
+    const Json saved = ann.Ask("GET /user/data")["achievements"];
+    ASSERT_EQ(saved.size(), all.size());
+    EXPECT_EQ(saved.back(), Json({{"id", last["id"]}, {"progress", 7}, {"last_claimed_level", -1}}));
+    EXPECT_EQ(saved.front(), all.front()) << "in the order they were first saved";
+}

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "server/store/Database.h"
+#include "support/server/TestServer.h"
+
+using namespace support;
+using Json = nlohmann::json;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr int kStoredBytes = 64 * 1024;
+constexpr int kRequestsPerSecond = 5;
+/// What the pace lets through at once: five seconds' worth.
+constexpr int kBurst = 5 * kRequestsPerSecond;
+constexpr int kSignUps = 4;
+constexpr int kWrongCodesPerAddress = 3;
+
+/// Counts that together make a profile of about `bytes`.
+Json Cards(int bytes) {
+    Json cards = Json::object();
+    for (int i = 0; static_cast<int>(cards.dump().size()) < bytes; ++i) cards[fmt::format("card_{:030}", i)] = 1;
+    return cards;
+}
+
+Json Achievements(int count, int idLength) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) list.push_back({{"id", fmt::format("{:0{}}", i, idLength)}, {"progress", i}});
+    return list;
+}
+
+/// What a refusal for a quota says to the player.
+std::string ErrorText(const HttpReply& reply) {
+    const Json body = Json::parse(reply.body, nullptr, false);
+    return body.is_object() && body.contains("error") && body["error"].is_string() ? body["error"].get<std::string>()
+                                                                                   : "";
+}
+
+class Quotas : public testing::Test {
+protected:
+    Quotas() {
+        Json settings = folder.Settings();
+        settings["quotas"] = {{"accountsPerAddressPerHour", kSignUps},
+                              {"storedBytesPerAccount", kStoredBytes},
+                              {"requestsPerAccountPerSecond", kRequestsPerSecond},
+                              {"wrongCodesPerAccountPerMinute", 2},
+                              {"wrongCodesPerAddressPerMinute", kWrongCodesPerAddress}};
+        folder.WriteContent("Settings.json", settings.dump());
+        server.emplace(folder.Options());
+        // Only what the test pushes it by moves it, so that paces are exact.
+        server->SetClockRunning(false);
+    }
+
+    HttpReply Ask(const TestAccount& account, std::string_view route, const Json& body = {}) const {
+        return AskHttp(server->Port(), route, body.is_null() ? "" : body.dump(), account.Authorization());
+    }
+
+    HttpReply SignUp(const char* from = "127.0.0.1") const {
+        return AskHttp(server->Port(), "POST /user", R"({"inventory": "dutch"})", "", from);
+    }
+
+    /// Sends each body in turn while the account is answered, and returns the first refusal, or the last answer.
+    HttpReply UntilRefused(const TestAccount& account, std::string_view route, const std::vector<Json>& bodies) const {
+        HttpReply reply;
+        for (const Json& body : bodies)
+            if ((reply = Ask(account, route, body)).status != 200) break;
+        return reply;
+    }
+
+    ServerFolder folder;
+    std::optional<server::Server> server;
+};
+
+} // namespace
+
+TEST_F(Quotas, EachIsRefusedWithItsStatusAndATextAndKeepsNothing) {
+    const std::vector<Json> messages(40, {{"to", "support_agent"}, {"message", std::string(1500, 'x')}});
+    const struct {
+        const char* what;
+        std::function<HttpReply(const TestAccount&)> ask;
+        int status;
+    } cases[] = {
+        {"a profile beyond the bytes an account keeps",
+         [&](const TestAccount& a) {
+             return Ask(a, "PUT /user", {{"cards", Cards(kStoredBytes)}});
+         },
+         413},
+        {"achievements beyond them",
+         [&](const TestAccount& a) {
+             return Ask(a, "PUT /user", {{"achievements", Achievements(kStoredBytes / 64, 40)}});
+         },
+         413},
+        {"unread chat that fills them",
+         [&](const TestAccount& a) {
+             Ask(a, "PUT /user", {{"cards", Cards(kStoredBytes * 3 / 4)}});
+             return UntilRefused(a, "POST /message", messages);
+         },
+         413},
+        {"a report beyond them",
+         [&](const TestAccount& a) {
+             return Ask(a, "POST /admin/issues",
+                        {{"issue_title", "t"}, {"issue_content", std::string(kStoredBytes, 'r')}});
+         },
+         413},
+        {"more requests than the pace lets through",
+         [&](const TestAccount& a) { return UntilRefused(a, "GET /status", std::vector<Json>(kBurst + 1)); }, 429},
+    };
+    for (const auto& c : cases) {
+        server->AdvanceClock(60 * 60);
+        const TestAccount account(server->Port());
+        const HttpReply reply = c.ask(account);
+        EXPECT_EQ(reply.status, c.status) << c.what;
+        EXPECT_THAT(ErrorText(reply), Not(IsEmpty())) << c.what;
+        const Json stored = server::Database(folder.Options().dataFolder / "server.db")
+                                .Find("SELECT bytes FROM stored_bytes WHERE user_id = ?1", account.id);
+        EXPECT_LE(stored["bytes"].get<int>(), kStoredBytes) << c.what << ": nothing of the refused request is kept";
+        server->AdvanceClock(60);
+        EXPECT_EQ(account.Ask("PUT /user", {{"xp", 7}}), Json::object()) << c.what << ": a small save still fits";
+    }
+}
+
+TEST_F(Quotas, AnAddressMakesSoManyAccountsAnHour) {
+    for (int i = 0; i < kSignUps; ++i) ASSERT_EQ(SignUp().status, 200) << i;
+    const HttpReply refused = SignUp();
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(ErrorText(refused), Not(IsEmpty()));
+    EXPECT_EQ(SignUp("127.0.0.2").status, 200) << "another address";
+    server->AdvanceClock(59 * 60);
+    EXPECT_EQ(SignUp().status, 429);
+    server->AdvanceClock(60);
+    EXPECT_EQ(SignUp().status, 200) << "an hour later";
+}
+
+TEST_F(Quotas, FreshAccountsOfOneAddressShareItsPromoCodeGuesses) {
+    folder.WriteContent("served/promo-codes.json", R"({"GIFT": {"coins": 250}})");
+    std::vector<TestAccount> accounts;
+    for (int i = 0; i <= kWrongCodesPerAddress; ++i) accounts.emplace_back(server->Port());
+    for (int i = 0; i < kWrongCodesPerAddress; ++i)
+        EXPECT_EQ(Ask(accounts[i], "POST /promo", {{"code", "GUESS"}}).status, 200) << i;
+    const HttpReply refused = Ask(accounts.back(), "POST /promo", {{"code", "GUESS"}});
+    EXPECT_EQ(refused.status, 429) << "a fresh account of the same address";
+    EXPECT_THAT(ErrorText(refused), Not(IsEmpty()));
+    server->AdvanceClock(61);
+    EXPECT_EQ(Ask(accounts.back(), "POST /promo", {{"code", "GUESS"}}).status, 200) << "a minute later";
+}
+
+TEST_F(Quotas, AnAccountBeyondALoweredQuotaStillSavesWhatTakesNoMoreRoom) {
+    const TestAccount ann(server->Port());
+    server::Database(folder.Options().dataFolder / "server.db")
+        .Query("UPDATE stored_bytes SET bytes = ?2 WHERE user_id = ?1", ann.id, 2 * kStoredBytes);
+    EXPECT_EQ(ann.Ask("PUT /user", {{"xp", 9}}), Json::object());
+    EXPECT_EQ(Ask(ann, "PUT /user", {{"cards", {{"card_glaive", 2}}}}).status, 413);
+}
+
+// What the bytes count is kept by the tables, so it must follow a message that its receiver reads.
+TEST_F(Quotas, ReadMessagesNoLongerCountAgainstTheirSender) {
+    const TestAccount ann(server->Port()), bob(server->Port());
+    Ask(ann, "PUT /user", {{"cards", Cards(kStoredBytes - 4000)}});
+    const Json message = {{"to", bob.id}, {"message", std::string(1500, 'x')}};
+    ASSERT_EQ(Ask(ann, "POST /message", message).status, 200);
+    ASSERT_EQ(Ask(ann, "POST /message", message).status, 200);
+    ASSERT_EQ(Ask(ann, "POST /message", message).status, 413);
+    Json ids = Json::array();
+    for (const Json& unread : bob.Ask("GET /message")) ids.push_back(unread["_id"]);
+    bob.Ask("PUT /message", {{"messages", ids}});
+    EXPECT_EQ(Ask(ann, "POST /message", message).status, 200);
+}
