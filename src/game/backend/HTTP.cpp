@@ -48,6 +48,7 @@ using Request = HTTPRequestWrapper::Ptr;
 static_assert(Http::kMaxReplyBytes == protocol::kMaxReplyBytes, "the server checks what it serves against this");
 
 constexpr int kNotModified = 304;
+constexpr int kContentTooLarge = 413;
 constexpr int kTooManyRequests = 429;
 
 /// A request as it goes on the wire.
@@ -107,7 +108,20 @@ void Fail(const Request& request, ErrorCode code) {
     if (request->OnError) request->OnError(code);
 }
 
+/// A backend's quota refusals carry a text for the player in "error". The log names the request, so that a player who
+/// reports it says which.
+void LogRefusal(const HTTPRequestWrapper& request, int status, const std::string& reply) {
+    const Json body = Json::parse(reply, nullptr, /*allow_exceptions=*/false);
+    const std::string text = body.is_object() && body.contains("error") && body["error"].is_string()
+                                 ? body["error"].get<std::string>()
+                                 : reply;
+    Log::Warning(fmt::format("The backend refused {} {} with {}: {}", EnumName(request.method), request.url, status,
+                             text.empty() ? "no reason given" : text));
+}
+
 void OnResponse(const Request& request, bool isAuthorisation, const HttpResponse& response) {
+    if (response.status == kTooManyRequests || response.status == kContentTooLarge)
+        LogRefusal(*request, response.status, GameGuard::Decode(response.body));
     if (response.status == kTooManyRequests) {
         ErrorEvent::Emit(ErrorEvent::TOO_MANY_REQUESTS, {}, {.message = GameGuard::Decode(response.body)});
         if (request->failsWhenThrottled && request->OnError) request->OnError(request->code);

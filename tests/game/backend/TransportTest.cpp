@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Log.h"
 #include "engine/app/Time.h"
 #include "game/backend/Account.h"
 #include "game/backend/ErrorEvent.h"
@@ -73,6 +74,29 @@ TEST_F(Transport, EveryKindOfReplyEndsAsItShould) {
         EXPECT_EQ(static_cast<int>(reply.code), c.code);
         EXPECT_EQ(server.TakeRequests().size(), c.sends);
         EXPECT_EQ(thrown.events.size(), c.code > 1000 ? 1u : 0u);
+    }
+}
+
+// A backend's quota refusal tells the player why; the game logs it, naming the request, and goes on with the next.
+TEST_F(Transport, AQuotaRefusalIsLoggedWithItsTextAndTheGameGoesOn) {
+    static std::vector<std::string> warnings;
+    engine::Log::AddListener([](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Warning) warnings.emplace_back(text);
+    });
+    for (const char* status : {"429 Too Many Requests", "413 Content Too Large"}) {
+        SCOPED_TRACE(status);
+        warnings.clear();
+        Answer(R"({"error": "Please wait a moment."})", status);
+        RestAPI::GetFriends({}, {});
+        TestBackend::Settle();
+        server.TakeRequests();
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("/friends"), HasSubstr("Please wait a moment."))));
+
+        Answer(R"({"friends": []})");
+        Reply reply;
+        RestAPI::GetFriends(reply.OnComplete(), reply.OnError());
+        TestBackend::Settle();
+        EXPECT_EQ(static_cast<int>(reply.code), 1000);
     }
 }
 
