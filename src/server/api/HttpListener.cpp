@@ -57,6 +57,7 @@ std::string_view ReasonPhrase(int status) {
                                                             {411, "Length Required"},
                                                             {413, "Content Too Large"},
                                                             {414, "URI Too Long"},
+                                                            {429, "Too Many Requests"},
                                                             {431, "Request Header Fields Too Large"},
                                                             {500, "Internal Server Error"}};
     const auto found = phrases.find(status);
