@@ -112,31 +112,37 @@ TEST(LevelParallax, LeavesNoGapOnAnyScreenAtAnyZoomAnywhereInALevel) {
     }
 }
 
-/// A layer whose size followed the zoom would never be drawn at one scale long enough for its page to be remade at it,
-/// and would stay filtered all race.
-TEST(LevelParallax, KeepsEachLayerItsSizeOnScreenWhileTheCameraZooms) {
+/// A layer grows as the camera zooms out, the more the farther it lies: by s(1 - f) of its start scale, where f is 1 for
+/// a layer at the level's depth and 0 at the parallax distance of 300, and s runs from 0.01 at the racing size of 7.68
+/// to 1 at twice that size, and is 0 below it.
+TEST(LevelParallax, GrowsEachLayerWithTheZoomByItsDepth) {
     TestRace::LoadLevelCatalogues();
     const auto camera = Template::Load("Prefabs/Levels/RaceCamera").Instantiate()->GetComponent<Camera>();
     const auto parallax = SceneObject::Create("Parallax")->AddComponent<LevelParallax>();
     Window::SetSize(160, 90);
+    const struct {
+        float size;
+        float s;
+    } zooms[] = {{7.68f, 0.01f}, {9.0f, 0.1819f}, {10.752f, 0.41f}, {15.36f, 1}, {20, 1}, {6.5f, 0}};
 
     for (const LevelTheme theme : {LevelTheme::JUNGLE, LevelTheme::EGYPT, LevelTheme::SNOW}) {
         parallax->Init(Themes::GetBackground(theme));
-        std::map<std::string, float> atRaceSize;
-        for (const float size : {7.68f, 9.0f, 10.4f, 6.5f}) {
+        std::map<std::string, float> atStart;
+        for (const auto& zoom : zooms) {
             camera->GetTransform()->SetPosition({200, 4, 0});
-            camera->orthographicSize = size;
+            camera->orthographicSize = zoom.size;
             RunFrames(1);
             for (const auto& layer : parallax->GetObject()->Children()) {
                 const auto tiles = layer->GetComponentsInChildren<Renderer>();
                 if (tiles.empty()) continue;
-                const float onScreen = tiles[0]->Bounds().width / (2 * size);
-                if (size == 7.68f) atRaceSize[layer->Name()] = onScreen;
-                EXPECT_NEAR(onScreen, atRaceSize[layer->Name()], atRaceSize[layer->Name()] * 1e-4f)
-                    << layer->Name() << " at size " << size;
+                const float farness = 1 - std::abs((300.001f - layer->GetTransform()->Position().z) / 300.001f);
+                const float growth = 1 + zoom.s * farness;
+                if (zoom.size == 7.68f) atStart[layer->Name()] = tiles[0]->Bounds().width / growth;
+                EXPECT_NEAR(tiles[0]->Bounds().width, atStart[layer->Name()] * growth, atStart[layer->Name()] * 1e-3f)
+                    << layer->Name() << " at size " << zoom.size;
             }
         }
-        EXPECT_FALSE(atRaceSize.empty());
+        EXPECT_FALSE(atStart.empty());
         parallax->Destroy();
         RunFrames(1);
     }

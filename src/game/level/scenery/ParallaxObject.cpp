@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/level/scenery/LevelParallax.h"
-#include "game/shell/Globals.h"
 
 namespace Trevalon {
 namespace {
@@ -83,16 +82,14 @@ void ParallaxObject::Update() {
     const Vec3 scale = startScale * (GetCamSizeScalar(cam->orthographicSize) * (1 - parallaxFactor) + 1);
     const float x = startPosition.x + (1 - scale.x * parallaxFactor) * camera.x;
     const float y = enableVerticalParallax ? Lerp(startPosition.y, camera.y, 1 - parallaxFactor) : camera.y;
-    // While the camera zooms, the layer keeps the size on screen it has at the race's own size: a layer whose size
-    // follows every zoom is never steady long enough for its page to be remade at the scale drawn, and stays filtered.
-    const Vec3 drawn = startScale * (GetCamSizeScalar(Globals::CAMERA_SIZE_RACE) * (1 - parallaxFactor) + 1) *
-                       (cam->orthographicSize / Globals::CAMERA_SIZE_RACE);
-    layer->SetLocalScale({drawn.x, drawn.y, scale.z});
+    // As the camera zooms out a far layer grows with it, nearly keeping its size on screen, and a near one shrinks on
+    // screen with the level in front of it.
+    layer->SetLocalScale(scale);
     layer->SetPosition({x, y, layer->Position().z});
     if (KeepsItsPlaceOnScreen()) ShowOnlyWhatTheCameraSees();
     if (!isWrapping) return;
 
-    const int wrapIdx = static_cast<int>(std::abs((x - camera.x) / (drawn.x * boundsWidth * scaleMultiplier)));
+    const int wrapIdx = static_cast<int>(std::abs((x - camera.x) / (scale.x * boundsWidth * scaleMultiplier)));
     if (wrapIdx != lastWrapIdx) Wrap(wrapIdx);
 }
 
