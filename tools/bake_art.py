@@ -623,7 +623,8 @@ def bake(data, baked):
     art, out = Path(data) / "art", Path(baked) / "art"
     sources = sorted(art.rglob("*.svg"))
     sets_file = art / SETS
-    watched = sources + [sets_file] if sets_file.exists() else sources
+    # The bake itself too, so that a change to what it writes bakes again.
+    watched = sources + ([sets_file] if sets_file.exists() else []) + [Path(__file__).resolve()]
     state = digest(repr([(str(path), path.stat().st_mtime_ns, path.stat().st_size) for path in watched]).encode())
     stamp, index = out / "stamp", out / "index.json"
     if stamp.exists() and index.exists() and stamp.read_text() == state:
