@@ -519,6 +519,18 @@ def strips(sprite, solid=True):
     return found
 
 
+def solid_middle(sprite):
+    """Whether the middle slice of a nine-sliced sprite, and as far around it as filtering reaches at either size, hides
+    all that is behind it, so that the game can paint it without blending."""
+    if not any(sprite.border):
+        return False
+    left, top, right, bottom = (round(side) for side in sprite.border)
+    box = left - MARGIN, top - MARGIN, sprite.width - right + MARGIN, sprite.height - bottom + MARGIN
+    if min(box[:2]) < 0 or box[2] > sprite.width or box[3] > sprite.height or box[0] >= box[2] or box[1] >= box[3]:
+        return False
+    return Image.open(sprite.raster).getchannel("A").crop(box).getextrema()[0] == 255
+
+
 def atlas_strips(sprite):
     """The strips of a sprite on an atlas, when they leave out enough of it to pay for their corners."""
     if sprite.width * sprite.height < STRIPPED_AREA:
@@ -602,6 +614,7 @@ def sprite_entries(pages, pool):
     placed = [(number, page, sprite, x, y) for number, page in enumerate(pages) for sprite, x, y in page.places]
     found = pool.map(lambda place: strips(place[2]) if place[1].alone else atlas_strips(place[2]), placed)
     outlines = pool.map(lambda place: [] if place[1].alone else outline(place[2]), placed)
+    solid = pool.map(lambda place: solid_middle(place[2]), placed)
     return {
         sprite.id: {
             "page": number,
@@ -611,10 +624,13 @@ def sprite_entries(pages, pool):
             "border": sprite.border,
             "strips": sprite_strips,
             "outline": sprite_outline,
+            "solid_middle": sprite_solid,
             "pieces": [[piece.first, piece.end, piece.top, piece.height, piece.x, piece.y] for piece in page.pieces],
             "apron": APRON,
         }
-        for (number, page, sprite, x, y), sprite_strips, sprite_outline in zip(placed, found, outlines)
+        for (number, page, sprite, x, y), sprite_strips, sprite_outline, sprite_solid in zip(
+            placed, found, outlines, solid
+        )
     }
 
 

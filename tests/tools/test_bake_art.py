@@ -121,6 +121,20 @@ class BakeArt(unittest.TestCase):
         self.assertEqual(sprites["ui/alone"]["strips"][0], [0, 0, 1, 1])
         self.assertEqual(sprites["ui/alone"]["strips"][-1], [0, 0, 0, 0])
 
+    def test_a_nine_sliced_sprite_knows_whether_its_middle_hides_what_is_behind(self):
+        border = 'data-border="12 12 12 12"'
+        self.draw("ui/solid", "red", side=40, attributes=border)
+        self.draw("ui/unsliced", "red", side=40)
+        # Clear from 30 pixels on: the middle ends at 28, and filtering reaches 4 beyond it.
+        self.draw("ui/clear_near_the_middle", "red", side=40, attributes=border, painted="30")
+        self.draw("ui/clear_in_the_border", "red", side=40, attributes=border, painted="34")
+        self.bake()
+        solid = {id: sprite["solid_middle"] for id, sprite in self.index["sprites"].items()}
+        self.assertEqual(
+            solid,
+            {"ui/solid": True, "ui/unsliced": False, "ui/clear_near_the_middle": False, "ui/clear_in_the_border": True},
+        )
+
     def test_a_sprite_on_an_atlas_is_outlined_around_what_it_shows(self):
         self.draw("ui/full", "red", side=40)
         self.draw("ui/narrow", "red", side=40, painted="25%")

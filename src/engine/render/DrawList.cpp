@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/render/Horizon.h"
+#include "engine/render/Occluders.h"
 #include "engine/render/Polygon.h"
 
 namespace engine {
@@ -88,7 +89,7 @@ std::optional<Vec2> UprightScale(std::span<const DrawList::Vertex> vertices, std
 
 } // namespace
 
-DrawList::DrawList() : m_horizon(std::make_unique<Horizon>()) {}
+DrawList::DrawList() : m_horizon(std::make_unique<Horizon>()), m_occluders(std::make_unique<Occluders>()) {}
 
 DrawList::~DrawList() = default;
 
@@ -97,8 +98,13 @@ std::array<DrawList::Vertex, 3> DrawList::Batch::TriangleAt(size_t index) const 
 }
 
 void DrawList::Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices) {
+    AddShape(state, vertices, indices);
+}
+
+DrawList::Batch* DrawList::AddShape(const State& state, std::span<const Vertex> vertices,
+                                    std::span<const int> indices) {
     const Rect box = BoxAround(vertices);
-    if (!box.Overlaps(state.clip)) return;
+    if (!box.Overlaps(state.clip)) return nullptr;
     State shape = state;
     shape.sampling = Sampling::Filtered;
     if (state.texture) {
@@ -112,6 +118,20 @@ void DrawList::Add(const State& state, std::span<const Vertex> vertices, std::sp
     for (int index : indices) batch.indices.push_back(first + index);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     Cover(batch.boxes, box);
+    return &batch;
+}
+
+void DrawList::AddSolid(const State& state, std::span<const Vertex, 4> corners, std::span<const int> indices) {
+    Batch* batch = AddShape(state, corners, indices);
+    // A turned one covers less than the box around it.
+    const auto at = [&](int corner) { return corners[corner].position; };
+    const bool isUpright = at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x;
+    if (!batch || !isUpright) return;
+    // The pixels whose middles lie within it, and so are painted by it whatever the rounding of its edges.
+    const Rect box = BoxAround(corners);
+    const Vec2 low = glm::ceil(glm::max(box.Min(), state.clip.Min()));
+    const Vec2 high = glm::floor(glm::min(box.Max(), state.clip.Max()));
+    if (glm::all(glm::greaterThan(high, low))) batch->hiding.push_back(Rect::Between(low, high));
 }
 
 DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
@@ -126,12 +146,15 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
     batch.vertices.clear();
     batch.indices.clear();
     batch.boxes.clear();
+    batch.hiding.clear();
     return batch;
 }
 
 void DrawList::CropHidden(float screenWidth) {
     m_horizon->Reset(screenWidth);
+    m_occluders->Reset();
     for (size_t i = m_batchCount; i-- > 0;) {
+        m_occluders->Crop(m_batches[i]);
         m_horizon->Crop(m_batches[i]);
         if (m_batches[i].blend == Blend::Opaque) m_horizon->Raise(m_batches[i]);
     }

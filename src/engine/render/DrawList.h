@@ -14,6 +14,7 @@ namespace engine {
 enum class Blend { Alpha, Additive, Opaque };
 
 class Horizon;
+class Occluders;
 
 /// The triangles of one frame in screen points, gathered into batches that cost one draw call each. A shape joins an
 /// earlier batch when it overlaps nothing that was added in between, so the picture is that of the order of adding.
@@ -42,6 +43,9 @@ public:
         std::vector<int> indices;
         /// Boxes that together cover its shapes.
         std::vector<Rect> boxes;
+        /// Within its clip and on whole pixels, where it paints solid shapes that hide what lies behind them, though
+        /// blended like the rest of the batch.
+        std::vector<Rect> hiding;
 
         std::array<Vertex, 3> TriangleAt(size_t index) const;
     };
@@ -51,8 +55,13 @@ public:
 
     void Clear() { m_batchCount = 0; }
     void Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// The same for a rectangle, its corners anticlockwise, whose every texel is solid, such as the middle of a panel,
+    /// painted with no tint that lets anything through: where it lands upright, it hides what lies behind it, and it
+    /// stays in the batch of its page.
+    void AddSolid(const State& state, std::span<const Vertex, 4> corners, std::span<const int> indices);
 
-    /// For a finished frame: leaves out much of what opaque shapes hide.
+    /// For a finished frame: leaves out much of what opaque shapes hide, below the line they cover from the bottom up
+    /// and behind the largest of their rectangles.
     void CropHidden(float screenWidth);
 
     std::span<const Batch> Batches() const { return {m_batches.data(), m_batchCount}; }
@@ -61,12 +70,15 @@ public:
     float PaintedArea() const;
 
 private:
+    /// The batch it went to, or null when it lies outside its clip.
+    Batch* AddShape(const State& state, std::span<const Vertex> vertices, std::span<const int> indices);
     Batch& BatchFor(const State& state, const Rect& box);
 
     /// Those beyond the count are kept for their memory.
     std::vector<Batch> m_batches;
     size_t m_batchCount = 0;
     std::unique_ptr<Horizon> m_horizon;
+    std::unique_ptr<Occluders> m_occluders;
 };
 
 } // namespace engine

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/UprightRects.h"
+
 namespace engine {
 namespace {
 
 /// Stays this far below the line, against rounding where a shape's edge meets the middle of a pixel.
 constexpr float kMarginPixels = 1;
 constexpr float kSeamPixels = 0.01f;
-constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 using Vertex = DrawList::Vertex;
 
@@ -44,23 +45,6 @@ void CrossingsOf(const std::array<Vertex, 3>& corners, int first, int end, std::
             tops[column - first] = std::max(tops[column - first], y);
         }
     }
-}
-
-/// The first of the four corners, from the bottom, of the upright rectangle whose triangles begin at `index`, or -1.
-int UprightRectangleAt(const DrawList::Batch& batch, std::size_t index) {
-    if (index + std::size(kQuadIndices) > batch.indices.size()) return -1;
-    const int first = batch.indices[index];
-    for (std::size_t i = 0; i < std::size(kQuadIndices); ++i) {
-        if (batch.indices[index + i] != first + kQuadIndices[i]) return -1;
-    }
-    // A longer fan begins alike and shares these corners.
-    const std::size_t next = index + std::size(kQuadIndices);
-    if (next < batch.indices.size() && batch.indices[next] == first) return -1;
-
-    const Vertex* v = &batch.vertices[first];
-    const bool isUpright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
-                           v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
-    return isUpright && v[0].position.y < v[3].position.y ? first : -1;
 }
 
 } // namespace

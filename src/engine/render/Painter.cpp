@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -367,16 +368,27 @@ void Painter::DrawFromPage(Texture* page, const Rect& rect, const Rect& uv, Colo
     tint = tint * m_tint;
     if (tint.a <= 0) return;
     if (HidesWhatIsBehind(page, tint, blend)) blend = Blend::Opaque;
+    const std::array<DrawList::Vertex, 4> corners = Corners(rect, uv, tint);
+    m_list->Add({page, blend, m_clip}, corners, kQuadIndices);
+}
+
+std::array<DrawList::Vertex, 4> Painter::Corners(const Rect& rect, const Rect& uv, Color tint) const {
     const Pixel color = Pixel::From(tint);
     const float right = rect.x + rect.width;
     const float top = rect.y + rect.height;
-    const DrawList::Vertex corners[] = {
+    return {{
         {m_screenFromLocal.Point({rect.x, rect.y}), color, {uv.x, uv.y}},
         {m_screenFromLocal.Point({right, rect.y}), color, {uv.x + uv.width, uv.y}},
         {m_screenFromLocal.Point({right, top}), color, {uv.x + uv.width, uv.y + uv.height}},
         {m_screenFromLocal.Point({rect.x, top}), color, {uv.x, uv.y + uv.height}},
-    };
-    m_list->Add({page, blend, m_clip}, corners, kQuadIndices);
+    }};
+}
+
+void Painter::DrawSolidFromPage(Texture* page, const Rect& rect, const Rect& uv, Color tint) const {
+    const Color shown = tint * m_tint;
+    if (shown.a < 1) return DrawFromPage(page, rect, uv, tint);
+    const std::array<DrawList::Vertex, 4> corners = Corners(rect, uv, shown);
+    m_list->AddSolid({page, Blend::Alpha, m_clip}, corners, kQuadIndices);
 }
 
 bool Painter::Sees(const Rect& local) const {

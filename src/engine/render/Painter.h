@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/app/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -37,6 +39,9 @@ public:
     void Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend = Blend::Alpha) const;
     /// `uv` is in the page's own coordinates.
     void DrawFromPage(Texture* page, const Rect& rect, const Rect& uv, Color tint, Blend blend = Blend::Alpha) const;
+    /// The same for a part of the page whose texels are all solid, such as the middle of a panel: unless it is tinted
+    /// see-through, it hides what lies behind it, which is then left out.
+    void DrawSolidFromPage(Texture* page, const Rect& rect, const Rect& uv, Color tint) const;
 
     /// Whether any of the rectangle could show.
     bool Sees(const Rect& local) const;
@@ -45,6 +50,8 @@ public:
 
 private:
     float PixelsPerSquareUnit() const;
+    /// Of `rect` on screen, anticlockwise from its first corner, with the tint already the painter's.
+    std::array<DrawList::Vertex, 4> Corners(const Rect& rect, const Rect& uv, Color tint) const;
     void DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const;
 
     DrawList* m_list;

@@ -71,6 +71,8 @@ public:
     float pixelsPerUnit = 64;
     /// The nine-slice margins in pixels: left, top, right, bottom.
     Vec4 border{0};
+    /// Whether the middle slice is solid, as far around it as filtering reaches, so that it hides what lies behind.
+    bool solidMiddle = false;
     Texture* page = nullptr;
     Texture* halfPage = nullptr;
     /// The set whose pages it is on, or empty when it shares those of its folder.

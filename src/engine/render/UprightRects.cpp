@@ -69,6 +69,22 @@ std::optional<Upright> AsUpright(std::span<const DrawList::Vertex> vertices, std
 
 } // namespace
 
+int UprightRectangleAt(const DrawList::Batch& batch, std::size_t index) {
+    if (index + std::size(kQuadIndices) > batch.indices.size()) return -1;
+    const int first = batch.indices[index];
+    for (std::size_t i = 0; i < std::size(kQuadIndices); ++i) {
+        if (batch.indices[index + i] != first + kQuadIndices[i]) return -1;
+    }
+    // A longer fan begins alike and shares these corners.
+    const std::size_t next = index + std::size(kQuadIndices);
+    if (next < batch.indices.size() && batch.indices[next] == first) return -1;
+
+    const DrawList::Vertex* v = &batch.vertices[first];
+    const bool isUpright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                           v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
+    return isUpright && v[0].position.y < v[3].position.y ? first : -1;
+}
+
 void CutUprightRects(const Rect& clip, std::vector<DrawList::Vertex>& vertices, std::vector<int>& indices) {
     const Vec2 low(clip.x, clip.y), high = clip.Max();
     std::vector<int> kept;

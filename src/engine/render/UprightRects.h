@@ -7,6 +7,13 @@
 
 namespace engine {
 
+/// The first of the four corners, from the bottom left (or right, when mirrored) and anticlockwise, of the upright
+/// rectangle whose two triangles begin at `index` of the batch's indices, as a painter adds one; -1 for other shapes.
+int UprightRectangleAt(const DrawList::Batch& batch, std::size_t index);
+
+/// The triangles of a rectangle as a painter adds its four corners.
+inline constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
 /// Cuts the upright rectangles of a batch to `clip`, their texels with them, and leaves out those wholly outside it.
 ///
 /// A rectangle is two triangles that share a diagonal of four corners of one colour, whose texels run along its

@@ -110,7 +110,11 @@ void Image::DrawSliced(const Painter& painter, const Sprite& shown, Rect rect) c
             if (slice.width <= 0 || slice.height <= 0) continue;
             const Rect uv = Rect::Between(shown.PageUv({uvs[column].x, uvs[row].y}),
                                           shown.PageUv({uvs[column + 1].x, uvs[row + 1].y}));
-            painter.DrawFromPage(page, slice, uv, color, blend);
+            if (row == 1 && column == 1 && shown.solidMiddle && blend == Blend::Alpha) {
+                painter.DrawSolidFromPage(page, slice, uv, color);
+            } else {
+                painter.DrawFromPage(page, slice, uv, color, blend);
+            }
         }
     }
 }
