@@ -3,8 +3,11 @@
 #include "engine/app/Input.h"
 #include "engine/app/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/CapsuleController.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterPhysics.h"
 #include "game/level/RaceWorld.h"
 #include "game/shell/Globals.h"
 
@@ -15,6 +18,11 @@ namespace {
 constexpr float kTopMargin = 4;
 constexpr float kBottomMargin = 2;
 constexpr float kSettledDistanceSquared = 0.001f;
+/// How much ground shows under a racer high above it, how far down it is looked for, and by how much at most the view
+/// widens for it.
+constexpr float kGroundShown = 1;
+constexpr float kLongestLookDown = 14;
+constexpr float kMostWidening = 1.3f;
 
 constexpr float kSecondsToRaceSpeed = 1;
 constexpr float kSecondsToRaceSizeSpeed = 4;
@@ -50,6 +58,7 @@ void LevelCamera::OnEnable() { instance = this; }
 void LevelCamera::OnDisable() {
     m_isInit = false;
     m_target = nullptr;
+    m_targetRacer = nullptr;
     m_currentTrigger = nullptr;
 }
 
@@ -90,7 +99,31 @@ void LevelCamera::AimAt(Vec3 racer) {
         m_targetPosition.y = currentFrameCameraOptions.Y;
         m_targetSize *= currentFrameCameraOptions.zoom;
     }
+    WidenToShowTheGround(racer);
     UpdateTargetLimits(racer);
+}
+
+void LevelCamera::WidenToShowTheGround(Vec3 racer) {
+    static const LayerMask ground = LayerMask::Of({Globals::LAYER_NAME_GROUND});
+    if (m_targetRacer && m_targetRacer->Controller && m_targetRacer->Controller->IsGrounded()) m_lastGroundY = racer.y;
+    // Over a pit, the ground that the racer left.
+    const auto below = Physics::Raycast(racer, {0, -1}, kLongestLookDown, ground);
+    const std::optional<float> groundY = below ? std::optional(below->point.y) : m_lastGroundY;
+    if (!groundY) return;
+    // From the take-off on, for the top of the rise, since the size eases in more slowly than the racer climbs.
+    float highest = racer.y;
+    if (m_targetRacer && m_targetRacer->Physics && m_targetRacer->Physics->Velocity.y > 0) {
+        const float climb = m_targetRacer->Physics->Velocity.y;
+        highest += climb * climb / (-2 * m_targetRacer->Physics->Prefs->AIRBORN_GRAVITY_ACC);
+    }
+    const float needed = (CentreOf(highest) + kTopMargin - (*groundY - kGroundShown)) / 2;
+    m_targetSize = std::max(m_targetSize, std::min(needed, m_targetSize * kMostWidening));
+}
+
+float LevelCamera::CentreOf(float feetY) const {
+    return m_targetRacer && m_targetRacer->Center
+               ? feetY + m_targetRacer->Center->Position().y - m_targetRacer->GetTransform()->Position().y
+               : feetY;
 }
 
 void LevelCamera::UpdateTargetLimits(Vec3 position) {
@@ -98,11 +131,11 @@ void LevelCamera::UpdateTargetLimits(Vec3 position) {
     m_targetPosition.x = std::min(m_targetPosition.x, m_cameraEndPosition.x);
 }
 
-float LevelCamera::InBand(float cameraY, float racerY) const {
+float LevelCamera::InBand(float cameraY, float feetY) const {
     // The view as drawn, which trails the size aimed for while a path zooms.
     const float size = m_camera->orthographicSize;
-    const float lowest = racerY - size + kTopMargin;
-    const float highest = racerY + size - kBottomMargin;
+    const float lowest = CentreOf(feetY) - size + kTopMargin;
+    const float highest = feetY + size - kBottomMargin;
     return cameraY < lowest ? lowest : std::min(cameraY, highest);
 }
 
@@ -128,6 +161,8 @@ void LevelCamera::SetToStart(Vec3 position) {
 
 void LevelCamera::SetTarget(Ref<platform::NetworkView> view) {
     m_target = view;
+    m_targetRacer = view ? view->GetComponent<Character>() : nullptr;
+    m_lastGroundY.reset();
     if (!view) return;
     m_currentPosition.y = m_lastY = view->GetTransform()->Position().y + m_cameraSize - Globals::CAMERA_BOTTOM_PADDING;
 }
