@@ -57,6 +57,10 @@ local cases = {
       home.press("Shop/Button_Friends", "Friends/Button_AddFriends", "FriendsSearch/NameInput")
       type_text("bob")
     end, function() return not visible("FriendsSearch") and visible("Friends") end },
+  { "the chat's search for a player, while typing", function()
+      home.press("Shop/Button_Chat", "Chat/Button_Search", "Chat/SearchInput")
+      type_text("bob")
+    end, function() return not shows("Chat/SearchDialog") and visible("Chat") end },
   { "a friend race's chat, while typing", friend_lobby_with_chat,
     function() return not shows("Lobby/ChatWindow") and visible("Lobby") end, second = QUIT_FRIEND_RACE },
 }
