@@ -31,8 +31,8 @@ public:
 
     /// Serves the backend on the options' host and port. Throws when the TLS files are unusable; null when the port is
     /// taken.
-    static std::unique_ptr<HttpListener> Open(const ServerOptions& options, const HttpLimits& limits,
-                                              Backend& backend, const protocol::ScrambleTable& table);
+    static std::unique_ptr<HttpListener> Open(const ServerOptions& options, const HttpLimits& limits, Backend& backend,
+                                              const protocol::ScrambleTable& table);
 
     /// Starts serving on a socket that is bound and listening, which it then owns. A null TLS context means plain HTTP.
     HttpListener(int listeningSocket, int port, const HttpLimits& limits, std::unique_ptr<TlsContext> tls,
