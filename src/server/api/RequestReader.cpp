@@ -60,6 +60,18 @@ bool IsToken(std::string_view text) {
     });
 }
 
+/// Whether a comma-separated list holds the token, in any case.
+bool HasToken(std::string_view list, std::string_view token) {
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const std::string_view item = Trimmed(list.substr(start, end - start));
+        if (std::ranges::equal(item, token, [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string HttpRequest::Header(const std::string& lowerCaseName) const {
@@ -68,13 +80,23 @@ std::string HttpRequest::Header(const std::string& lowerCaseName) const {
 }
 
 RequestReader::Progress RequestReader::Add(std::string_view bytes) {
+    if (m_progress == Progress::Complete) m_excess.append(bytes);
     if (m_progress != Progress::Reading) return m_progress;
     if (m_headDone) {
-        m_request.body.append(bytes.substr(0, m_bodyLength - m_request.body.size()));
-        return m_progress = ReadBody();
+        const size_t taken = std::min(bytes.size(), m_bodyLength - m_request.body.size());
+        m_request.body.append(bytes.substr(0, taken));
+        m_progress = ReadBody();
+        if (m_progress == Progress::Complete) m_excess.append(bytes.substr(taken));
+        return m_progress;
     }
     m_buffer.append(bytes);
     return m_progress = ReadHead();
+}
+
+size_t RequestReader::WantedBytes() const {
+    if (m_progress != Progress::Reading) return 1;
+    if (m_headDone) return std::max<size_t>(1, m_bodyLength - m_request.body.size());
+    return m_limits.headerBytes + 1 - std::min(m_buffer.size(), m_limits.headerBytes);
 }
 
 bool RequestReader::TakeContinueWish() { return std::exchange(m_wantsContinue, false); }
@@ -84,16 +106,23 @@ RequestReader::Progress RequestReader::ReadHead() {
         if (end >= m_limits.headerBytes) return Refuse(431);
         std::string_view line(m_buffer.data() + m_lineStart, end - m_lineStart);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        const bool first = m_lineStart == 0;
         m_lineStart = end + 1;
-        if (first) {
+        // A CR alone or a NUL could end the line or the text for a proxy in front, which would then see other headers.
+        if (line.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) return Refuse(400);
+        if (!m_requestLineDone) {
+            // A client may end its previous request with a line break too many.
+            if (line.empty()) continue;
+            m_requestLineDone = true;
             if (!ParseRequestLine(line)) return Refuse(400);
         } else if (line.empty()) {
             m_headDone = true;
+            m_headBytes = m_lineStart;
+            std::string rest = m_buffer.substr(m_lineStart);
+            // Assigning {} would keep its capacity.
+            std::string().swap(m_buffer);
             const Progress head = CheckHead();
+            if (head == Progress::Complete) m_excess = std::move(rest);
             if (head != Progress::Reading) return head;
-            const std::string rest = m_buffer.substr(m_lineStart);
-            m_buffer = {};
             return Add(rest);
         } else {
             if (++m_headerLines > m_limits.headerLines) return Refuse(431);
@@ -115,6 +144,7 @@ bool RequestReader::ParseRequestLine(std::string_view line) {
     const std::string_view version = line.substr(lastSpace + 1);
     if (!target.starts_with('/') || target.find(' ') != std::string_view::npos) return false;
     if (version != "HTTP/1.1" && version != "HTTP/1.0") return false;
+    m_isHttp10 = version == "HTTP/1.0";
 
     m_request.method = line.substr(0, firstSpace);
     const size_t question = std::min(target.find('?'), target.size());
@@ -137,6 +167,9 @@ bool RequestReader::ParseHeader(std::string_view line) {
 
 RequestReader::Progress RequestReader::CheckHead() {
     if (m_request.path.size() > m_limits.pathBytes) return Refuse(414);
+    // Without a host a request is not HTTP/1.1, whatever it says.
+    if (!m_isHttp10 && !m_request.Has("host")) return Refuse(400);
+    m_request.closes = m_isHttp10 || HasToken(m_request.Header("connection"), "close");
     if (std::ranges::find(kVerbs, m_request.method) == std::end(kVerbs)) return Refuse(405);
     for (const char* unbounded : {"transfer-encoding", "content-encoding", "range"})
         if (m_request.Has(unbounded)) return Refuse(400);
@@ -150,13 +183,14 @@ RequestReader::Progress RequestReader::CheckHead() {
     if (m_bodyLength > m_limits.bodyBytes) return Refuse(413);
     // At once, so that what a request holds is known from its head rather than grows by the whims of appending.
     m_request.body.reserve(m_bodyLength);
-    m_wantsContinue = m_bodyLength > 0 && m_request.Header("expect") == "100-continue";
+    // HTTP/1.0 has no such answer, and a client of it would take it for the reply.
+    m_wantsContinue = m_bodyLength > 0 && !m_isHttp10 && m_request.Header("expect") == "100-continue";
     return Progress::Reading;
 }
 
 RequestReader::Progress RequestReader::Refuse(int status) {
     m_refusal = status;
-    m_buffer = {};
+    std::string().swap(m_buffer);
     return Progress::Refused;
 }
 
