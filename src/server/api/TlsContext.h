@@ -8,7 +8,8 @@ struct ssl_ctx_st;
 
 namespace server {
 
-/// The server's certificate and key, from which each TLS connection starts its session.
+/// The server's certificate and key, from which each TLS connection starts its session. Sessions resume from tickets,
+/// so a game that connects again skips the certificate's arithmetic. Safe to use from several threads.
 class TlsContext {
 public:
     struct SessionFree {
