@@ -5,10 +5,12 @@
 #include <openssl/x509.h>
 #include <poll.h>
 
+#include <atomic>
 #include <thread>
 
 #include "server/api/HttpListener.h"
 #include "server/api/TlsContext.h"
+#include "support/server/TestCertificate.h"
 #include "support/server/TestServer.h"
 
 using namespace support;
@@ -19,6 +21,8 @@ namespace {
 
 /// Far beyond any limit the server sets, so that running out of it means the server did not act.
 constexpr auto kPatience = 20s;
+/// More than the server reads of what follows a request that it has answered.
+const std::string kPadding(100'000, ' ');
 
 /// A client socket, closed with it.
 class Client {
@@ -54,6 +58,17 @@ public:
                             (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
             all.append(buffer, count);
         return all;
+    }
+
+    /// What the server has sent by the time it pauses for a moment.
+    std::string ReadSome() const {
+        std::string some;
+        char buffer[4096];
+        pollfd wait{m_socket, POLLIN, 0};
+        for (ssize_t count; poll(&wait, 1, some.empty() ? std::chrono::milliseconds(kPatience).count() : 100) == 1 &&
+                            (count = recv(m_socket, buffer, sizeof buffer, 0)) > 0;)
+            some.append(buffer, count);
+        return some;
     }
 
     /// Whether the server has sent anything yet.
@@ -114,24 +129,6 @@ void SetLimits(const ServerFolder& folder, const Json& limits) {
     Json settings = Json::parse(std::ifstream(ServerFolder::GameContent() / "Settings.json"));
     settings["httpLimits"] = limits;
     folder.WriteContent("Settings.json", settings.dump());
-}
-
-/// A self-signed certificate and its key, as a host would make them.
-void WriteCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pair(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> x509(X509_new(), X509_free);
-    ASN1_INTEGER_set(X509_get_serialNumber(x509.get()), 1);
-    X509_gmtime_adj(X509_getm_notBefore(x509.get()), 0);
-    X509_gmtime_adj(X509_getm_notAfter(x509.get()), 3600);
-    X509_set_pubkey(x509.get(), pair.get());
-    X509_NAME* name = X509_get_subject_name(x509.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Trevalon"), -1, -1, 0);
-    X509_set_issuer_name(x509.get(), name);
-    X509_sign(x509.get(), pair.get(), EVP_sha256());
-    const std::unique_ptr<BIO, decltype(&BIO_free)> certificateFile(BIO_new_file(certificate.c_str(), "w"), BIO_free);
-    const std::unique_ptr<BIO, decltype(&BIO_free)> keyFile(BIO_new_file(key.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(certificateFile.get(), x509.get());
-    PEM_write_bio_PrivateKey(keyFile.get(), pair.get(), nullptr, nullptr, 0, nullptr, nullptr);
 }
 
 /// A TLS connection to the server on loopback, handshake done, that gives up after `kPatience` of silence.
@@ -243,7 +240,7 @@ TEST(HttpListener, ConnectionsStillArrivingMakeRoomBeforeAReplyOnItsWay) {
     for (const auto& c : cases) {
         const auto listener = ListenerAnswering(c.limits, body);
         const Client reader(listener->Port(), Neighbour(0).c_str(), 4096);
-        reader.Send("GET /news HTTP/1.1\r\n\r\n");
+        reader.Send("GET /news HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
         // Its reply is on its way, far larger than the sockets hold; the pause lets the worker hand the rest back.
         for (auto waited = 0ms; !reader.HasBeenAnswered() && waited < kPatience; waited += 10ms)
             std::this_thread::sleep_for(10ms);
@@ -266,9 +263,9 @@ TEST(HttpListener, HangsUpOnARequestThatDoesNotArriveWholeInTime) {
         std::string_view drip;
     } cases[] = {
         {"silent", "", ""},
-        {"half a request", "POST /user HTTP/1.1\r\nContent-Length: 10\r\n\r\n{}", ""},
+        {"half a request", "POST /user HTTP/1.1\r\nHost: a\r\nContent-Length: 10\r\n\r\n{}", ""},
         {"a header a byte at a time", "GET /status HTTP/1.1\r\n", "X"},
-        {"a body a byte at a time", "POST /user HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", " "},
+        {"a body a byte at a time", "POST /user HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n", " "},
     };
     std::vector<Client> clients;
     std::vector<std::pair<const Client*, std::string_view>> drips;
@@ -345,21 +342,36 @@ TEST(HttpListener, ServesOverTlsBesideClientsThatNeverShakeHands) {
 
 TEST(HttpListener, AFloodOfHandshakesFromOneAddressHoldsUpAnotherByAFewOnly) {
     const ServerFolder folder;
-    SetLimits(folder, {{"connectionsPerAddress", 1000}, {"requestSeconds", 60}});
+    SetLimits(folder, {{"connectionsPerAddress", 2000}, {"requestSeconds", 60}});
     auto options = folder.Options();
     options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
     options.tlsKey = options.dataFolder.parent_path() / "key.pem";
-    WriteCertificate(options.tlsCertificate, options.tlsKey);
+    // The dearest to serve.
+    WriteCertificate(options.tlsCertificate, options.tlsKey, true);
     const server::Server server(options);
-    constexpr int kFlood = 300;
-    std::vector<Client> flood;
-    for (int i = 0; i < kFlood; ++i) flood.emplace_back(server.Port(), Neighbour(0).c_str());
+    constexpr int kFlood = 1000;
     const std::string hello = ClientHello();
-    for (const Client& client : flood) client.Send(hello);
+    std::vector<std::optional<Client>> flood(kFlood);
+    for (auto& client : flood) client.emplace(server.Port(), Neighbour(0).c_str()).Send(hello);
+    // Each that has been answered hangs up and comes again, so that the flood never ebbs.
+    std::atomic<int> answered = 0;
+    const std::jthread again([&](std::stop_token stop) {
+        while (!stop.stop_requested())
+            for (auto& client : flood)
+                if (client->HasBeenAnswered()) {
+                    client.emplace(server.Port(), Neighbour(0).c_str()).Send(hello);
+                    ++answered;
+                }
+    });
+    while (answered < kFlood) std::this_thread::sleep_for(10ms);
 
-    EXPECT_THAT(ExchangeOverTls(server.Port(), options.tlsCertificate, HttpRequest("GET /status", "")),
-                testing::StartsWith("HTTP/1.1 200 "));
-    EXPECT_LT(std::ranges::count_if(flood, &Client::HasBeenAnswered), kFlood / 2);
+    const int before = answered;
+    TlsClient game(server.Port(), options.tlsCertificate);
+    EXPECT_TRUE(game.IsConnected());
+    EXPECT_LT(answered - before, kFlood / 4);
+    const std::string request = HttpRequest("GET /status", "");
+    SSL_write(game.Session(), request.data(), static_cast<int>(request.size()));
+    EXPECT_THAT(game.ReadAll(), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 TEST(HttpListener, TakesALargeBodyOverTlsWhateverRecordsItComesIn) {
@@ -373,8 +385,8 @@ TEST(HttpListener, TakesALargeBodyOverTlsWhateverRecordsItComesIn) {
     constexpr size_t kRecordBytes = 16 * 1024;
     for (const int records : {1, 3, 4, 5, 8, 20}) {
         const std::string body = fmt::format(R"({{"name": "{}"}})", std::string(records * kRecordBytes - 12, 'x'));
-        std::vector<std::string> pieces = {
-            fmt::format("PUT /user HTTP/1.1\r\nContent-Length: {}\r\n\r\n", body.size())};
+        std::vector<std::string> pieces = {fmt::format(
+            "PUT /user HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", body.size())};
         for (size_t start = 0; start < body.size(); start += kRecordBytes)
             pieces.push_back(body.substr(start, kRecordBytes));
         EXPECT_THAT(ExchangeRecordsOverTls(server.Port(), pieces), testing::StartsWith("HTTP/1.1 ")) << records;
@@ -386,7 +398,7 @@ TEST(HttpListener, ManyLargeBodiesArrivingSlowlyCannotExhaustItsMemory) {
     SetLimits(folder, {{"bufferedBytes", 400'000}, {"bodyBytes", 320'000}, {"requestSeconds", 60}});
     const server::Server server(folder.Options());
     const auto upload = [](int bytes) {
-        return fmt::format("PUT /user HTTP/1.1\r\nContent-Length: {}\r\n\r\n{{", bytes);
+        return fmt::format("PUT /user HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{{", bytes);
     };
     const Client large(server.Port(), Neighbour(0).c_str()), older(server.Port(), Neighbour(1).c_str()),
         newer(server.Port(), Neighbour(2).c_str());
@@ -399,4 +411,63 @@ TEST(HttpListener, ManyLargeBodiesArrivingSlowlyCannotExhaustItsMemory) {
     EXPECT_FALSE(older.HungUpOn(500ms));
     EXPECT_FALSE(newer.HungUpOn(500ms));
     EXPECT_EQ(AskHttp(server.Port(), "GET /status").status, 200);
+}
+
+TEST(HttpListener, ClientsOfOneAddressThatAskOneAfterAnotherAreNeverTurnedAway) {
+    // A household's games on new connections, back to back: each finished reply frees its place at once.
+    constexpr int kClients = 12, kRequestsEach = 150;
+    const auto listener = ListenerAnswering({}, "{}");
+    std::atomic<int> unanswered = 0;
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < kClients; ++i)
+            clients.emplace_back([&] {
+                for (int request = 0; request < kRequestsEach; ++request)
+                    unanswered += AskHttp(listener->Port(), "GET /status").status != 200;
+            });
+    }
+    EXPECT_EQ(unanswered, 0);
+}
+
+TEST(HttpListener, AReplyArrivesWholeWhatEverTheClientSendsAfterItsRequest) {
+    const std::string body(145'000, 'x');
+    const auto listener = ListenerAnswering({}, body);
+    const struct {
+        const char* name;
+        std::string request;
+        std::string_view after;
+    } cases[] = {
+        {"a line break too many", HttpRequest("GET /news", ""), "\r\n"},
+        {"more than the server reads", HttpRequest("GET /news", ""), std::string_view(kPadding)},
+        {"HTTP/1.0 and a line break", "GET /news HTTP/1.0\r\n\r\n", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        // Its small buffer keeps most of the reply in the server's socket while the server is done with it.
+        const Client reader(listener->Port(), "127.0.0.1", 4096);
+        reader.Send(c.request);
+        for (auto waited = 0ms; !reader.HasBeenAnswered() && waited < kPatience; waited += 10ms)
+            std::this_thread::sleep_for(10ms);
+        reader.Send(c.after);
+        std::this_thread::sleep_for(200ms);
+        EXPECT_THAT(reader.ReadAll(), testing::EndsWith("\r\n\r\n" + body)) << c.name;
+    }
+}
+
+TEST(HttpListener, AConnectionCarriesRequestsOneAfterAnotherWithinItsBounds) {
+    const auto listener = ListenerAnswering({.requestsPerConnection = 3, .idleSeconds = 0.5}, "{}");
+    const std::string request = "GET /status HTTP/1.1\r\nHost: a\r\n\r\n";
+    const std::string reply = "\r\n\r\n{}";
+    const Client game(listener->Port());
+    for (int i = 0; i < 2; ++i) {
+        game.Send(request);
+        EXPECT_THAT(game.ReadSome(), testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith(reply)));
+    }
+    // The last that it carries says so, and the server hangs up after it.
+    game.Send(request);
+    EXPECT_THAT(game.ReadAll(), testing::AllOf(testing::HasSubstr("Connection: close\r\n"), testing::EndsWith(reply)));
+
+    const Client idle(listener->Port());
+    idle.Send(request);
+    EXPECT_THAT(idle.ReadSome(), testing::EndsWith(reply));
+    EXPECT_TRUE(idle.HungUpOn(kPatience));
 }

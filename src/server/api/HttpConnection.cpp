@@ -1,11 +1,17 @@
 #include "server/api/HttpConnection.h"
 
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace server {
 namespace {
@@ -68,8 +74,28 @@ HttpConnection::Io HttpConnection::Send(std::string_view bytes, size_t& sent) {
 }
 
 void HttpConnection::EndSending() {
+    if (std::exchange(m_ended, true)) return;
     if (m_tls) SSL_shutdown(m_tls.get());
     shutdown(m_socket, SHUT_WR);
+}
+
+size_t HttpConnection::Unsent() const {
+    // A connection that the client has reset keeps the count of what it never took, which no one will take now.
+    tcp_info state{};
+    socklen_t length = sizeof state;
+    if (getsockopt(m_socket, IPPROTO_TCP, TCP_INFO, &state, &length) != 0 || state.tcpi_state == TCP_CLOSE) return 0;
+    int bytes = 0;
+    return ioctl(m_socket, SIOCOUTQ, &bytes) == 0 ? static_cast<size_t>(std::max(bytes, 0)) : 0;
+}
+
+size_t HttpConnection::HandshakeBytes() const {
+    if (!m_tls || SSL_is_init_finished(m_tls.get())) return 0;
+    return BIO_number_read(SSL_get_rbio(m_tls.get()));
+}
+
+void HttpConnection::CutOnClose() {
+    const linger cut{.l_onoff = 1, .l_linger = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &cut, sizeof cut);
 }
 
 HttpConnection::Io HttpConnection::TlsWait(int result) const {

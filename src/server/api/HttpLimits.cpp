@@ -12,6 +12,7 @@ constexpr int kMostConnections = 1'000'000;
 constexpr double kLeastSeconds = 0.01;
 constexpr double kMostSeconds = 24 * 60 * 60;
 constexpr int kMostHeaderLines = 100'000;
+constexpr int kMostRequests = 1'000'000'000;
 /// The shortest head that the game sends is about 200 bytes.
 constexpr size_t kLeastHeaderBytes = 256;
 constexpr size_t kMostBytes = size_t{1} << 32;
@@ -25,6 +26,8 @@ HttpLimits HttpLimits::Load(const std::filesystem::path& contentFolder) {
     section.Read("connectionsPerAddress", limits.connectionsPerAddress, 1, kMostConnections);
     section.Read("requestSeconds", limits.requestSeconds, kLeastSeconds, kMostSeconds);
     section.Read("replySeconds", limits.replySeconds, kLeastSeconds, kMostSeconds);
+    section.Read("requestsPerConnection", limits.requestsPerConnection, 1, kMostRequests);
+    section.Read("idleSeconds", limits.idleSeconds, kLeastSeconds, kMostSeconds);
     section.Read("headerLines", limits.headerLines, 1, kMostHeaderLines);
     section.Read("headerBytes", limits.headerBytes, kLeastHeaderBytes, kMostBytes);
     section.Read("pathBytes", limits.pathBytes, 1, kMostBytes);

@@ -16,14 +16,22 @@ struct HttpLimits {
     int connectionsPerAddress = 64;
     /// From the connection to the last byte of its request, the TLS handshake included.
     double requestSeconds = 5;
-    /// To hand over the whole reply.
+    /// To hand over the whole reply, until the client has taken it from the socket.
     double replySeconds = 10;
+    /// A connection carries this many requests, one after another, and then closes. The game keeps one connection
+    /// open and sends every request on it.
+    int requestsPerConnection = 1000;
+    /// Between the requests of a connection. Longer than the game waits between its polls, so that it keeps its
+    /// connection through a quiet menu.
+    double idleSeconds = 30;
     int headerLines = 64;
     /// The request line and the headers together.
     size_t headerBytes = 16 * 1024;
     size_t pathBytes = 256;
     size_t bodyBytes = 512 * 1024;
-    /// All the requests that are still arriving, together. Beyond it the one that holds the most is dropped.
+    /// All that the connections hold together, apart from their sockets: requests arriving or with a worker, TLS
+    /// handshakes, and replies, those waiting in a socket for the client to take them included. Beyond it the one that
+    /// holds the most, of those not with a worker, is dropped.
     size_t bufferedBytes = 64 * 1024 * 1024;
 
     /// Reads the member "httpLimits" of Settings.json in the content folder; what it leaves out keeps the value above.

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "server/api/Backend.h"
@@ -30,20 +31,28 @@ using Io = HttpConnection::Io;
 /// The backend takes one request at a time; the workers overlap the rest of the work and keep a slow route from
 /// holding up the replies that are ready.
 constexpr int kWorkerThreads = 4;
-/// Per turn of the loop, so that one busy client cannot starve the others; accepting costs little, and the system's
-/// queue of new connections must not fill while a turn does its handshakes.
-constexpr int kAcceptsPerTurn = 256;
+/// A TLS handshake's first step costs the server a millisecond or so of arithmetic, and a stranger only a few hundred
+/// bytes that can be sent again and again, so handshakes run on threads of their own, beside the loop, which goes on
+/// serving the connections that have shaken hands. They take the addresses in turn.
+constexpr int kHandshakeThreads = 4;
+/// Handed to the handshake threads at once: enough that none waits for the loop, few enough that the turn of an
+/// address that has just come is near.
+constexpr int kHandshakesUnderWay = 2 * kHandshakeThreads;
+/// Per turn of the loop, so that a burst of new connections cannot hold up the requests of those already admitted,
+/// which would otherwise be taken for idle ones and make room for the burst.
+constexpr int kAcceptsPerTurn = 16;
 constexpr size_t kReceiveBytesPerTurn = 64 * 1024;
-/// After a refusal the client may still be sending; reading a little of it lets the refusal arrive rather than be
+/// After the last reply the client may still be sending; reading a little of it lets the reply arrive rather than be
 /// lost to a reset.
 constexpr size_t kDrainBytes = 64 * 1024;
-constexpr std::chrono::seconds kDrainTime{1};
+/// How often the loop looks whether clients have taken the replies that wait in their sockets. The system tells
+/// nobody when a socket's buffer has emptied.
+constexpr auto kParkedCheckInterval = std::chrono::milliseconds(5);
 /// Files beyond the connections: the database, the relay, the content folder.
 constexpr rlim_t kSpareFiles = 256;
 constexpr int kEventsPerTurn = 256;
-/// A TLS handshake's first step costs the server a millisecond or so of arithmetic, and a stranger only a few hundred
-/// bytes that can be sent again and again, so each turn does only a few, taking the addresses in turn.
-constexpr int kHandshakeStepsPerTurn = 2;
+/// What a TLS session holds while it shakes hands, beside the bytes of the handshake itself: its record buffers.
+constexpr size_t kHandshakeRecordBytes = 17 * 1024;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kBearer = "Bearer ";
 
@@ -64,9 +73,11 @@ std::string_view ReasonPhrase(int status) {
     return found == phrases.end() ? "Unknown" : found->second;
 }
 
-std::string Format(const HttpListener::Reply& reply) {
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                       reply.status, ReasonPhrase(reply.status), reply.contentType, reply.body.size(), reply.body);
+/// A connection stays open after its reply unless it `closes`.
+std::string Format(const HttpListener::Reply& reply, bool closes) {
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n{}", reply.status,
+                       ReasonPhrase(reply.status), reply.contentType, reply.body.size(),
+                       closes ? "Connection: close\r\n" : "", reply.body);
 }
 
 HttpListener::Reply Serve(Backend& backend, const protocol::ScrambleTable& table, const HttpRequest& request) {
@@ -108,7 +119,7 @@ std::pair<int, int> Listen(const ServerOptions& options) {
     setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(options.port)), *host, {}};
     socklen_t length = sizeof address;
-    // Every request is a new connection, so a burst of them needs a long queue.
+    // A burst of new connections needs a long queue.
     if (bind(listening, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
         listen(listening, SOMAXCONN) != 0 ||
         getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -141,6 +152,9 @@ public:
         Watch(m_listening, EPOLLIN, kListeningId);
         Watch(m_wake, EPOLLIN, kWakeId);
         for (int i = 0; i < kWorkerThreads; ++i) m_workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        if (m_tls)
+            for (int i = 0; i < kHandshakeThreads; ++i)
+                m_workers.emplace_back([this](std::stop_token stop) { ShakeHands(stop); });
         m_loop = std::jthread([this] { Run(); });
     }
 
@@ -148,6 +162,8 @@ public:
         m_stopping = true;
         Wake();
         m_loop.join();
+        // What is still queued is dropped with its connection, never started.
+        for (std::jthread& worker : m_workers) worker.request_stop();
         m_workers.clear();
         m_clients.clear();
         close(m_wake);
@@ -157,42 +173,70 @@ public:
 
 private:
     enum class Stage {
-        /// Until the request is whole.
+        /// Waits for the client, or for its address's turn at the handshake threads.
         Handshake,
+        /// On a handshake thread, which has the connection to itself.
+        Shaking,
+        /// Until the request is whole. Idle when nothing of it has come.
         Reading,
         /// With a worker; not watched, since the reply will come whatever the client does.
         Working,
+        /// The loop sends the rest of a reply, or the word to go on with a body.
         Writing,
-        /// After a refusal, until the client stops sending.
-        Draining,
+        /// The reply is all in the socket; the next request waits until the client has taken it.
+        Delivering,
+        /// After the last reply, until the client has taken it. What the client still sends is read and dropped, since
+        /// a socket closed with unread input is reset, and the reset throws away what the client has not yet taken.
+        Closing,
     };
 
     struct Client {
         Client(uint64_t id, uint32_t address, int socket, TlsContext::Session tls, const HttpLimits& limits)
-            : id(id), address(address), connection(socket, std::move(tls)), reader(limits) {}
+            : id(id), address(address), connection(socket, std::move(tls)), reader(std::in_place, limits) {}
 
         const uint64_t id;
         const uint32_t address;
         HttpConnection connection;
-        RequestReader reader;
+        std::optional<RequestReader> reader;
         Stage stage = Stage::Handshake;
         uint32_t watched = 0;
         Time deadline;
         std::string reply;
         size_t sent = 0;
-        bool drainAfterReply = false;
+        /// After the reply, or a refusal: the connection ends.
+        bool closes = false;
+        /// What is being written is the word to go on, and the request goes on arriving after it.
+        bool continuing = false;
         /// Its handshake goes on only when its address's turn comes.
         bool handshakeTurn = false;
+        int requests = 0;
         size_t drained = 0;
-        /// What its request holds so far, as counted in the listener's total.
+        /// All it holds, as counted in the listener's total.
         size_t buffered = 0;
     };
 
-    /// The connections that may be closed to make room, each kind by age. Those whose request is still arriving go
-    /// first: a reply on its way has cost the server its work, and is most likely an honest game's.
+    /// What a connection may be closed for, to make room, in the order in which they go: those that have not yet had a
+    /// reply, then those kept open between requests, which have, then those whose next request is arriving. A reply on
+    /// its way goes last: it has cost the server its work, and is most likely an honest game's.
+    enum class Kind { None, Fresh, Idle, Arriving, Replying };
+
+    /// The connections that may be closed to make room, each kind by age.
     struct Evictable {
+        std::set<uint64_t> fresh;
+        std::set<uint64_t> idle;
         std::set<uint64_t> arriving;
         std::set<uint64_t> replying;
+
+        std::set<uint64_t>* Of(Kind kind) {
+            switch (kind) {
+                case Kind::Fresh: return &fresh;
+                case Kind::Idle: return &idle;
+                case Kind::Arriving: return &arriving;
+                case Kind::Replying: return &replying;
+                case Kind::None: return nullptr;
+            }
+            return nullptr;
+        }
     };
 
     /// The clients from one address, by age.
@@ -209,6 +253,7 @@ private:
         uint64_t id;
         HttpConnection* connection;
         HttpRequest request;
+        bool closes;
     };
 
     struct Finished {
@@ -218,34 +263,44 @@ private:
         size_t sent = 0;
     };
 
+    struct Handshake {
+        uint64_t id;
+        HttpConnection* connection;
+        Io io = Io::Done;
+    };
+
     static constexpr uint64_t kListeningId = 0;
     static constexpr uint64_t kWakeId = 1;
 
     void Run() {
         epoll_event events[kEventsPerTurn];
         while (!m_stopping) {
-            const int count = epoll_wait(m_epoll, events, kEventsPerTurn,
-                                         m_again.empty() && m_shaking.empty() ? MillisecondsToNextDeadline() : 0);
+            const int count = epoll_wait(m_epoll, events, kEventsPerTurn, MillisecondsToWait());
             std::vector<uint64_t> again;
             again.swap(m_again);
+            // Before the finished work is taken, so that work finished meanwhile wakes the next turn.
+            ClearWake();
+            TakeReplies();
+            TakeHandshakes();
             for (int i = 0; i < count; ++i) {
                 const uint64_t id = events[i].data.u64;
                 if (id == kListeningId)
                     AcceptSome();
-                else if (id == kWakeId)
-                    TakeReplies();
                 else if (const auto found = m_clients.find(id); found != m_clients.end())
-                    Advance(*found->second);
+                    Wakes(*found->second, events[i].events);
             }
             for (const uint64_t id : again)
                 if (const auto found = m_clients.find(id); found != m_clients.end()) Advance(*found->second);
-            ShakeHandsInTurn();
+            HandOutHandshakes();
+            CheckParked();
             CloseOverdue();
             DropLargestWhileOverBudget();
         }
     }
 
     void AcceptSome() {
+        // A finished reply's place is free before anyone is turned away for the lack of one.
+        TakeReplies();
         for (int i = 0; i < kAcceptsPerTurn; ++i) {
             sockaddr_in from{};
             socklen_t length = sizeof from;
@@ -274,10 +329,13 @@ private:
     }
 
     bool EvictOldest(const Evictable& candidates) {
-        const std::set<uint64_t>& first = candidates.arriving.empty() ? candidates.replying : candidates.arriving;
-        if (first.empty()) return false;
-        Close(*m_clients.at(*first.begin()));
-        return true;
+        for (const std::set<uint64_t>* kind :
+             {&candidates.fresh, &candidates.idle, &candidates.arriving, &candidates.replying})
+            if (!kind->empty()) {
+                Cut(*m_clients.at(*kind->begin()));
+                return true;
+            }
+        return false;
     }
 
     void Admit(int socket, uint32_t address) {
@@ -291,8 +349,17 @@ private:
             *m_clients.emplace(id, std::make_unique<Client>(id, address, socket, std::move(session), m_limits))
                  .first->second;
         ++m_addresses[address].open;
-        SetEvictable(client, true);
         SetDeadline(client, SteadyClock::now() + Seconds(m_limits.requestSeconds));
+        Classify(client);
+        // A handshake cannot begin before the client's first words, so it waits for them before it asks for a turn.
+        if (m_tls) return Await(client, Io::WantRead);
+        Advance(client);
+    }
+
+    /// A handshake that its client has given up on would otherwise wait for a turn at the handshake threads to find
+    /// out; a flood that hangs up as soon as it is answered leaves many.
+    void Wakes(Client& client, uint32_t events) {
+        if (client.stage == Stage::Handshake && (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR))) return Close(client);
         Advance(client);
     }
 
@@ -302,64 +369,85 @@ private:
             switch (client.stage) {
                 case Stage::Handshake: {
                     if (m_tls && !std::exchange(client.handshakeTurn, false)) return AwaitHandshakeTurn(client);
-                    const Io io = client.connection.Handshake();
-                    if (io != Io::Done) return Await(client, io);
+                    if (m_tls) return StartShaking(client);
                     client.stage = Stage::Reading;
                     break;
                 }
+                case Stage::Shaking: return;
                 case Stage::Reading: {
-                    std::string bytes;
-                    const Io io = client.connection.Receive(bytes, kReceiveBytesPerTurn);
-                    const auto progress = client.reader.Add(bytes);
-                    SetBuffered(client, client.reader.BufferedBytes());
-                    if (client.reader.TakeContinueWish()) {
-                        size_t sent = 0;
-                        client.connection.Send(kContinue, sent);
-                    }
-                    if (progress == RequestReader::Progress::Complete) return StartWork(client);
-                    if (progress == RequestReader::Progress::Refused) {
-                        StartReply(client, Format({client.reader.RefusalStatus(), "", "text/plain"}));
-                        client.drainAfterReply = true;
-                        break;
-                    }
-                    if (io == Io::Done) {
-                        m_again.push_back(client.id);
-                        return Await(client, Io::WantRead);
-                    }
-                    return Await(client, io);
+                    if (!ReadSome(client)) return;
+                    break;
                 }
                 case Stage::Working: return;
                 case Stage::Writing: {
                     const Io io = client.connection.Send(client.reply, client.sent);
                     if (io != Io::Done) return Await(client, io);
-                    if (!client.drainAfterReply) return Close(client);
-                    client.connection.EndSending();
-                    client.stage = Stage::Draining;
-                    SetEvictable(client, true);
-                    SetDeadline(client, SteadyClock::now() + kDrainTime);
-                    break;
+                    std::string().swap(client.reply);
+                    client.sent = 0;
+                    if (std::exchange(client.continuing, false)) {
+                        client.stage = Stage::Reading;
+                        Classify(client);
+                        break;
+                    }
+                    return Park(client);
                 }
-                case Stage::Draining: {
-                    std::string bytes;
-                    const Io io = client.connection.Receive(bytes, kDrainBytes - client.drained);
-                    client.drained += bytes.size();
-                    if (io == Io::Done || io == Io::Closed) return Close(client);
-                    return Await(client, io);
+                case Stage::Delivering: {
+                    // The next request brings word that the reply has been taken; until then the checks will tell.
+                    if (client.connection.Unsent() > 0) return Unwatch(client);
+                    return CheckTaken(client);
                 }
+                case Stage::Closing: return Drain(client);
             }
         }
     }
 
+    /// Reads what the request still wants, and says whether the client has moved to another stage.
+    bool ReadSome(Client& client) {
+        RequestReader& reader = *client.reader;
+        const bool wasEmpty = reader.IsEmpty();
+        std::string bytes;
+        const Io io = client.connection.Receive(bytes, std::min(kReceiveBytesPerTurn, reader.WantedBytes()));
+        const auto progress = reader.Add(bytes);
+        SetBuffered(client, reader.BufferedBytes());
+        if (client.requests > 0 && wasEmpty && !reader.IsEmpty()) {
+            // The next request of a connection kept open has begun; it has the time of any to arrive.
+            SetDeadline(client, SteadyClock::now() + Seconds(m_limits.requestSeconds));
+            Classify(client);
+        }
+        if (progress == RequestReader::Progress::Complete) {
+            StartWork(client);
+            return false;
+        }
+        if (progress == RequestReader::Progress::Refused) {
+            client.closes = true;
+            StartReply(client, Format({reader.RefusalStatus(), "", "text/plain"}, true));
+            return true;
+        }
+        if (reader.TakeContinueWish()) {
+            client.continuing = true;
+            StartReply(client, std::string(kContinue));
+            return true;
+        }
+        if (io == Io::Done) {
+            m_again.push_back(client.id);
+            Await(client, Io::WantRead);
+            return false;
+        }
+        Await(client, io);
+        return false;
+    }
+
     void AwaitHandshakeTurn(Client& client) {
         Unwatch(client);
+        SetBuffered(client, client.connection.HandshakeBytes() + kHandshakeRecordBytes);
         m_addresses.at(client.address).handshakes.insert(client.id);
         m_shaking.insert(client.address);
     }
 
-    /// One step for each address in turn, so that a flood of handshakes from one address holds up the others' by at
-    /// most a step each.
-    void ShakeHandsInTurn() {
-        for (int step = 0; step < kHandshakeStepsPerTurn && !m_shaking.empty(); ++step) {
+    /// Keeps the handshake threads busy, one address after another, so that a flood of handshakes from one address
+    /// holds up the others' by at most a step each.
+    void HandOutHandshakes() {
+        while (m_handshakesUnderWay < kHandshakesUnderWay && !m_shaking.empty()) {
             auto next = m_shaking.upper_bound(m_lastShaken);
             if (next == m_shaking.end()) next = m_shaking.begin();
             m_lastShaken = *next;
@@ -372,10 +460,66 @@ private:
         }
     }
 
+    void StartShaking(Client& client) {
+        Unwatch(client);
+        client.stage = Stage::Shaking;
+        Classify(client);
+        m_deadlines.erase({client.deadline, client.id});
+        ++m_handshakesUnderWay;
+        {
+            const std::lock_guard lock(m_handshakesMutex);
+            m_handshakeJobs.push_back({client.id, &client.connection});
+        }
+        m_handshakesReady.notify_one();
+    }
+
+    void ShakeHands(std::stop_token stop) {
+        for (;;) {
+            Handshake handshake;
+            {
+                std::unique_lock lock(m_handshakesMutex);
+                if (!m_handshakesReady.wait(lock, stop, [this] { return !m_handshakeJobs.empty(); }) ||
+                    stop.stop_requested())
+                    return;
+                handshake = m_handshakeJobs.front();
+                m_handshakeJobs.pop_front();
+            }
+            handshake.io = handshake.connection->Handshake();
+            {
+                const std::lock_guard lock(m_repliesMutex);
+                m_handshakesDone.push_back(handshake);
+            }
+            Wake();
+        }
+    }
+
+    void TakeHandshakes() {
+        std::vector<Handshake> done;
+        {
+            const std::lock_guard lock(m_repliesMutex);
+            done.swap(m_handshakesDone);
+        }
+        for (const Handshake& handshake : done) {
+            --m_handshakesUnderWay;
+            Client& client = *m_clients.at(handshake.id);
+            client.stage = Stage::Handshake;
+            m_deadlines.emplace(client.deadline, client.id);
+            Classify(client);
+            if (handshake.io == Io::Done) {
+                client.stage = Stage::Reading;
+                Classify(client);
+                Advance(client);
+            } else {
+                SetBuffered(client, client.connection.HandshakeBytes() + kHandshakeRecordBytes);
+                Await(client, handshake.io);
+            }
+        }
+    }
+
     /// Watches for what the connection waits for; a hang-up ends the connection.
     void Await(Client& client, Io io) {
         if (io == Io::Closed || io == Io::Done) return Close(client);
-        const uint32_t wanted = io == Io::WantRead ? EPOLLIN : EPOLLOUT;
+        const uint32_t wanted = io == Io::WantRead ? EPOLLIN | EPOLLRDHUP : EPOLLOUT;
         if (client.watched == wanted) return;
         epoll_event event{.events = wanted, .data = {.u64 = client.id}};
         epoll_ctl(m_epoll, client.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, client.connection.Socket(), &event);
@@ -383,31 +527,32 @@ private:
     }
 
     void StartWork(Client& client) {
-        SetBuffered(client, 0);
+        // The request stays in the total while the worker has it, but cannot be dropped from under it.
         Unwatch(client);
-        SetEvictable(client, false);
         m_deadlines.erase({client.deadline, client.id});
         client.stage = Stage::Working;
-        HttpRequest request = client.reader.Take();
+        Classify(client);
+        HttpRequest request = client.reader->Take();
         request.address = fmt::format("{}.{}.{}.{}", client.address >> 24, client.address >> 16 & 0xff,
                                       client.address >> 8 & 0xff, client.address & 0xff);
+        client.closes = request.closes || ++client.requests >= m_limits.requestsPerConnection;
         {
             const std::lock_guard lock(m_jobsMutex);
-            m_jobs.push_back({client.id, &client.connection, std::move(request)});
+            m_jobs.push_back({client.id, &client.connection, std::move(request), client.closes});
         }
         m_jobsReady.notify_one();
     }
 
     void StartReply(Client& client, std::string reply) {
         client.reply = std::move(reply);
+        client.sent = 0;
         client.stage = Stage::Writing;
-        SetEvictable(client, true);
-        SetDeadline(client, SteadyClock::now() + Seconds(m_limits.replySeconds));
+        Classify(client);
+        SetBuffered(client, client.reply.capacity() + client.reader->BufferedBytes());
+        if (!client.continuing) SetDeadline(client, SteadyClock::now() + Seconds(m_limits.replySeconds));
     }
 
     void TakeReplies() {
-        uint64_t count = 0;
-        if (read(m_wake, &count, sizeof count) < 0) return;
         std::vector<Finished> finished;
         {
             const std::lock_guard lock(m_repliesMutex);
@@ -416,7 +561,8 @@ private:
         for (Finished& job : finished) {
             Client& client = *m_clients.at(job.id);
             if (job.reply.empty()) {
-                Close(client);
+                SetDeadline(client, SteadyClock::now() + Seconds(m_limits.replySeconds));
+                Park(client);
                 continue;
             }
             StartReply(client, std::move(job.reply));
@@ -430,21 +576,21 @@ private:
             Job job;
             {
                 std::unique_lock lock(m_jobsMutex);
-                if (!m_jobsReady.wait(lock, stop, [this] { return !m_jobs.empty(); })) return;
+                if (!m_jobsReady.wait(lock, stop, [this] { return !m_jobs.empty(); }) || stop.stop_requested()) return;
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
             std::string reply;
             try {
-                reply = Format(m_handler(job.request));
+                reply = Format(m_handler(job.request), job.closes);
             } catch (const std::exception& error) {
                 fmt::print(stderr, "A request failed: {}\n", error.what());
-                reply = Format({500, "", "text/plain"});
+                reply = Format({500, "", "text/plain"}, job.closes);
             }
             // A reply mostly fits the socket's buffer, so it goes at once rather than wait for the loop's next turn.
             size_t sent = 0;
             if (job.connection->Send(reply, sent) == Io::Done) {
-                job.connection->EndSending();
+                if (job.closes) job.connection->EndSending();
                 reply.clear();
             }
             {
@@ -455,10 +601,70 @@ private:
         }
     }
 
+    /// The reply is all in the socket: it counts until the client has taken it.
+    void Park(Client& client) {
+        Unwatch(client);
+        client.stage = client.closes ? Stage::Closing : Stage::Delivering;
+        Classify(client);
+        if (client.closes) client.connection.EndSending();
+        Await(client, Io::WantRead);
+        m_parked.insert(client.id);
+        CheckTaken(client);
+    }
+
+    void CheckParked() {
+        if (m_parked.empty() || SteadyClock::now() < m_nextParkedCheck) return;
+        m_nextParkedCheck = SteadyClock::now() + kParkedCheckInterval;
+        for (auto next = m_parked.begin(); next != m_parked.end();) CheckTaken(*m_clients.at(*next++));
+    }
+
+    /// Moves on once the client has taken its reply. It may close the client.
+    void CheckTaken(Client& client) {
+        const size_t unsent = client.connection.Unsent();
+        SetBuffered(client, unsent + client.reader->BufferedBytes());
+        if (unsent > 0) return;
+        m_parked.erase(client.id);
+        if (client.stage == Stage::Closing) return Drain(client);
+        Unwatch(client);
+        StartReading(client);
+    }
+
+    /// The next request of a connection kept open.
+    void StartReading(Client& client) {
+        std::string early = client.reader->TakeExcess();
+        client.reader.emplace(m_limits);
+        client.stage = Stage::Reading;
+        SetDeadline(client, SteadyClock::now() + Seconds(m_limits.idleSeconds));
+        Classify(client);
+        if (!early.empty() && client.reader->Add(early) == RequestReader::Progress::Reading)
+            SetDeadline(client, SteadyClock::now() + Seconds(m_limits.requestSeconds));
+        Advance(client);
+    }
+
+    /// Reads and drops what the client still sends, up to a bound, and closes once the client has taken the reply.
+    /// Unread input would then make the close a reset, which no longer costs the client anything of the reply: what
+    /// it has taken but not yet read stays its own.
+    void Drain(Client& client) {
+        std::string bytes;
+        const Io io = client.connection.Receive(bytes, kDrainBytes - std::min(client.drained, kDrainBytes));
+        client.drained += bytes.size();
+        // The end of its input stays readable, and beyond the bound the rest may wait in the socket.
+        if (io == Io::Closed || client.drained >= kDrainBytes) Unwatch(client);
+        if (client.connection.Unsent() > 0) return;
+        Close(client);
+    }
+
+    /// Closes with a reset, which frees what the socket holds for the client at once.
+    void Cut(Client& client) {
+        if (client.stage != Stage::Reading || !client.reader->IsEmpty()) client.connection.CutOnClose();
+        Close(client);
+    }
+
     void Close(Client& client) {
         SetBuffered(client, 0);
         Unwatch(client);
-        SetEvictable(client, false);
+        SetKind(client, Kind::None);
+        m_parked.erase(client.id);
         m_deadlines.erase({client.deadline, client.id});
         const auto address = m_addresses.find(client.address);
         if (address->second.handshakes.erase(client.id) && address->second.handshakes.empty())
@@ -472,31 +678,42 @@ private:
         }
     }
 
+    /// A reply that the client has not taken in time is cut; anything else simply closes.
     void CloseOverdue() {
         const Time now = SteadyClock::now();
-        while (!m_deadlines.empty() && m_deadlines.begin()->first <= now)
-            Close(*m_clients.at(m_deadlines.begin()->second));
+        while (!m_deadlines.empty() && m_deadlines.begin()->first <= now) {
+            Client& client = *m_clients.at(m_deadlines.begin()->second);
+            if (client.connection.Unsent() > 0) client.connection.CutOnClose();
+            Close(client);
+        }
     }
 
-    int MillisecondsToNextDeadline() const {
-        if (m_deadlines.empty()) return -1;
-        const auto wait = m_deadlines.begin()->first - SteadyClock::now();
+    int MillisecondsToWait() const {
+        if (!m_again.empty()) return 0;
+        auto wait = SteadyClock::duration::max();
+        if (!m_deadlines.empty()) wait = m_deadlines.begin()->first - SteadyClock::now();
+        if (!m_parked.empty()) wait = std::min<SteadyClock::duration>(wait, m_nextParkedCheck - SteadyClock::now());
+        if (wait == SteadyClock::duration::max()) return -1;
         return static_cast<int>(std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
     }
 
+    /// Only those the loop owns may be dropped; the others count all the same.
+    static bool IsDroppable(const Client& client) {
+        return client.stage != Stage::Working && client.stage != Stage::Shaking;
+    }
+
     void SetBuffered(Client& client, size_t bytes) {
-        if (client.buffered == bytes) return;
         m_byBuffered.erase({client.buffered, client.id});
         m_buffered = m_buffered - client.buffered + bytes;
         client.buffered = bytes;
-        if (bytes > 0) m_byBuffered.emplace(bytes, client.id);
+        if (bytes > 0 && IsDroppable(client)) m_byBuffered.emplace(bytes, client.id);
     }
 
-    /// Many clients that each send a large body slowly would otherwise add up to more memory than the machine has.
-    /// The largest costs the most, and the game's own requests are small.
+    /// Many clients that each send a large body slowly, or read a large reply slowly, would otherwise add up to more
+    /// memory than the machine has. The largest costs the most, and the game's own requests are small.
     void DropLargestWhileOverBudget() {
         while (m_buffered > m_limits.bufferedBytes && !m_byBuffered.empty())
-            Close(*m_clients.at(m_byBuffered.begin()->second));
+            Cut(*m_clients.at(m_byBuffered.begin()->second));
     }
 
     void SetDeadline(Client& client, Time deadline) {
@@ -505,13 +722,35 @@ private:
         m_deadlines.emplace(deadline, client.id);
     }
 
-    /// Its kind follows from its stage.
-    void SetEvictable(const Client& client, bool evictable) {
-        const bool replying = client.stage == Stage::Writing;
+    /// Files the client under what it may be closed for, which follows from its stage, and keeps the budget's view of
+    /// whether it can be dropped.
+    void Classify(Client& client) {
+        SetKind(client, KindOf(client));
+        SetBuffered(client, client.buffered);
+    }
+
+    static Kind KindOf(const Client& client) {
+        switch (client.stage) {
+            case Stage::Handshake: return Kind::Fresh;
+            case Stage::Reading:
+                if (client.requests == 0) return Kind::Fresh;
+                return client.reader->IsEmpty() ? Kind::Idle : Kind::Arriving;
+            case Stage::Writing:
+                if (!client.continuing) return Kind::Replying;
+                return client.requests == 0 ? Kind::Fresh : Kind::Arriving;
+            case Stage::Delivering:
+            case Stage::Closing: return Kind::Replying;
+            case Stage::Shaking:
+            case Stage::Working: return Kind::None;
+        }
+        return Kind::None;
+    }
+
+    void SetKind(const Client& client, Kind kind) {
         for (Evictable* among : {&m_evictable, &m_addresses.at(client.address).evictable}) {
-            among->arriving.erase(client.id);
-            among->replying.erase(client.id);
-            if (evictable) (replying ? among->replying : among->arriving).insert(client.id);
+            for (std::set<uint64_t>* set : {&among->fresh, &among->idle, &among->arriving, &among->replying})
+                set->erase(client.id);
+            if (std::set<uint64_t>* set = among->Of(kind)) set->insert(client.id);
         }
     }
 
@@ -536,6 +775,11 @@ private:
         if (write(m_wake, &one, sizeof one) < 0) fmt::print(stderr, "Cannot wake the HTTP listener\n");
     }
 
+    void ClearWake() {
+        uint64_t count = 0;
+        if (read(m_wake, &count, sizeof count) < 0) return;
+    }
+
     static SteadyClock::duration Seconds(double seconds) {
         return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
     }
@@ -557,10 +801,14 @@ private:
     /// The addresses with handshakes that can go on, and the one whose turn came last.
     std::set<uint32_t> m_shaking;
     uint32_t m_lastShaken = 0;
+    int m_handshakesUnderWay = 0;
     std::unordered_map<uint32_t, Address> m_addresses;
     Evictable m_evictable;
     std::set<std::pair<Time, uint64_t>> m_deadlines;
-    /// The requests being gathered, those that hold the most first, and of those the oldest.
+    /// Those whose reply waits in the socket for the client to take it.
+    std::set<uint64_t> m_parked;
+    Time m_nextParkedCheck;
+    /// The clients that may be dropped for memory, those that hold the most first, and of those the oldest.
     struct CostliestFirst {
         bool operator()(const std::pair<size_t, uint64_t>& a, const std::pair<size_t, uint64_t>& b) const {
             return a.first != b.first ? a.first > b.first : a.second < b.second;
@@ -573,8 +821,13 @@ private:
     std::mutex m_jobsMutex;
     std::condition_variable_any m_jobsReady;
     std::deque<Job> m_jobs;
+    std::mutex m_handshakesMutex;
+    std::condition_variable_any m_handshakesReady;
+    std::deque<Handshake> m_handshakeJobs;
+    /// Guards both kinds of finished work.
     std::mutex m_repliesMutex;
     std::vector<Finished> m_replies;
+    std::vector<Handshake> m_handshakesDone;
 
     std::vector<std::jthread> m_workers;
     std::jthread m_loop;

@@ -16,9 +16,10 @@ class TlsContext;
 /// The backend's TCP port: HTTP or HTTPS, the limits on what a client may send, and the scrambled text form.
 ///
 /// One thread owns every connection and only ever does what it can without waiting: it gathers each request whole,
-/// then hands it to a few workers, and sends their reply. So a client that connects and says nothing, or sends a byte
-/// a second, costs a socket and a small buffer until its time runs out, and never keeps a worker from anyone else.
-/// Each connection carries one request.
+/// then hands it to a few workers, and sends their reply; TLS handshakes, whose arithmetic costs, run on threads of
+/// their own. So a client that connects and says nothing, or sends a byte a second, costs a socket and a small buffer
+/// until its time runs out, and never keeps a worker from anyone else. A connection carries one request after another
+/// (HTTP/1.1 keeps it open), each once the client has taken the reply before it.
 class HttpListener {
 public:
     struct Reply {

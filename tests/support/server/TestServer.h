@@ -87,10 +87,13 @@ struct HttpReply {
     std::string body;
 };
 
-/// `route` is verb and path, as in "GET /status"; each of the `headers` ends its own line.
+/// `route` is verb and path, as in "GET /status"; each of the `headers` ends its own line. The server closes the
+/// connection after its reply.
 inline std::string HttpRequest(std::string_view route, std::string_view body, std::string_view headers = "") {
-    return fmt::format("{} HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n{}Content-Length: {}\r\n\r\n{}",
-                       route, headers, body.size(), body);
+    return fmt::format(
+        "{} HTTP/1.1\r\nHost: test\r\nConnection: close\r\nContent-Type: application/json\r\n{}Content-Length: {}"
+        "\r\n\r\n{}",
+        route, headers, body.size(), body);
 }
 
 inline HttpReply AskHttp(int port, std::string_view route, std::string_view body = "", std::string_view headers = "",
