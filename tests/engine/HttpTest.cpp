@@ -21,6 +21,11 @@ protected:
             response.set_content(request.body, "text/plain");
         });
         m_server.Get("/silent", [this](const auto&, auto&) { m_testOver.get_future().wait(); });
+        m_server.Get("/port", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::to_string(request.remote_port), "text/plain");
+        });
+        // The game keeps its connection open, and the server waits for it to close before it stops.
+        m_server.set_keep_alive_timeout(1);
         url = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
         m_thread = std::jthread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::yield();
@@ -53,6 +58,12 @@ TEST_F(HttpTest, CarriesHeadersAndABodyOnDelete) {
     EXPECT_EQ(reply.message, "Too Many Requests");
     EXPECT_EQ(reply.body, R"({"hash":1})");
     EXPECT_THAT(reply.headers, testing::Contains(testing::Pair("X-Seen", "abc")));
+}
+
+TEST_F(HttpTest, SendsOneRequestAfterAnotherOnOneConnection) {
+    const std::string first = Fetch({.url = url + "/port"}).body;
+    EXPECT_FALSE(first.empty());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Fetch({.url = url + "/port"}).body, first);
 }
 
 TEST_F(HttpTest, SilenceAndRefusedAddressesEndWithoutAStatus) {

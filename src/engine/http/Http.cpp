@@ -20,6 +20,12 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 std::filesystem::path caFile;
 
+/// Shorter than the game's server keeps a quiet connection open, so that the game never sends on one that the server
+/// is closing.
+constexpr long kConnectionAgeSeconds = 20;
+/// The game's requests go one after another on one connection to its server, which then costs a handshake once.
+constexpr long kConnectionsPerHost = 1;
+
 struct Address {
     std::string scheme, host;
 
@@ -94,10 +100,9 @@ struct Transfer {
         headerLines.reset(curl_slist_append(headerLines.release(), line.c_str()));
     }
 
-    void Prepare() {
+    void Prepare(CURLSH* shared) {
         easy.reset(curl_easy_init());
         for (const auto& [name, value] : request.headers) AddHeaderLine(name + ": " + value);
-        AddHeaderLine("Connection: close");
         AddHeaderLine("Expect:");
 
         const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
@@ -106,7 +111,8 @@ struct Transfer {
         set(CURLOPT_HTTPHEADER, headerLines.get());
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         set(CURLOPT_NOSIGNAL, 1L);
-        set(CURLOPT_FORBID_REUSE, 1L);
+        set(CURLOPT_MAXAGE_CONN, kConnectionAgeSeconds);
+        set(CURLOPT_SHARE, shared);
         set(CURLOPT_PATH_AS_IS, 1L);
         set(CURLOPT_WRITEFUNCTION, &OnBody);
         set(CURLOPT_WRITEDATA, this);
@@ -126,8 +132,8 @@ public:
     void Start(HttpRequest request, std::function<void(const HttpResponse&)> onComplete) {
         Transfer& transfer = m_transfers.emplace_back(Transfer{std::move(request), std::move(onComplete)});
         if (!Http::IsAllowed(transfer.request.url)) return transfer.Fail("Only https leaves this machine");
-        if (!m_multi) m_multi.reset(curl_multi_init());
-        transfer.Prepare();
+        if (!m_multi) Open();
+        transfer.Prepare(m_shared.get());
         curl_multi_add_handle(m_multi.get(), transfer.easy.get());
     }
 
@@ -158,7 +164,16 @@ public:
     }
 
 private:
+    void Open() {
+        m_multi.reset(curl_multi_init());
+        curl_multi_setopt(m_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+        // A connection that had to be made again resumes its TLS session rather than shake hands in full.
+        m_shared.reset(curl_share_init());
+        curl_share_setopt(m_shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+
     Owned<CURLM, &curl_multi_cleanup> m_multi;
+    Owned<CURLSH, &curl_share_cleanup> m_shared;
     std::list<Transfer> m_transfers;
 };
 
