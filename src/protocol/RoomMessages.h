@@ -12,8 +12,10 @@
 namespace protocol::room {
 
 /// Raise it with every change to this file.
-constexpr int32_t kProtocolVersion = 1;
+constexpr int32_t kProtocolVersion = 2;
 constexpr size_t kMaxPacketBytes = 16 * 1024;
+/// The most that one entry of a room's properties may hold, its key and packed value together.
+constexpr size_t kMaxPropertyEntryBytes = 512;
 /// Actor n names the objects that it creates from n * 1000 + 1 on, so nobody has to ask for an id.
 /// Lower ids are for fixed views, which every client has without being told.
 constexpr int32_t kViewIdsPerActor = 1000;
@@ -102,6 +104,13 @@ struct PlayerEntered {
     void Fields(auto& f) { f(player); }
 };
 
+/// A request that the relay did not carry out, told to its sender alone. Nothing of it has changed the room.
+struct Refused {
+    std::string reason;
+
+    void Fields(auto& f) { f(reason); }
+};
+
 struct PlayerLeft {
     int32_t actor = 0;
     /// Who is master from now on.
@@ -168,8 +177,9 @@ struct Call : ViewMessage {
 /// The one message that may be lost: the next one replaces it anyway.
 struct Stream : ViewMessage {};
 
-using Message = std::variant<Hello, EnterRoom, CloseConnection, Welcome, Entered, EnterFailed, PlayerEntered,
-                             PlayerLeft, ClockProbe, SetAccess, SetProperties, SetMaster, Spawn, Despawn, Call, Stream>;
+using Message =
+    std::variant<Hello, EnterRoom, CloseConnection, Welcome, Entered, EnterFailed, PlayerEntered, PlayerLeft,
+                 ClockProbe, SetAccess, SetProperties, SetMaster, Spawn, Despawn, Call, Stream, Refused>;
 
 std::string Encode(const Message& message);
 

@@ -17,9 +17,13 @@ struct _ENetPeer;
 
 namespace protocol::room {
 
+/// What a socket's host has allocated on behalf of one peer.
+struct PeerHolding;
+
 /// What a listening socket puts up with. A handshake costs a stranger one datagram and holds a place for seconds,
-/// so each address may have only a few under way; and what waits to be sent to a peer is bounded, so that one who
-/// reads slowly cannot make the socket grow.
+/// so each address may have only a few under way; what waits to be sent to a peer is bounded, so that one who reads
+/// slowly cannot make the socket grow; and so is what the socket holds of what a peer sends, so that one who sends
+/// pieces of packets and never finishes them cannot either.
 struct SocketLimits {
     /// Handshakes under way from one address (host and port); further ones are ignored until those end.
     int handshakesPerAddress = std::numeric_limits<int>::max();
@@ -32,6 +36,17 @@ struct SocketLimits {
     size_t streamQueueBytes = std::numeric_limits<size_t>::max();
     /// With this much waiting for a peer, it is hung up on, and Closed follows.
     size_t queueBytes = std::numeric_limits<size_t>::max();
+    /// The longest packet that a peer may send. A datagram with a piece of a longer one, or with a piece that is not
+    /// cut as a link cuts its packets, is dropped unread and its sender hung up on, since no honest peer sends it.
+    size_t largestPacketBytes = std::numeric_limits<size_t>::max();
+    /// What the socket may hold of what one peer has sent and is not yet delivered (pieces of unfinished packets,
+    /// packets that came out of order, acknowledgements owed), counted in bytes allocated. A peer whose next datagram
+    /// could take it past its share is hung up on. The share is this, or `heldBytes` divided among the peers when
+    /// that is less.
+    size_t heldBytesPerPeer = std::numeric_limits<size_t>::max();
+    size_t heldBytes = std::numeric_limits<size_t>::max();
+    /// A link that has acknowledged nothing for this long is given up, and Closed follows.
+    std::chrono::milliseconds silenceTime = std::chrono::seconds(15);
 };
 
 /// One UDP socket that carries room messages, at either end: ordered, and reliable for all but streams.
@@ -74,6 +89,11 @@ public:
 
     /// What has been sent to the peer and is not yet delivered, with the cost of keeping it.
     size_t QueuedBytes(Peer peer) const;
+    /// What the socket holds of what the peer has sent, and of what all have sent, in bytes allocated.
+    size_t HeldBytes(Peer peer) const;
+    size_t HeldBytes() const { return m_heldBytes; }
+    /// How long since the peer last acknowledged anything. A live peer does so at least twice a second.
+    std::chrono::milliseconds Silence(Peer peer) const;
     /// How long the link waits for an acknowledgement before it sends a message to the peer again.
     std::chrono::milliseconds ResendWait(Peer peer) const;
     /// The peer's host and port, as one number.
@@ -95,6 +115,10 @@ private:
     /// Looks at each datagram before the host does, on the thread that polls.
     static int Screen(_ENetHost* host, _ENetEvent* event);
     bool RefusesHandshake() const;
+    /// Whether the datagram could take what the socket holds for its sender past that sender's share.
+    bool RefusesDatagram(size_t peerIndex);
+    void AbortOverdrawn();
+    void ShareHoldings();
     void AbandonSlowHandshakes();
     void KeepRoundTrips();
     void RestoreRoundTrips();
@@ -114,6 +138,14 @@ private:
     bool m_screensHandshakes = false;
     /// The peers, by index, whose datagrams the host has taken in since the last poll.
     std::vector<size_t> m_heardFrom;
+    /// By peer, in the order of the host's peers; the last is for datagrams that name no peer yet.
+    std::unique_ptr<PeerHolding[]> m_holdings;
+    size_t m_heldBytes = 0;
+    size_t m_heldShare = std::numeric_limits<size_t>::max();
+    std::chrono::steady_clock::time_point m_nextShareAt;
+    bool m_screensDatagrams = false;
+    /// Peers, by index, that sent what no honest peer sends, to be hung up on once the host is done.
+    std::vector<size_t> m_overdrawn;
 };
 
 } // namespace protocol::room

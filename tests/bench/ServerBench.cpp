@@ -236,6 +236,8 @@ double ClockSpread(const std::deque<Racer>& racers) {
 /// clocks.
 void RelayStreams(benchmark::State& state) {
     const ServerFolder folder;
+    // Every player here is on one machine.
+    folder.SetRelayFigures({{"placesPerHost", 1000}});
     const server::Server server(folder.Options());
     std::deque<Racer> racers;
     if (!FillRooms(racers, server.Port(), static_cast<int>(state.range(0))))
@@ -286,6 +288,8 @@ void RelayHandshakeFlood(benchmark::State& state) {
 /// is hung up on within seconds, and the heap of the whole process (relay and both clients) stays flat.
 void RelaySlowReader(benchmark::State& state) {
     const ServerFolder folder;
+    // The relay drops calls beyond a member's own share long before this flood: lifted, it shows the queue's bound.
+    folder.SetRelayFigures({{"callBytesPerSecond", 1 << 30}, {"callBurstBytes", 1 << 30}});
     const server::Server server(folder.Options());
     RawRoomClient sender(server.Port()), reader(server.Port());
     if (!sender.Enter("sender", "slow") || !reader.Enter("reader", "slow"))

@@ -75,6 +75,8 @@ TEST(RelayTrust, OneAddressAndOneHostHoldOnlyAFewLinksThatHaveNotSaidHello) {
 
 TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) {
     const ServerFolder folder;
+    // Calls at the game's own pace would never put the reader behind.
+    folder.SetRelayFigures({{"callBytesPerSecond", 1 << 30}, {"callBurstBytes", 1 << 30}});
     const server::Server server(folder.Options());
     RawRoomClient sender(server.Port()), reader(server.Port());
     ASSERT_TRUE(sender.Enter("sender", "slow"));
@@ -178,10 +180,8 @@ TEST(RelayTrust, OnlyTheMasterRunsTheRoomAndEachRacerKeepsItsOwnVoteAndCards) {
           {"2001_vote", "2"},
           {"9001_vote", "2"},
           {"x", ""}},
-         {{"seed", "7"}, {"1001_vote", "1"}, {"1002_cards", "bolt"}, {"2001_vote", "2"}}},
-        {ann,
-         {{"seed", "8"}, {"2001_vote", "0"}, {"1002_cards", "ice"}},
-         {{"seed", "8"}, {"2001_vote", "2"}, {"1002_cards", "ice"}}},
+         {{"2001_vote", "2"}}},
+        {ann, {{"seed", "8"}, {"2001_vote", "0"}, {"1002_cards", "ice"}}, {{"seed", "8"}, {"1002_cards", "ice"}}},
         {cat, {{"3001_cards", "ice"}}, {}},
     };
     for (const auto& c : cases) {

@@ -212,6 +212,8 @@ void RoomConnection::Handle(const EnterFailed& failure) {
     m_listener.OnEnterFailed(failure);
 }
 
+void RoomConnection::Handle(const Refused& refusal) { m_listener.OnRefused(refusal.reason); }
+
 void RoomConnection::Handle(const PlayerEntered& arrival) {
     const RoomPlayer player{arrival.player.actor, arrival.player.name};
     m_link.players[player.actorNumber] = player;

@@ -25,6 +25,8 @@ public:
         virtual void OnDisconnected() {}
         virtual void OnEntered() {}
         virtual void OnEnterFailed(const protocol::room::EnterFailed&) {}
+        /// The relay did not carry out a request of this client's, and says why.
+        virtual void OnRefused(const std::string& /*reason*/) {}
         virtual void OnPlayerEntered(const RoomPlayer&) {}
         virtual void OnPlayerLeft(const RoomPlayer&) {}
         virtual void OnMasterSwitched(const RoomPlayer&) {}
@@ -113,6 +115,7 @@ private:
     void Handle(const protocol::room::ClockProbe& probe);
     void Handle(const protocol::room::Entered& entered);
     void Handle(const protocol::room::EnterFailed& failure);
+    void Handle(const protocol::room::Refused& refusal);
     void Handle(const protocol::room::PlayerEntered& arrival);
     void Handle(const protocol::room::PlayerLeft& departure);
     void Handle(const protocol::room::SetAccess& access);

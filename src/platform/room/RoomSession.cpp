@@ -257,6 +257,8 @@ void RoomSession::OnPlayerLeft(const RoomPlayer& player) {
 
 void RoomSession::OnMasterSwitched(const RoomPlayer& player) { Notify(&NetworkComponent::OnMasterSwitched, player); }
 
+void RoomSession::OnRefused(const std::string& reason) { Log::Warning("The room refused a request: " + reason); }
+
 void RoomSession::OnProperties(const room::PackedProperties& changes) {
     Notify(&NetworkComponent::OnRoomPropertiesChanged, UnpackProperties(changes));
 }

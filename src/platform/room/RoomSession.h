@@ -53,6 +53,7 @@ private:
     void OnDisconnected() override;
     void OnEntered() override;
     void OnEnterFailed(const protocol::room::EnterFailed& failure) override;
+    void OnRefused(const std::string& reason) override;
     void OnPlayerEntered(const RoomPlayer& player) override;
     void OnPlayerLeft(const RoomPlayer& player) override;
     void OnMasterSwitched(const RoomPlayer& player) override;

@@ -18,6 +18,12 @@ namespace {
 constexpr auto kIdleWait = 20ms;
 constexpr auto kTimeToSayHello = 20s;
 constexpr size_t kMaxNameBytes = 128;
+/// A live game acknowledges the link's pings twice a second; one that has not for this long is most likely gone, and
+/// gives its place up to a newcomer who would otherwise be turned away.
+constexpr auto kQuietPlace = 1500ms;
+/// Long enough for a quiet place to be given up, short enough that a game that is turned away learns it soon.
+constexpr auto kLongestWaitForPlace = 2500ms;
+constexpr auto kSeatingInterval = 100ms;
 
 const char* Explain(EnterError error) {
     switch (error) {
@@ -41,10 +47,15 @@ Relay::Relay(std::unique_ptr<Socket> socket, const Clock& clock, int maxUsers, c
       m_thread([this](std::stop_token stop) { Run(stop); }) {}
 
 void Relay::Run(std::stop_token stop) {
-    auto nextSweep = std::chrono::steady_clock::now();
+    auto nextSweep = std::chrono::steady_clock::now(), nextSeating = nextSweep;
     while (!stop.stop_requested()) {
         if (const auto event = m_socket->Poll(kIdleWait)) Dispatch(*event);
-        if (std::chrono::steady_clock::now() < nextSweep) continue;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= nextSeating) {
+            SeatWaiting();
+            nextSeating = now + kSeatingInterval;
+        }
+        if (now < nextSweep) continue;
         DropStrangers();
         nextSweep += 1s;
     }
@@ -124,12 +135,56 @@ void Relay::Handle(Client& client, const Hello& hello) {
         hello.playerName.size() > kMaxNameBytes)
         throw MalformedPacket();
 
-    const auto users = std::ranges::count_if(m_clients, [](const auto& entry) { return entry.second.admitted; });
-    client.admitted = users < m_maxUsers;
     client.gameVersion = hello.gameVersion;
     client.name = hello.playerName;
-    m_socket->Send(client.peer, Welcome{client.admitted, m_clock.Seconds()});
+    if (!HasPlaceFor(client.peer)) ReclaimQuietPlaces();
+    if (HasPlaceFor(client.peer)) return Answer(client, true);
+    // A game that is turned away races offline for a long while, so the places of those who vanished a moment ago
+    // are waited for first.
+    client.waitingSince = std::chrono::steady_clock::now();
+}
+
+void Relay::Answer(Client& client, bool admitted) {
+    client.admitted = admitted;
+    client.waitingSince.reset();
+    m_socket->Send(client.peer, protocol::room::Welcome{admitted, m_clock.Seconds()});
     // One who is turned away hangs up by itself or is dropped as a stranger. Hanging up here could overtake the answer.
+}
+
+void Relay::SeatWaiting() {
+    std::vector<Peer> waiting;
+    for (const auto& [peer, client] : m_clients)
+        if (client.waitingSince) waiting.push_back(peer);
+    if (waiting.empty()) return;
+    ReclaimQuietPlaces();
+    const auto now = std::chrono::steady_clock::now();
+    // Those who wait are not admitted, so none of them has just been given up.
+    for (const Peer peer : waiting) {
+        Client& client = m_clients.at(peer);
+        if (HasPlaceFor(peer))
+            Answer(client, true);
+        else if (now - *client.waitingSince > kLongestWaitForPlace)
+            Answer(client, false);
+    }
+}
+
+bool Relay::HasPlaceFor(Peer newcomer) const {
+    int users = 0, fromThatHost = 0;
+    for (const auto& [peer, client] : m_clients) {
+        users += client.admitted;
+        fromThatHost += client.admitted && Socket::HostOf(peer) == Socket::HostOf(newcomer);
+    }
+    return users < m_maxUsers && fromThatHost < m_limits.placesPerHost;
+}
+
+void Relay::ReclaimQuietPlaces() {
+    std::vector<Peer> quiet;
+    for (const auto& [peer, client] : m_clients)
+        if (client.admitted && m_socket->Silence(peer) > kQuietPlace) quiet.push_back(peer);
+    for (const Peer peer : quiet) {
+        Forget(peer);
+        m_socket->Abort(peer);
+    }
 }
 
 void Relay::Handle(Client& client, const ClockProbe& probe) {
@@ -175,9 +230,8 @@ std::variant<Room*, EnterError> Relay::ChooseRoom(const Client& client, const En
 Room* Relay::FindRandomRoom(const std::string& gameVersion, int maxPlayers) {
     for (auto it = m_rooms.lower_bound({gameVersion, ""}); it != m_rooms.end() && it->first.first == gameVersion;
          ++it) {
-        const RoomState& state = it->second.State();
-        const bool rightSize = maxPlayers == 0 || state.maxPlayers == maxPlayers;
-        if (state.open && state.visible && rightSize && !it->second.IsFull()) return &it->second;
+        const bool rightSize = maxPlayers == 0 || it->second.State().maxPlayers == maxPlayers;
+        if (rightSize && it->second.IsOffered()) return &it->second;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -14,6 +15,8 @@ namespace server {
 class Clock;
 
 /// Matches players into rooms and forwards what they say, on a thread of its own. It knows nothing of racing.
+/// Each host has only a few places, so that one machine cannot take all of them; and a link that falls silent is
+/// given up within seconds, so that places held by players who vanished are soon free again.
 class Relay {
 public:
     /// `socket` should have more places than `maxUsers`, so that those turned away can be told why.
@@ -26,6 +29,8 @@ private:
         Peer peer;
         std::chrono::steady_clock::time_point connectedAt;
         bool admitted = false;
+        /// Since it said hello to a full relay, where it waits a moment for a place to come free.
+        std::optional<std::chrono::steady_clock::time_point> waitingSince;
         std::string gameVersion;
         std::string name;
         Room* room = nullptr;
@@ -42,6 +47,11 @@ private:
 
     void Receive(Client& client, std::string_view packet);
     void Handle(Client& client, const protocol::room::Hello& hello);
+    bool HasPlaceFor(Peer newcomer) const;
+    void ReclaimQuietPlaces();
+    /// Answers those who wait for a place: welcome once one is free, or turned away once they have waited long enough.
+    void SeatWaiting();
+    void Answer(Client& client, bool admitted);
     void Handle(Client& client, const protocol::room::ClockProbe& probe);
     void Handle(Client& client, const protocol::room::EnterRoom& request);
     void Handle(Client& client, const protocol::room::CloseConnection& request);

@@ -2,40 +2,45 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "server/SettingsSection.h"
 
 namespace server {
 namespace {
 
-template <class Value>
-void Read(const nlohmann::json& section, const char* key, Value& value) {
-    if (section.contains(key)) section.at(key).get_to(value);
-}
+/// Beyond these a figure is surely a typo, and some would overflow a count or a clock.
+constexpr int kMostCount = 1'000'000;
+constexpr double kLeastSeconds = 0.01;
+constexpr double kMostSeconds = 24 * 60 * 60;
+constexpr size_t kMostBytes = size_t{1} << 40;
+/// Enough to hold what the host takes in for one message of the largest size, with its pieces.
+constexpr size_t kLeastHeldBytes = 2 * protocol::room::kMaxPacketBytes;
 
-void Read(const nlohmann::json& section, const char* key, std::chrono::milliseconds& value) {
+void Read(const SettingsSection& section, const char* key, std::chrono::milliseconds& value) {
     double seconds = std::chrono::duration<double>(value).count();
-    Read(section, key, seconds);
+    section.Read(key, seconds, kLeastSeconds, kMostSeconds);
     value = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
 }
 
 } // namespace
 
 RelayLimits RelayLimits::Load(const std::filesystem::path& contentFolder) {
-    const auto file = contentFolder / "Settings.json";
+    const SettingsSection section(contentFolder, "relay");
     RelayLimits limits;
-    try {
-        const auto section = nlohmann::json::parse(std::ifstream(file)).value("relay", nlohmann::json::object());
-        Read(section, "handshakesPerAddress", limits.socket.handshakesPerAddress);
-        Read(section, "handshakesPerHost", limits.socket.handshakesPerHost);
-        Read(section, "handshakeSeconds", limits.socket.handshakeTime);
-        Read(section, "streamQueueBytes", limits.socket.streamQueueBytes);
-        Read(section, "queueBytes", limits.socket.queueBytes);
-        Read(section, "masterSilenceSeconds", limits.masterSilenceSeconds);
-        Read(section, "racerSilenceSeconds", limits.racerSilenceSeconds);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read the relay's limits in {}: {}", file.string(), error.what()));
-    }
+    auto& socket = limits.socket;
+    section.Read("handshakesPerAddress", socket.handshakesPerAddress, 1, kMostCount);
+    section.Read("handshakesPerHost", socket.handshakesPerHost, 1, kMostCount);
+    Read(section, "handshakeSeconds", socket.handshakeTime);
+    section.Read("streamQueueBytes", socket.streamQueueBytes, 1, kMostBytes);
+    section.Read("queueBytes", socket.queueBytes, protocol::room::kMaxPacketBytes, kMostBytes);
+    section.Read("heldBytesPerPeer", socket.heldBytesPerPeer, kLeastHeldBytes, kMostBytes);
+    section.Read("heldBytes", socket.heldBytes, kLeastHeldBytes, kMostBytes);
+    Read(section, "silenceSeconds", socket.silenceTime);
+    section.Read("masterSilenceSeconds", limits.masterSilenceSeconds, 0, kMostSeconds);
+    section.Read("racerSilenceSeconds", limits.racerSilenceSeconds, 0, kMostSeconds);
+    section.Read("placesPerHost", limits.placesPerHost, 1, kMostCount);
+    section.Read("lobbySeconds", limits.lobbySeconds, 1, kMostSeconds);
+    section.Read("callBytesPerSecond", limits.callBytesPerSecond, protocol::room::kMaxPacketBytes, kMostBytes);
+    section.Read("callBurstBytes", limits.callBurstBytes, protocol::room::kMaxPacketBytes, kMostBytes);
     return limits;
 }
 

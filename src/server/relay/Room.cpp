@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "protocol/Wire.h"
 #include "server/Clock.h"
 #include "server/relay/RelayLimits.h"
@@ -20,9 +22,20 @@ constexpr int kMaxMembers = 16;
 /// Actors count from 1.
 constexpr int kNobody = 0;
 constexpr int kMaxObjectsPerOwner = 32;
+/// What the creation data of one owner's objects may hold in all. A racer's is a few hundred bytes.
+constexpr size_t kMaxObjectBytesPerOwner = 32 * 1024;
 constexpr size_t kMaxPropertyBytes = 32 * 1024;
+/// A racer's vote or cards take some tens of bytes; the master also keeps the seed and its bots' entries. All
+/// members' shares together stay well below what the room holds.
+constexpr size_t kMaxEntryBytesPerMember = 1024;
+constexpr size_t kMaxEntryBytesOfMaster = 8 * 1024;
+static_assert(kMaxMembers * kMaxEntryBytesPerMember + kMaxEntryBytesOfMaster <= kMaxPropertyBytes);
 /// What a property costs on the wire besides its key and value.
 constexpr size_t kPropertyOverheadBytes = 8;
+/// What a message costs on the wire besides the texts that it carries.
+constexpr size_t kMessageOverheadBytes = 64;
+/// A newcomer must be told all that the room holds, and still have room in its queue for what follows.
+constexpr size_t kFirstAnswerShareOfQueue = 2;
 /// Numbers are never reused, and the last one must still have view ids of its own.
 constexpr int kLastActor = std::numeric_limits<int32_t>::max() / kViewIdsPerActor - 1;
 /// Room properties that each racer keeps for itself, named "<view id><suffix>".
@@ -33,6 +46,24 @@ void Require(bool honest) {
 }
 
 int OwnerOf(const Spawn& object) { return object.roomOwned ? 0 : object.sender; }
+
+/// What an entry costs the room; the game's own limit is on the key and value alone.
+size_t EntryBytes(const std::string& key, const std::string& value) {
+    return key.size() + value.size() + kPropertyOverheadBytes;
+}
+
+/// What the message costs each member that it is sent to.
+size_t BytesOf(const Message& message) {
+    return std::visit(
+        [](const auto& body) {
+            size_t bytes = kMessageOverheadBytes;
+            if constexpr (requires { body.payload; }) bytes += body.payload.size();
+            if constexpr (requires { body.properties; })
+                for (const auto& [key, value] : body.properties) bytes += EntryBytes(key, value);
+            return bytes;
+        },
+        message);
+}
 
 /// The racer whose property the key names, if it is one.
 std::optional<int> RacerOf(std::string_view key) {
@@ -49,20 +80,39 @@ std::optional<int> RacerOf(std::string_view key) {
 } // namespace
 
 Room::Room(Socket& socket, const Clock& clock, const RelayLimits& limits, RoomState state)
-    : m_socket(socket), m_clock(clock), m_limits(limits), m_state(std::move(state)) {
+    : m_socket(socket), m_clock(clock), m_limits(limits), m_state(std::move(state)), m_createdAt(clock.Seconds()) {
     Require(m_state.maxPlayers >= 0 && m_state.maxPlayers <= kMaxMembers);
+    size_t bytes = 0;
+    for (const auto& [key, value] : m_state.properties) {
+        Require(key.size() + value.size() <= kMaxPropertyEntryBytes && !RacerOf(key));
+        bytes += EntryBytes(key, value);
+    }
+    Require(bytes <= kMaxEntryBytesOfMaster);
 }
 
 bool Room::IsFull() const {
     return std::ssize(m_members) >= (m_state.maxPlayers > 0 ? m_state.maxPlayers : kMaxMembers) ||
-           m_lastActor == kLastActor;
+           m_lastActor == kLastActor || FirstAnswerBytes() > m_limits.socket.queueBytes / kFirstAnswerShareOfQueue;
+}
+
+bool Room::IsOffered() const {
+    return m_state.open && m_state.visible && !IsFull() && m_clock.Seconds() - m_createdAt < m_limits.lobbySeconds;
+}
+
+size_t Room::FirstAnswerBytes() const {
+    size_t bytes = kMessageOverheadBytes + m_state.name.size();
+    for (const auto& [key, value] : m_state.properties) bytes += EntryBytes(key, value);
+    for (const auto& [actor, member] : m_members) bytes += kMessageOverheadBytes + member.name.size();
+    for (const Spawn& object : m_objects) bytes += kMessageOverheadBytes + object.payload.size();
+    return bytes;
 }
 
 int Room::Add(Socket::Peer peer, const std::string& name) {
     const int actor = ++m_lastActor;
     Broadcast(PlayerEntered{{actor, name}});
     if (IsEmpty()) m_master = actor;
-    m_members[actor] = {peer, name, m_clock.Seconds()};
+    m_members[actor] = {peer, name, m_clock.Seconds(), static_cast<double>(m_limits.callBurstBytes),
+                        std::chrono::steady_clock::now()};
 
     Entered entered{.room = m_state, .localActor = actor, .masterActor = m_master};
     for (const auto& [number, member] : m_members) entered.players.push_back({number, member.name});
@@ -74,6 +124,7 @@ int Room::Add(Socket::Peer peer, const std::string& name) {
 void Room::Remove(int actor) {
     m_members.erase(actor);
     std::erase_if(m_objects, [&](const Spawn& object) { return OwnerOf(object) == actor; });
+    DropEntriesOfGoneRacers();
     if (m_master == actor && !IsEmpty()) m_master = m_members.begin()->first;
     Broadcast(PlayerLeft{actor, m_master});
 }
@@ -99,23 +150,32 @@ void Room::Handle(int sender, const SetAccess& access) {
 }
 
 void Room::Handle(int sender, const SetProperties& change) {
-    // Clients send the whole table as they see it, so an entry that is not the sender's to change is answered with
-    // the room's own value: that keeps every client's copy true and lets each change be read as the whole table.
-    PackedProperties accepted;
+    // An entry that is not the sender's to change is answered, to the sender alone, with the room's own value, so
+    // that its copy of the table stays true; the others' copies never held it.
+    PackedProperties accepted, kept;
     for (const auto& [key, value] : change.properties) {
         if (MaySet(sender, key)) {
+            if (key.size() + value.size() > kMaxPropertyEntryBytes)
+                return Refuse(sender, fmt::format("The room entry {} is too large ({} bytes)", key, value.size()));
             accepted[key] = value;
-        } else if (const auto kept = m_state.properties.find(key); kept != m_state.properties.end()) {
-            accepted.insert(*kept);
+        } else if (const auto held = m_state.properties.find(key); held != m_state.properties.end()) {
+            kept.insert(*held);
         }
     }
     PackedProperties merged = accepted;
     merged.insert(m_state.properties.begin(), m_state.properties.end());
-    size_t bytes = 0;
-    for (const auto& [key, value] : merged) bytes += key.size() + value.size() + kPropertyOverheadBytes;
-    Require(bytes <= kMaxPropertyBytes);
+    for (const auto& [key, value] : accepted) {
+        const int owner = OwnerOfEntry(key);
+        const size_t share = owner == kNobody ? kMaxEntryBytesOfMaster : kMaxEntryBytesPerMember;
+        if (EntryBytesOf(owner, merged) > share)
+            return Refuse(sender, fmt::format("The room entries of {} would pass their {} bytes",
+                                              owner == kNobody ? "the room" : fmt::format("player {}", owner), share));
+    }
+    if (!accepted.empty() && !Spend(sender, SetProperties{accepted}))
+        return Refuse(sender, "Too many room changes for now");
 
     m_state.properties = std::move(merged);
+    if (!kept.empty()) m_socket.Send(m_members.at(sender).peer, SetProperties{std::move(kept)});
     if (!accepted.empty()) Broadcast(SetProperties{std::move(accepted)});
 }
 
@@ -136,6 +196,17 @@ void Room::Handle(int sender, Spawn spawn) {
         m_socket.Send(m_members.at(sender).peer, Despawn{spawn.viewId});
         return;
     }
+    size_t ownersBytes = spawn.payload.size();
+    for (const Spawn& object : m_objects)
+        if (OwnerOf(object) == OwnerOf(spawn)) ownersBytes += object.payload.size();
+    const char* refusal = ownersBytes > kMaxObjectBytesPerOwner ? "The objects of one owner would be too large"
+                          : !Spend(sender, spawn)               ? "Too many objects made for now"
+                                                                : nullptr;
+    if (refusal) {
+        Refuse(sender, refusal);
+        m_socket.Send(m_members.at(sender).peer, Despawn{spawn.viewId});
+        return;
+    }
     Broadcast(spawn, sender);
     m_objects.push_back(std::move(spawn));
 }
@@ -143,11 +214,14 @@ void Room::Handle(int sender, Spawn spawn) {
 void Room::Handle(int sender, const Despawn& despawn) {
     if (!Controls(sender, despawn.viewId)) return;
     std::erase_if(m_objects, [&](const Spawn& object) { return object.viewId == despawn.viewId; });
+    DropEntriesOfGoneRacers();
     Broadcast(despawn, sender);
 }
 
 void Room::Handle(int sender, Call call) {
     Require(std::isfinite(call.sentAt));
+    // A member that sends more than an honest game does loses its own calls, and nobody else is held up by them.
+    if (!Spend(sender, call)) return;
     call.sender = sender;
     const int except = call.toSenderToo ? kNobody : sender;
     Broadcast(std::move(call), except);
@@ -176,6 +250,43 @@ bool Room::MayTakeOver(int actor) const {
 bool Room::MaySet(int actor, std::string_view key) const {
     if (const auto racer = RacerOf(key)) return Controls(actor, *racer);
     return actor == m_master;
+}
+
+int Room::OwnerOfEntry(std::string_view key) const {
+    const auto racer = RacerOf(key);
+    const Spawn* object = racer ? FindObject(*racer) : nullptr;
+    return object ? OwnerOf(*object) : kNobody;
+}
+
+size_t Room::EntryBytesOf(int owner, const PackedProperties& properties) const {
+    size_t bytes = 0;
+    for (const auto& [key, value] : properties)
+        if (OwnerOfEntry(key) == owner) bytes += EntryBytes(key, value);
+    return bytes;
+}
+
+bool Room::Spend(int actor, const Message& message) {
+    Member& member = m_members.at(actor);
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - member.toppedUpAt).count();
+    member.toppedUpAt = now;
+    member.sendBudget = std::min(member.sendBudget + seconds * static_cast<double>(m_limits.callBytesPerSecond),
+                                 static_cast<double>(m_limits.callBurstBytes));
+    const auto cost = static_cast<double>(BytesOf(message));
+    if (cost > member.sendBudget) return false;
+    member.sendBudget -= cost;
+    return true;
+}
+
+void Room::Refuse(int actor, std::string reason) {
+    m_socket.Send(m_members.at(actor).peer, Refused{std::move(reason)});
+}
+
+void Room::DropEntriesOfGoneRacers() {
+    std::erase_if(m_state.properties, [&](const auto& entry) {
+        const auto racer = RacerOf(entry.first);
+        return racer && !FindObject(*racer);
+    });
 }
 
 const Spawn* Room::FindObject(int viewId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct RelayLimits;
 /// hands it over, or by the game's own election once the master has fallen silent; the clients follow the relay.
 /// A request that has merely come too late, such as a stream from a master just replaced, is dropped. One that no
 /// honest client sends throws protocol::MalformedPacket and changes nothing.
+///
+/// What each member makes the room hold and send is bounded, so that no member can make the room too large for a
+/// newcomer to be told of, or the others' queues too long: its own entries in the properties, its objects, and the
+/// bytes a second of its calls, creations and changes. A request past a bound is refused to its sender alone, with
+/// the reason; calls past it are dropped.
 class Room {
 public:
     using Socket = protocol::room::Socket;
@@ -25,7 +31,11 @@ public:
 
     const protocol::room::RoomState& State() const { return m_state; }
     bool IsEmpty() const { return m_members.empty(); }
+    /// Also when a newcomer could not be told of all that the room holds without passing its queue's limit.
     bool IsFull() const;
+    /// Whether a random match may lead a newcomer here: the room is open, visible and has had no more than its
+    /// time to start racing, which it does by closing.
+    bool IsOffered() const;
 
     /// Returns the newcomer's actor number.
     int Add(Socket::Peer peer, const std::string& name);
@@ -50,10 +60,22 @@ private:
         std::string name;
         /// On the shared clock, which runs as fast as the game's.
         double lastHeard = 0;
+        /// Bytes that it may still have the room send to the others now, and when that was last topped up.
+        double sendBudget = 0;
+        std::chrono::steady_clock::time_point toppedUpAt;
     };
 
     bool MayTakeOver(int actor) const;
     bool MaySet(int actor, std::string_view key) const;
+    /// Whose share of the properties an entry counts against: the controller of the racer it names, else the master.
+    int OwnerOfEntry(std::string_view key) const;
+    size_t EntryBytesOf(int owner, const protocol::room::PackedProperties& properties) const;
+    /// Takes what the message costs to send to the others out of the member's budget; false when that is spent.
+    bool Spend(int actor, const protocol::room::Message& message);
+    void Refuse(int actor, std::string reason);
+    /// Entries of racers that are gone belong to nobody, and would pile up.
+    void DropEntriesOfGoneRacers();
+    size_t FirstAnswerBytes() const;
     const protocol::room::Spawn* FindObject(int viewId) const;
     bool Controls(int actor, int viewId) const;
     void Broadcast(const protocol::room::Message& message, int exceptActor = 0);
@@ -67,6 +89,8 @@ private:
     std::vector<protocol::room::Spawn> m_objects;
     int m_master = 0;
     int m_lastActor = 0;
+    /// On the shared clock.
+    double m_createdAt = 0;
 };
 
 } // namespace server

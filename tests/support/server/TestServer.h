@@ -54,6 +54,14 @@ public:
 
     server::ServerOptions Options() const { return {.dataFolder = m_root / "db", .contentFolder = m_root / "content"}; }
 
+    /// Changes some of the relay's figures from the game's own.
+    void SetRelayFigures(const nlohmann::json& figures) const {
+        const auto file = m_root / "content" / "Settings.json";
+        auto settings = nlohmann::json::parse(std::ifstream(file));
+        if (figures.is_object()) settings["relay"].update(figures);
+        std::ofstream(file) << settings.dump(2);
+    }
+
 private:
     std::filesystem::path m_root;
 };

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "support/server/HeapInUse.h"
+#include "support/server/HostilePeer.h"
+#include "support/server/TestRoomClient.h"
+#include "support/server/TestServer.h"
+
+using namespace support;
+using namespace protocol::room;
+using namespace std::chrono_literals;
+using platform::ConnectionState;
+
+namespace {
+
+constexpr int kMaxUsers = 40;
+constexpr auto kFrame = 16ms;
+/// How long a storm may keep honest players out once it is over.
+constexpr double kSecondsToGetIn = 8;
+/// What the relay may grow by while one shape plays out, clients of this process included.
+constexpr double kMostGrowthMegabytes = 32;
+
+void Serve(std::deque<HostilePeer>& crowd) {
+    for (HostilePeer& peer : crowd) peer.Serve();
+}
+
+/// Hostile peers that have said hello, from a few loopback hosts, none of them the honest players' own. Each says
+/// it as soon as its link is up; those whose link is not up within `patience` say nothing.
+std::deque<HostilePeer> Crowd(int port, int count, int hosts = 1, std::chrono::milliseconds patience = 10s) {
+    std::deque<HostilePeer> crowd;
+    for (int i = 0; i < count; ++i) crowd.emplace_back(port, fmt::format("127.0.1.{}", 1 + i % hosts).c_str());
+    std::vector<bool> saidHello(count);
+    for (const auto giveUpAt = std::chrono::steady_clock::now() + patience;
+         std::chrono::steady_clock::now() < giveUpAt;) {
+        Serve(crowd);
+        for (int i = 0; i < count; ++i) {
+            if (!crowd[i].connected || saidHello[i]) continue;
+            crowd[i].Send(Hello{.gameVersion = "1", .playerName = "hostile"});
+            saidHello[i] = true;
+        }
+        if (std::ranges::all_of(crowd, [](const HostilePeer& peer) { return peer.closed || peer.admitted; })) break;
+        std::this_thread::sleep_for(1ms);
+    }
+    return crowd;
+}
+
+/// The room's properties up to `bytes`, in entries of the member's own racers, each as long as a message allows.
+std::vector<PackedProperties> EntriesFilling(int actor, size_t bytes) {
+    constexpr size_t kEntryOverhead = 8, kLongestValue = 8000;
+    std::vector<PackedProperties> messages;
+    for (int racer = actor * kViewIdsPerActor + 1; bytes > 0; ++racer) {
+        const std::string key = std::to_string(racer) + "_vote";
+        const size_t value = std::min(kLongestValue, bytes - key.size() - kEntryOverhead);
+        messages.push_back({{key, std::string(value, 'x')}});
+        bytes -= key.size() + value + kEntryOverhead;
+    }
+    return messages;
+}
+
+struct Player : TestRoomClient {
+    int ViewId() const { return connection.LocalActor() * kViewIdsPerActor + 1; }
+    bool HeardCall(std::string_view payload) const {
+        return std::ranges::any_of(heard, [&](const std::string& line) { return line.starts_with(payload); });
+    }
+};
+
+/// Two honest players look for a random room as the game does, meet, vote, and hear each other's calls while
+/// `meanwhile` runs between their polls. Empty when all of that went well, else what went wrong. A room of the
+/// hostile peer's may be where they meet, unless `avoidsHostile`.
+std::string HonestRace(int port, const std::function<void()>& meanwhile, bool avoidsHostile) {
+    std::deque<Player> players(2);
+    // Each poll is a frame of the game's.
+    const auto poll = [&](const std::function<bool()>& isDone, double seconds = 10) {
+        for (const double giveUpAt = SteadySeconds() + seconds; SteadySeconds() < giveUpAt;) {
+            const auto frameEnd = std::chrono::steady_clock::now() + kFrame;
+            meanwhile();
+            for (Player& player : players) player.connection.Poll();
+            if (isDone()) return true;
+            std::this_thread::sleep_until(frameEnd);
+        }
+        return false;
+    };
+    const auto allAre = [&](ConnectionState state) {
+        return std::ranges::all_of(players, [&](const Player& p) { return p.connection.State() == state; });
+    };
+    const auto anyHungUp = [&] {
+        return std::ranges::any_of(players, [](const Player& p) { return p.Heard("disconnected"); });
+    };
+
+    // A game whose link could not be made tries again, as the lobby does.
+    const auto connect = [&] {
+        for (Player& player : players) {
+            if (player.connection.State() != ConnectionState::Disconnected || player.Heard("limit")) continue;
+            player.Connect(port, &player == &players[0] ? "ann" : "bob");
+        }
+    };
+    if (!poll([&] { return connect(), allAre(ConnectionState::Connected) || players[0].Heard("limit"); },
+              kSecondsToGetIn))
+        return "not welcomed in time";
+    if (players[0].Heard("limit") || players[1].Heard("limit")) return "not admitted";
+
+    for (Player& player : players) {
+        player.connection.Enter({EnterMode::JoinRandom, {.maxPlayers = 4}});
+        if (!poll([&] { return player.connection.State() == ConnectionState::InRoom || player.Heard("failed 32760"); }))
+            return "no answer to a random match";
+        if (player.Heard("failed 32760"))
+            player.connection.Enter({EnterMode::Create, {.maxPlayers = 4, .properties = {{"seed", "7"}}}});
+        if (!poll([&] { return player.connection.State() == ConnectionState::InRoom; })) return "no room entered";
+    }
+    if (players[0].connection.Room().name != players[1].connection.Room().name) return "not in the same room";
+    for (const auto& [actor, other] : players[0].connection.Players())
+        if (avoidsHostile && other.name == "hostile") return "matched with the hostile peer";
+
+    for (Player& player : players) {
+        player.connection.SendToRoom(Spawn{.viewId = player.ViewId()});
+        player.connection.SetProperties({{std::to_string(player.ViewId()) + "_vote", "1"}});
+        player.connection.SendToRoom(Call{{.viewId = player.ViewId(), .payload = "go " + player.heard.front()}});
+    }
+    if (!poll([&] { return players[0].HeardCall("call go") && players[1].HeardCall("call go"); }) || anyHungUp())
+        return anyHungUp() ? "hung up on" : "the calls did not arrive";
+    return "";
+}
+
+} // namespace
+
+TEST(RelayHostilePeers, HonestPlayersRaceBesideEachShapeAndTheRelayStaysSmall) {
+    const struct {
+        const char* name;
+        nlohmann::json relayFigures;
+        /// Sets the shape up, and returns what it does between the honest players' polls.
+        std::function<std::function<void()>(int port, std::deque<HostilePeer>& crowd)> play;
+    } shapes[] = {
+        {"pieces that claim a million pieces of a one-byte packet",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, 1);
+             crowd[0].SendUnfinishedPackets(2000, 1 << 20, 1, 1);
+             return [&crowd] { Serve(crowd); };
+         }},
+        {"unfinished packets cut as the link cuts them",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, 10, 10);
+             for (HostilePeer& peer : crowd) peer.SendUnfinishedPackets(400, 12, 16 * 1024, 1372);
+             return [&crowd] { Serve(crowd); };
+         }},
+        {"one host's crowd takes every place",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, kMaxUsers + 10);
+             return [&crowd] { Serve(crowd); };
+         }},
+        {"a crowd that says hello and vanishes",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             // Until every link of the relay is held by one who is gone.
+             for (const auto patience : {10'000ms, 1'000ms}) {
+                 crowd = Crowd(port, kMaxUsers, kMaxUsers, patience);
+                 for (HostilePeer& peer : crowd) peer.Vanish();
+             }
+             return [] {};
+         }},
+        {"a member fills the room's table with its own entries",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, 1);
+             HostilePeer& filler = crowd[0];
+             filler.Enter({.maxPlayers = 4, .properties = {{"seed", "7"}}});
+             // Ten bytes short of what the room holds, with the seed.
+             const auto messages = EntriesFilling(filler.actor, 32 * 1024 - 10 - std::string("seed7").size() - 8);
+             for (size_t i = 0; i < messages.size(); ++i) {
+                 filler.Send(Spawn{.viewId = filler.actor * kViewIdsPerActor + 1 + static_cast<int>(i)});
+                 filler.Send(SetProperties{messages[i]});
+             }
+             filler.Serve(100ms);
+             return [&crowd] { Serve(crowd); };
+         }},
+        {"a visible room that sorts first and holds a megabyte",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, 1);
+             HostilePeer& holder = crowd[0];
+             holder.Enter({.name = "!", .maxPlayers = 4, .properties = {{"seed", "7"}}});
+             for (int i = 1; i <= 32; ++i) {
+                 holder.Send(Spawn{.viewId = holder.actor * kViewIdsPerActor + i, .payload = std::string(16'300, 'x')});
+                 holder.Send(Spawn{.viewId = holder.actor * kViewIdsPerActor + 32 + i,
+                                   .roomOwned = true,
+                                   .payload = std::string(16'300, 'x')});
+                 holder.Serve();
+             }
+             return [&crowd] { Serve(crowd); };
+         }},
+        {"a master that keeps its room waiting",
+         {{"lobbySeconds", 1}},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, 1);
+             crowd[0].Enter({.name = "!", .maxPlayers = 4, .properties = {{"seed", "7"}}});
+             for (const auto until = std::chrono::steady_clock::now() + 1500ms;
+                  std::chrono::steady_clock::now() < until;)
+                 crowd[0].Serve(10ms);
+             return [&crowd] { Serve(crowd); };
+         }},
+        {"a member floods its room with calls",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, 1);
+             crowd[0].Enter({.name = "!", .maxPlayers = 4, .properties = {{"seed", "7"}}});
+             // As fast as the relay takes them in, all through each of the honest players' frames.
+             return [&crowd] {
+                 const Call call{{.viewId = 2, .payload = std::string(15'000, 'x')}};
+                 for (const auto frameEnd = std::chrono::steady_clock::now() + kFrame - 2ms;
+                      std::chrono::steady_clock::now() < frameEnd;) {
+                     if (crowd[0].QueuedBytes() < 256 * 1024) crowd[0].Send(call);
+                     crowd[0].Serve();
+                 }
+             };
+         }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const ServerFolder folder;
+        folder.SetRelayFigures(shape.relayFigures);
+        auto options = folder.Options();
+        options.maxRelayUsers = kMaxUsers;
+        const server::Server server(options);
+        const double before = HeapInUseMegabytes();
+        double most = before;
+        std::deque<HostilePeer> crowd;
+        const auto meanwhile = shape.play(server.Port(), crowd);
+        const bool avoidsHostile = shape.relayFigures.contains("lobbySeconds");
+        const std::string fault = HonestRace(
+            server.Port(),
+            [&] {
+                meanwhile();
+                most = std::max(most, HeapInUseMegabytes());
+            },
+            avoidsHostile);
+        EXPECT_EQ(fault, "");
+        EXPECT_LT(most - before, kMostGrowthMegabytes);
+    }
+}
