@@ -146,9 +146,7 @@ void CharacterWeapon::UpdateRoomProperties() {
     for (const auto& card : CardsInRace) ids.push_back(card ? card->CardID : "");
     const std::string text = fmt::format("{}", fmt::join(ids, ","));
 
-    Table properties = RoomService::RoomProperties();
-    properties.Set(fmt::format("{}_cards", View()->ViewId()), text.empty() ? "_0" : text);
-    RoomService::SetRoomProperties(properties);
+    RoomService::SetRoomProperties(Table{{fmt::format("{}_cards", View()->ViewId()), text.empty() ? "_0" : text}});
 }
 
 void CharacterWeapon::BurnSkillCards() {

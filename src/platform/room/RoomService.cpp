@@ -21,9 +21,19 @@ constexpr Region kNearestRegion = Region::eu;
 RoomSession& Session() { return RoomSession::Get(); }
 RoomConnection& Connection() { return Session().connection; }
 
+/// An entry that the room would not take is left out, and the rest go on.
 protocol::room::PackedProperties Pack(const Table& properties) {
     protocol::room::PackedProperties packed;
-    for (const auto& [key, value] : properties.Pairs()) packed[key.Text()] = PackValue(value);
+    for (const auto& [key, value] : properties.Pairs()) {
+        try {
+            std::string bytes = PackValue(value);
+            if (key.Text().size() + bytes.size() > protocol::room::kMaxPropertyEntryBytes)
+                throw ValueError(fmt::format("{} bytes is too large for an entry of the room", bytes.size()));
+            packed[key.Text()] = std::move(bytes);
+        } catch (const ValueError& error) {
+            Log::Warning(fmt::format("Left out the room property {}: {}", key.Text(), error.what()));
+        }
+    }
     return packed;
 }
 

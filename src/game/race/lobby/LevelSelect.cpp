@@ -46,12 +46,7 @@ void LevelSelect::Hide() {
     GameEvent::UnsubscribeAll(instance);
 }
 
-// The whole table goes out, so that each change event holds every vote and can be counted by itself.
-void LevelSelect::CastUpVote(int viewID, int theme) {
-    Table properties = RoomService::RoomProperties();
-    properties.Set(VoteKey(viewID), theme);
-    RoomService::SetRoomProperties(properties);
-}
+void LevelSelect::CastUpVote(int viewID, int theme) { RoomService::SetRoomProperties(Table{{VoteKey(viewID), theme}}); }
 
 void LevelSelect::BotCastUpVote(int viewID) {
     CastUpVote(viewID, static_cast<int>(LevelGenerator::GetRandomSupportedTheme(kLevelWithEveryWorld)));

@@ -10,6 +10,7 @@
 #include "game/level/RaceWorld.h"
 #include "game/race/lobby/LevelSelect.h"
 #include "platform/room/NetworkView.h"
+#include "platform/room/RoomService.h"
 
 namespace Trevalon {
 
@@ -23,7 +24,8 @@ void LevelSelectItem::OnCreate() {
     On<UIEvent>(UIEvent::VIEW_SHOWING, [this](const UIEvent& e) {
         if (e.viewName == "Lobby") CountVotes({});
     });
-    On<LobbyEvent>(LobbyEvent::ROOM_PROPERTIES_CHANGED, [this](const LobbyEvent& e) { CountVotes(e.roomProperties); });
+    On<LobbyEvent>(LobbyEvent::ROOM_PROPERTIES_CHANGED,
+                   [this] { CountVotes(platform::RoomService::RoomProperties()); });
 }
 
 void LevelSelectItem::Vote() const {

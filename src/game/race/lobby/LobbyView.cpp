@@ -54,6 +54,7 @@ constexpr auto tagBotActions = "BotSkillRollTimer";
 constexpr auto tagAfterBotsFallback = "tagAfterBotsFallback";
 constexpr auto tagRollTimer = "tagRollTimer";
 constexpr auto tagTransitionToRace = "tagTransitionToRace";
+constexpr auto tagGiveUpOnRoom = "LobbyGiveUpOnRoom";
 
 /// The last race's own disconnection arrives within this time.
 constexpr float kSecondsToHearDisconnects = 0.12f;
@@ -68,6 +69,9 @@ constexpr float kSecondsToFriendsScreen = 0.016f;
 /// A master that builds a level is silent for a while.
 constexpr float kMasterTimeoutWhileLoading = 10;
 constexpr float kChanceOfBotWithoutCards = 0.6f;
+/// An honest master starts the race within about 20 s of making the room; one that keeps a room of strangers waiting
+/// longer is left, and another room is looked for. The relay no longer offers such a room by then.
+constexpr float kSecondsForRaceToStart = 60;
 
 bool IsFriendRace() { return NetworkManager::raceType == RaceType::FRIEND_RACE; }
 
@@ -248,6 +252,15 @@ void LobbyView::NetworkEvent_PhotonRoomJoined() {
 
     NetworkManager::AddLocalPlayerToRoom();
     LobbyEvent::Emit(LobbyEvent::LOCAL_PLAYER_JOINED);
+    if (NetworkManager::raceType == RaceType::RACE) {
+        Timer::StopAll(tagGiveUpOnRoom);
+        After(kSecondsForRaceToStart, tagGiveUpOnRoom, [this] {
+            if (m_gotStartRace || NetworkManager::raceType != RaceType::RACE) return;
+            Log::Info("The room has not started its race in time; looking for another");
+            Disconnect();
+            OnShow(onShowData);
+        });
+    }
 }
 
 void LobbyView::NetworkEvent_PlayerAdded(const NetworkEvent& e) {
