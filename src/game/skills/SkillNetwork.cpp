@@ -1,15 +1,18 @@
 #include "game/skills/SkillNetwork.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/app/Immortal.h"
+#include "engine/app/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/events/ClientEvent.h"
 #include "game/devtools/Developer.h"
 #include "game/race/network/NetworkEvent.h"
+#include "game/race/network/Senders.h"
 #include "game/skills/SkillEvent.h"
 #include "game/skills/SkillNetworkEvent.h"
 #include "game/skills/SkillSystem.h"
@@ -57,6 +60,43 @@ std::optional<SkillNetworkPacket> PacketFor(const SkillEvent& e) {
 
 std::optional<SkillNetworkPacket> Unpack(const Value& values) {
     return values.IsTable() ? SkillNetworkPacket::Deserialize(values.GetTable().items) : std::nullopt;
+}
+
+SkillBehaviour::Ptr RootOf(SkillBehaviour::Ptr behaviour) {
+    while (behaviour->parent) behaviour = behaviour->parent;
+    return behaviour;
+}
+
+/// The racer on whose behalf an object casts: the racer itself, or the one whose skill made a projectile.
+Ref<NetworkView> RacerBehind(Ref<SceneObject> caster) {
+    if (!caster) return nullptr;
+    if (const Ref<NetworkView> view = caster->GetComponent<NetworkView>()) return view;
+    const auto registration = SkillSystem::GetBehaviour<BEHAVIOUR_NETWORK>(caster);
+    const Ref<SceneObject> maker = registration ? RootOf(registration)->caster : nullptr;
+    return maker && maker != caster ? RacerBehind(maker) : nullptr;
+}
+
+/// The actor whose client made a behaviour, which its id begins with; 0 for none.
+int MakerOf(std::string_view networkID) {
+    int actor = 0;
+    const auto [end, error] = std::from_chars(networkID.data(), networkID.data() + networkID.size(), actor);
+    return error == std::errc() && end != networkID.data() + networkID.size() ? actor : 0;
+}
+
+/// Any member of the room can send any call. A client speaks only for the behaviours that it made itself, so none can
+/// be copied or ended in another's name; and a whole skill is cast by whoever controls its caster, but for the
+/// afflictions that a racer's own skills cast with their victim as caster.
+bool MaySend(const SkillNetworkPacket& packet, const platform::MessageInfo& info, bool isWholeSkill) {
+    if (MakerOf(packet.NetworkID_Behaviour) != info.sender) return false;
+    if (!isWholeSkill) return true;
+    const Ref<NetworkView> racer = RacerBehind(SkillNetwork::RemoteFindByNetworkID(packet.NetworkID_Caster));
+    return !racer || SentByController(*racer, info) ||
+           SkillSystem::IsCastOnOthers(SkillSystem::KeyToCastID(packet.ID).value_or(""));
+}
+
+void Drop(const SkillNetworkPacket& packet, const platform::MessageInfo& info) {
+    Log::Warning(fmt::format("Dropped a skill call from player {} that is not its to send: {}", info.sender,
+                             packet.NetworkID_Behaviour));
 }
 
 } // namespace
@@ -151,16 +191,22 @@ void SkillNetwork::UnregisterAllPhotonViews() {
     for (const auto& view : std::exchange(registeredPhotonViews, {})) UnregisterPhotonView(view);
 }
 
-void SkillNetwork::RemoteSkillCast(const Value& values, const platform::MessageInfo&) {
-    if (const auto packet = Unpack(values)) SkillSystem::RemoteSkillCast(*packet);
+void SkillNetwork::RemoteSkillCast(const Value& values, const platform::MessageInfo& info) {
+    const auto packet = Unpack(values);
+    if (packet && !MaySend(*packet, info, true)) return Drop(*packet, info);
+    if (packet) SkillSystem::RemoteSkillCast(*packet);
 }
 
-void SkillNetwork::RemoteBehaviourCast(const Value& values, const platform::MessageInfo&) {
-    if (const auto packet = Unpack(values)) SkillSystem::RemoteBehaviourCast(*packet);
+void SkillNetwork::RemoteBehaviourCast(const Value& values, const platform::MessageInfo& info) {
+    const auto packet = Unpack(values);
+    if (packet && !MaySend(*packet, info, false)) return Drop(*packet, info);
+    if (packet) SkillSystem::RemoteBehaviourCast(*packet);
 }
 
-void SkillNetwork::RemoteDeactivate(const Value& values, const platform::MessageInfo&) {
-    if (const auto packet = Unpack(values))
+void SkillNetwork::RemoteDeactivate(const Value& values, const platform::MessageInfo& info) {
+    const auto packet = Unpack(values);
+    if (packet && !MaySend(*packet, info, false)) return Drop(*packet, info);
+    if (packet)
         SkillNetworkEvent::Emit(SkillNetworkEvent::BEHAVIOUR_DEACTIVATE, {},
                                 {.networkID = packet->NetworkID_Behaviour});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/app/Files.h"
 #include "engine/app/Immortal.h"
@@ -24,6 +25,8 @@ constexpr auto kObserver = "SkillSystem";
 
 struct Registry {
     std::map<std::string, SkillBehaviour::Ptr, std::less<>> skillPrototypes;
+    /// Skills that some skill casts with another racer as the caster.
+    std::set<std::string, std::less<>> castOnOthers;
     /// The key of an id is its index.
     std::vector<std::string> CastIDMap;
     std::vector<SkillBehaviour::Ptr> activeBehaviours;
@@ -31,6 +34,17 @@ struct Registry {
     std::map<int, std::vector<std::string>> Modifiers;
     std::vector<SkillBehaviourCooldown> behaviourCooldowns;
 };
+
+/// Finds each behaviour of a definition, however deep, that casts a skill in a target's name or its parent caster's.
+void FindSkillsCastOnOthers(const Value& definition, std::set<std::string, std::less<>>& found, int depth = 0) {
+    constexpr int kDeepestDefinition = 64;
+    if (!definition.IsTable() || depth > kDeepestDefinition) return;
+    const Value& skill = definition["Skill"];
+    const bool onOthers =
+        SkillParser::ReadFlag(definition["CastAsTarget"]) || SkillParser::ReadFlag(definition["CastAsParentCaster"]);
+    if (skill.IsText() && onOthers) found.insert(skill.Text());
+    for (const auto& [key, value] : definition.GetTable().Pairs()) FindSkillsCastOnOthers(value, found, depth + 1);
+}
 
 Registry& State() {
     // Racers still ask for their tags while the process ends.
@@ -121,6 +135,7 @@ void SkillSystem::SaveLocalSource(std::string_view source) {
 
 bool SkillSystem::RunScript(std::string_view source) {
     State().skillPrototypes.clear();
+    State().castOnOthers.clear();
     State().CastIDMap.clear();
     RegisterSupportedBehaviours();
     return LuaMap::Compile(source);
@@ -137,8 +152,11 @@ void SkillSystem::Export(const Value& definition) {
     const auto prototype = SkillParser::FromLua(definition);
     if (!prototype) return;
     State().skillPrototypes[prototype->ID] = prototype;
+    FindSkillsCastOnOthers(definition, State().castOnOthers);
     RegisterCastID(prototype->ID);
 }
+
+bool SkillSystem::IsCastOnOthers(std::string_view skillID) { return State().castOnOthers.contains(skillID); }
 
 SkillBehaviour::Ptr SkillSystem::Create(std::string_view skillID, Ref<SceneObject> caster) {
     if (!HasPrototype(skillID)) return SkillBehaviour::EMPTY_BEHAVIOUR;

@@ -52,6 +52,8 @@ public:
     static void Cast(std::string_view skillID, Ref<SceneObject> caster);
     static void Cast(const SkillBehaviour::Ptr& skill);
     static bool HasPrototype(std::string_view skillID);
+    /// Whether some skill casts this one in another racer's name, as an affliction is cast with its victim as caster.
+    static bool IsCastOnOthers(std::string_view skillID);
     static int CastCount(std::string_view behaviourID, Ref<SceneObject> caster);
     static void RemoteSkillCast(const SkillNetworkPacket& packet);
     static void RemoteBehaviourCast(const SkillNetworkPacket& packet);

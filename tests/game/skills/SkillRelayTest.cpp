@@ -74,7 +74,9 @@ public:
                                   seconds);
     }
 
-    /// "ready", "cast SKILL", "place X", "stars N", "tap N", "count EVENT", "has NAME TAG", "ids NAME SKILL" or "bar".
+    /// "ready", "cast SKILL", "place X", "stars N", "tap N", "count EVENT", "has NAME TAG", "ids NAME SKILL", "bar", or
+    /// what no honest client sends: "forge SKILL NAME" casts the skill in the name of NAME's racer, and "end SKILL
+    /// NAME" sends the end of each part of that racer's skill.
     std::string Do(const std::string& command) {
         std::string verb, first, second;
         std::istringstream(command) >> verb >> first >> second;
@@ -87,10 +89,30 @@ public:
         if (verb == "count") return std::to_string(m_skillEvents.Count(first) + m_deaths.Count(first));
         if (verb == "has") return Arena::Has(Named(first), second) ? "yes" : "no";
         if (verb == "ids") return IDsOf(second, Named(first));
+        if (verb == "forge") Forge(first, Named(second));
+        if (verb == "end") EndAnother(first, Named(second));
         return verb == "bar" ? fmt::format("{}", racer->StarsCollected) : "done";
     }
 
 private:
+    static void Forge(const std::string& skill, Ref<Character> victim) {
+        const SkillNetworkPacket packet{SkillSystem::CastIDToKey(skill), SkillNetwork::GenerateNetworkID(),
+                                        SkillNetwork::FindNetworkID(victim->GetObject())};
+        SkillNetwork::NetworkConnector->Call("RemoteSkillCast", platform::CallTarget::Others,
+                                             {Table::List(packet.Serialize())});
+    }
+
+    static void EndAnother(std::string_view skill, Ref<Character> victim) {
+        for (const auto& behaviour : SkillSystem::ActiveBehaviours()) {
+            auto root = behaviour;
+            while (root->parent) root = root->parent;
+            if (root->ID != skill || root->caster != victim->GetObject()) continue;
+            const SkillNetworkPacket end{.NetworkID_Behaviour = behaviour->networkID};
+            SkillNetwork::NetworkConnector->Call("RemoteDeactivate", platform::CallTarget::Others,
+                                                 {Table::List(end.Serialize())});
+        }
+    }
+
     static void Ready() {
         Play([] { return RaceWorld::NumPlayers() == 2; });
         for (const auto& [id, racer] : RaceWorld::Characters) {
@@ -213,6 +235,18 @@ TEST_F(SkillRelay, AShieldAKillAndAReflectionHappenOnceOnBothClients) {
     ExpectOnBoth("count ON_USE_WEAPON_ARROW", "3");
     ExpectOnBoth("has Other MODIFIER_REFLECTS_PROJECTILES", "no");
     ExpectOnBoth("count LUCKY", "0");
+}
+
+TEST_F(SkillRelay, NoClientCastsOrEndsAnotherRacersSkills) {
+    Other("forge cooled Me");
+    Other("forge skill_shield Me");
+    Me("cast skill_shield");
+    ExpectOnBoth("has Me MODIFIER_SHIELD_ALL", "yes");
+    Other("end skill_shield Me");
+    Flush();
+    ExpectOnBoth("count COOL", "0");
+    ExpectOnBoth("has Me MODIFIER_SHIELD_ALL", "yes");
+    EXPECT_EQ(Me("ids Me skill_shield"), Other("ids Me skill_shield")) << "one shield, the same on both";
 }
 
 TEST_F(SkillRelay, ATrapAndTheftsHappenOnceOnBothClients) {
