@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 
+#include "server/store/Database.h"
 #include "support/server/HandshakeForger.h"
 #include "support/server/HeapInUse.h"
 #include "support/server/RawRoomClient.h"
@@ -37,6 +38,17 @@ constexpr auto kHonestPlayerInterval = std::chrono::milliseconds(100);
 constexpr size_t kCallBytes = 15'000;
 constexpr auto kSlowReadInterval = std::chrono::seconds(1);
 constexpr auto kLongestFlood = std::chrono::seconds(20);
+/// Games that poll as often as the game may send, each from an address of its own, while others do their worst.
+constexpr int kHonestGames = 4;
+constexpr double kGameSpacingSeconds = 0.06;
+constexpr double kShapeSeconds = 12;
+constexpr int kStoredAchievements = 2000;
+constexpr size_t kLargestBody = 512 * 1024;
+constexpr int kCrowdAccounts = 633'000;
+constexpr int kSearchers = 4;
+constexpr int kSigningUpClients = 10;
+constexpr double kSignUpSeconds = 60;
+constexpr size_t kUnknownEconomyBytes = 500'000;
 
 double P99(std::vector<double> values) {
     std::ranges::sort(values);
@@ -143,6 +155,164 @@ void StatusPollsUnderSiege(benchmark::State& state) {
     state.counters["worst_ms"] = std::ranges::max(seconds) * 1000;
     state.counters["boot_ms"] = bootSeconds * 1000;
     state.counters["siege_reopened"] = siege.reopened.load();
+}
+
+/// Honest games, each polling as often as a game may send, from an address of its own, for as long as they run.
+class HonestGames {
+public:
+    explicit HonestGames(int port) {
+        for (int i = 0; i < kHonestGames; ++i) m_accounts.emplace_back(port);
+        for (int i = 0; i < kHonestGames; ++i)
+            m_threads.emplace_back([this, i, port](std::stop_token stop) {
+                const std::string from = fmt::format("127.0.1.{}", i + 1);
+                while (!stop.stop_requested()) {
+                    const double start = SteadySeconds();
+                    const bool answered =
+                        AskHttp(port, "GET /status", "", m_accounts[i].Authorization(), from.c_str()).body ==
+                        R"({"requests":[]})";
+                    const double seconds = SteadySeconds() - start;
+                    {
+                        const std::lock_guard lock(m_mutex);
+                        m_seconds.push_back(seconds);
+                        m_unanswered += !answered;
+                    }
+                    std::this_thread::sleep_for(
+                        std::chrono::duration<double>(std::max(0.0, kGameSpacingSeconds - seconds)));
+                }
+            });
+    }
+
+    /// Stops them, and gives their figures.
+    void Report(benchmark::State& state) {
+        m_threads.clear();
+        if (m_unanswered > 0) state.SkipWithError("Some honest polls went unanswered");
+        state.counters["honest_p99_ms"] = P99(m_seconds) * 1000;
+        state.counters["honest_worst_ms"] = m_seconds.empty() ? 0 : std::ranges::max(m_seconds) * 1000;
+        state.counters["honest_polls"] = static_cast<double>(m_seconds.size());
+    }
+
+private:
+    std::vector<TestAccount> m_accounts;
+    std::mutex m_mutex;
+    std::vector<double> m_seconds;
+    int m_unanswered = 0;
+    std::vector<std::jthread> m_threads;
+};
+
+/// Runs `attack` on `clients` threads, each over and over until the shape's time is up, and counts the replies by
+/// status.
+template <class Ask>
+void RunAttack(benchmark::State& state, int clients, double seconds, Ask attack) {
+    std::atomic<int> answered = 0, throttled = 0, refused = 0;
+    {
+        std::vector<std::jthread> threads;
+        const double end = SteadySeconds() + seconds;
+        for (int i = 0; i < clients; ++i)
+            threads.emplace_back([&, i] {
+                while (SteadySeconds() < end) {
+                    const HttpReply reply = attack(i);
+                    (reply.status == 200 ? answered : reply.status == 429 ? throttled : refused) += 1;
+                }
+            });
+    }
+    state.counters["attack_answered"] = answered.load();
+    state.counters["attack_429"] = throttled.load();
+    state.counters["attack_other"] = refused.load();
+}
+
+/// The settings of a shape: the game's own quotas (0), or none (1), to show what bounded work does on its own.
+ServerFolder FolderFor(const benchmark::State& state) {
+    return ServerFolder(state.range(0) == 0 ? ServerFolder::Paces::Shipped : ServerFolder::Paces::Unbounded);
+}
+
+/// One account saves 2,000 achievements, then sends bodies of the largest size that name the last one again and again,
+/// one after another. Wanted: the honest games' p99 under 100 ms.
+void AchievementFlood(benchmark::State& state) {
+    const ServerFolder folder = FolderFor(state);
+    const server::Server server(folder.Options());
+    const TestAccount attacker(server.Port());
+    nlohmann::json all = nlohmann::json::array();
+    for (int i = 0; i < kStoredAchievements; ++i)
+        all.push_back({{"id", fmt::format("achievement_{:04}", i)}, {"progress", 1}});
+    if (attacker.Ask("PUT /user", {{"achievements", all}}) != nlohmann::json::object())
+        return state.SkipWithError("The achievements were not saved");
+    nlohmann::json repeated = {{"achievements", nlohmann::json::array()}};
+    const nlohmann::json last = {{"id", all.back()["id"]}};
+    for (size_t bytes = 0; bytes + last.dump().size() + 64 < kLargestBody; bytes += last.dump().size() + 1)
+        repeated["achievements"].push_back(last);
+    const std::string body = repeated.dump();
+
+    for (auto _ : state) {
+        HonestGames games(server.Port());
+        RunAttack(state, 1, kShapeSeconds,
+                  [&](int) { return AskHttp(server.Port(), "PUT /user", body, attacker.Authorization()); });
+        games.Report(state);
+    }
+    state.counters["named"] = static_cast<double>(repeated["achievements"].size());
+}
+
+/// 633,000 accounts, then four clients that search names one after another. Wanted: the honest games' p99 under
+/// 100 ms.
+void NameSearchCrowd(benchmark::State& state) {
+    const ServerFolder folder = FolderFor(state);
+    {
+        std::filesystem::create_directories(folder.Options().dataFolder);
+        server::Database db(folder.Options().dataFolder / "server.db");
+        db.Query(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+            "INSERT INTO users (id, username, created_at, profile) "
+            "SELECT 'crowd' || i, 'Racer' || i, 0, json_object('level', 1, 'inventory', 'dutch') FROM n",
+            kCrowdAccounts);
+    }
+    const server::Server server(folder.Options());
+    std::vector<TestAccount> searchers;
+    for (int i = 0; i < kSearchers; ++i) searchers.emplace_back(server.Port());
+    const char* texts[] = {"Racer", "racer6", "Racer63299", "acer", "Nobody"};
+
+    std::atomic<uint64_t> searches = 0;
+    for (auto _ : state) {
+        HonestGames games(server.Port());
+        RunAttack(state, kSearchers, kShapeSeconds, [&](int i) {
+            const nlohmann::json body = {{"query", "username"}, {"searchData", texts[searches++ % std::size(texts)]}};
+            return AskHttp(server.Port(), "POST /search", body.dump(), searchers[i].Authorization());
+        });
+        games.Report(state);
+    }
+}
+
+/// The size of the server's database and its log, in MB.
+double DatabaseMegabytes(const ServerFolder& folder) {
+    double bytes = 0;
+    for (const char* name : {"server.db", "server.db-wal"}) {
+        std::error_code error;
+        bytes += static_cast<double>(std::filesystem::file_size(folder.Options().dataFolder / name, error));
+    }
+    return bytes / (1 << 20);
+}
+
+/// Ten clients, each from an address of its own, make accounts one after another for a minute; with 500 KB of members
+/// the game does not know in each sign-up's "economy" (the argument 1). Wanted: the honest games' p99 under 100 ms,
+/// and the database bounded.
+void SignUpRush(benchmark::State& state) {
+    const ServerFolder folder(ServerFolder::Paces::Shipped);
+    const server::Server server(folder.Options());
+    nlohmann::json signUp = {{"inventory", "dutch"}};
+    if (state.range(0) == 1) {
+        signUp["economy"] = {{"items", nlohmann::json::object()}};
+        for (int i = 0; signUp.dump().size() < kUnknownEconomyBytes; ++i)
+            signUp["economy"][fmt::format("unknown_{:06}", i)] = std::string(100, 'x');
+    }
+    const std::string body = signUp.dump();
+
+    for (auto _ : state) {
+        HonestGames games(server.Port());
+        const double before = DatabaseMegabytes(folder);
+        RunAttack(state, kSigningUpClients, kSignUpSeconds, [&](int i) {
+            return AskHttp(server.Port(), "POST /user", body, "", fmt::format("127.0.2.{}", i + 1).c_str());
+        });
+        games.Report(state);
+        state.counters["database_growth_mb"] = DatabaseMegabytes(folder) - before;
+    }
 }
 
 /// This process's resident memory, in MB.
@@ -262,8 +432,8 @@ void RelayStreams(benchmark::State& state) {
     state.counters["clock_spread_ms"] = ClockSpread(racers) * 1000;
 }
 
-/// Honest players connect one after another, for two seconds, while a forger sends 10,000 handshakes a second from one socket, each
-/// with a connect id of its own. Wanted: each is welcomed within a second.
+/// Honest players connect one after another, for two seconds, while a forger sends 10,000 handshakes a second from one
+/// socket, each with a connect id of its own. Wanted: each is welcomed within a second.
 void RelayHandshakeFlood(benchmark::State& state) {
     const ServerFolder folder;
     const server::Server server(folder.Options());
@@ -325,4 +495,9 @@ BENCHMARK(HeaderFloods)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisec
 // 100 rooms are a busy evening; 250 fill the relay to its cap of 1,000 players.
 BENCHMARK(RelayStreams)->Arg(100)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RelayHandshakeFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Each of these with the game's own quotas (0), and without any (1).
+BENCHMARK(AchievementFlood)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NameSearchCrowd)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Plain sign-ups (0), and sign-ups with 500 KB of unknown members (1).
+BENCHMARK(SignUpRush)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RelaySlowReader)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
