@@ -168,3 +168,18 @@ TEST_F(Quotas, ReadMessagesNoLongerCountAgainstTheirSender) {
     bob.Ask("PUT /message", {{"messages", ids}});
     EXPECT_EQ(Ask(ann, "POST /message", message).status, 200);
 }
+
+TEST(QuotaSettings, AValueOutOfRangeStopsTheServerNamingIt) {
+    for (const Json& value : {Json(0), Json(-1), Json(1.5), Json("many"), Json(1ll << 40)}) {
+        const ServerFolder folder;
+        Json settings = folder.Settings();
+        settings["quotas"]["requestsPerAccountPerSecond"] = value;
+        folder.WriteContent("Settings.json", settings.dump());
+        try {
+            const server::Server server(folder.Options());
+            ADD_FAILURE() << "started with " << value;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("requestsPerAccountPerSecond")) << value;
+        }
+    }
+}
