@@ -123,10 +123,12 @@ Backend::Answer Backend::Run(const Question& question) {
         db.InTransaction([&] {
             Request request{db,        m_content,   m_settings,       m_quotas,       m_clock,  m_presence,
                             m_isLocal, m_isBuiltIn, question.address, Fields(fields), wildcard, userId};
-            const int64_t bytesBefore = StoredBytes(db, userId);
+            // A GET brings nothing to keep, so it needs no count.
+            const bool mayKeepMore = question.verb != "GET";
+            const int64_t bytesBefore = mayKeepMore ? StoredBytes(db, userId) : 0;
             std::string body =
                 route.answer(request).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-            KeepWithinQuota(db, request.userId, bytesBefore);
+            if (mayKeepMore) KeepWithinQuota(db, request.userId, bytesBefore);
             answer = {request.status, std::move(body)};
         });
     });
