@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "protocol/Settings.h"
 #include "server/store/Database.h"
 #include "support/server/TestServer.h"
@@ -480,10 +483,47 @@ TEST(ShippedContent, TheServerAnswersItsProbeNewsAndReports) {
 
     const Json report = {{"heatdata", "{}"}, {"userid", "somebody else"}, {"issue_content", "Hello"}};
     for (const char* route : {"PUT /admin/heatmap", "POST /admin/issues", "POST /admin/comments"}) {
-        EXPECT_EQ(Json::parse(AskHttp(server.Port(), route, report.dump()).body), Error(1011)) << route << " from nobody";
+        EXPECT_EQ(Json::parse(AskHttp(server.Port(), route, report.dump()).body), Error(1011))
+            << route << " from nobody";
         EXPECT_EQ(ann.Ask(route, report), Json::object()) << route;
     }
     server::Database db(folder.Options().dataFolder / "server.db");
     EXPECT_THAT(Column(db.Query("SELECT user_id FROM reports ORDER BY rowid"), "user_id"),
                 ElementsAre(ann.id, ann.id, ann.id));
+}
+
+// The workers read and write the database at once: none of them may see another's half-done work or fail for it.
+TEST(BackendWorkers, ManyGamesAtOnceAreEachAnsweredAndKept) {
+    // Within what chat lets one account send in a minute, and hands over of one sender in a poll.
+    constexpr int kGames = 8, kRounds = 20;
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    std::vector<TestAccount> games;
+    for (int i = 0; i < kGames; ++i) games.emplace_back(server.Port());
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kGames; ++i)
+            threads.emplace_back([&, i] {
+                const TestAccount& game = games[i];
+                const TestAccount& next = games[(i + 1) % kGames];
+                for (int round = 1; round <= kRounds; ++round) {
+                    const Json replies[] = {
+                        game.Ask("PUT /user",
+                                 {{"xp", round}, {"achievements", {{{"id", "race"}, {"progress", round}}}}}),
+                        game.Ask("POST /message", {{"to", next.id}, {"message", fmt::format("{}", round)}}),
+                        game.Ask("GET /status"),
+                        game.Ask("GET /user/data"),
+                    };
+                    for (const Json& reply : replies) failures += reply.is_object() && reply.contains("error");
+                }
+            });
+    }
+    EXPECT_EQ(failures, 0);
+    for (const TestAccount& game : games) {
+        const Json data = game.Ask("GET /user/data");
+        EXPECT_EQ(data["xp"], kRounds);
+        EXPECT_EQ(data["achievements"], Json::parse(fmt::format(R"([{{"id": "race", "progress": {}}}])", kRounds)));
+        EXPECT_EQ(game.Ask("GET /message").size(), static_cast<size_t>(kRounds));
+    }
 }
