@@ -12,6 +12,9 @@ using testing::StartsWith;
 namespace {
 
 constexpr int kAccounts = 50'000;
+/// The leaderboard's place counts at most this many rivals ahead, each in a dozen steps or so.
+constexpr int kMostRivalsCounted = 10'000;
+constexpr uint64_t kStepsPerRivalCounted = 20;
 constexpr int kAchievements = 2000;
 /// A request that names a few rows visits them and a few index pages; a scan of the table would take a step or more
 /// for each of its rows.
@@ -40,7 +43,7 @@ Measured Measure(const TestAccount& account, std::string_view route, const Json&
 
 } // namespace
 
-TEST(BoundedWork, ANameSearchVisitsTheRowsThatItReturnsHoweverManyAccountsThereAre) {
+TEST(BoundedWork, ANameSearchAndALeaguePlaceVisitTheRowsThatTheyNeedHoweverManyAccountsThereAre) {
     const ServerFolder folder;
     {
         std::filesystem::create_directories(folder.Options().dataFolder);
@@ -48,7 +51,8 @@ TEST(BoundedWork, ANameSearchVisitsTheRowsThatItReturnsHoweverManyAccountsThereA
         db.Query(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
             "INSERT INTO users (id, username, created_at, profile) "
-            "SELECT 'id' || i, 'Racer' || i, 0, json_object('level', 1, 'inventory', 'dutch') FROM n",
+            "SELECT 'id' || i, 'Racer' || i, 0, json_object('level', 1, 'inventory', 'dutch', 'league_points', 0) FROM "
+            "n",
             kAccounts);
     }
     const server::Server server(folder.Options());
@@ -72,6 +76,12 @@ TEST(BoundedWork, ANameSearchVisitsTheRowsThatItReturnsHoweverManyAccountsThereA
                             "Racer49995", "Racer49996", "Racer49997", "Racer49998", "Racer49999"))
         << "the name itself first, for the chat";
     EXPECT_THAT(Column(search("Racer").reply, "username"), Each(StartsWith("Racer")));
+
+    // Every account of the table is ahead of the newest, and counting them stops at the rivals that it counts.
+    const Measured place =
+        Measure(ann, "POST /leaderboards/place", {{"league_points_min", 0}, {"league_points_max", 100}});
+    EXPECT_EQ(place.reply, Json({{"place", kMostRivalsCounted + 1}}));
+    EXPECT_LT(place.work.steps, kStepsPerRivalCounted * kMostRivalsCounted);
 }
 
 TEST(BoundedWork, SavingOneAchievementMovesItAloneHoweverManyTheAccountHolds) {

@@ -25,13 +25,17 @@ Json TopTen(Request& request) {
         min, max);
 }
 
+/// Counting the rivals ahead takes a step for each, so it stops at this many: a player further back is told that they
+/// are just behind them, whatever the number of accounts.
+constexpr int kMostRivalsCounted = 10'000;
+
 Json Place(Request& request) {
     const auto [min, max] = LeagueRange(request.fields);
     return request.db.Find(
-        "SELECT 1 + count(*) AS place FROM users AS me, users AS rival WHERE me.id = ?3 "
+        "SELECT 1 + count(*) AS place FROM (SELECT 1 FROM users AS me, users AS rival WHERE me.id = ?3 "
         "AND rival.league_points >= max(?1, me.league_points) AND rival.league_points < ?2 "
-        "AND (rival.league_points > me.league_points OR rival.rowid < me.rowid)",
-        min, max, request.userId);
+        "AND (rival.league_points > me.league_points OR rival.rowid < me.rowid) LIMIT ?4)",
+        min, max, request.userId, kMostRivalsCounted);
 }
 
 /// A row with a "league_id" shows the league's icon in place of its number, so only these rows have one.
