@@ -146,7 +146,8 @@ std::string Backend::Authenticate(Database& db, const std::string& token) {
 /// An account that is beyond its quota, since the quota was lowered, may still save what takes no more room.
 void Backend::KeepWithinQuota(Database& db, const std::string& userId, int64_t bytesBefore) const {
     const int64_t bytes = StoredBytes(db, userId);
-    if (bytes > m_quotas.storedBytesPerAccount && bytes > bytesBefore) throw OverQuota{kContentTooLarge, kAccountFull};
+    if (bytes > static_cast<int64_t>(m_quotas.storedBytesPerAccount) && bytes > bytesBefore)
+        throw OverQuota{kContentTooLarge, kAccountFull};
 }
 
 } // namespace server

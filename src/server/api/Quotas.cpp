@@ -1,47 +1,30 @@
 #include "server/api/Quotas.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
+
+#include "server/SettingsSection.h"
 
 namespace server {
 namespace {
 
 constexpr int kRequestsBetweenSweeps = 4096;
-
-template <class Number>
-Number Read(const nlohmann::json& quotas, const char* key, Number fallback) {
-    if (!quotas.contains(key)) return fallback;
-    const nlohmann::json& value = quotas[key];
-    if (!value.is_number_integer() || value.get<int64_t>() < 1 ||
-        value.get<int64_t>() > std::numeric_limits<Number>::max())
-        throw std::runtime_error(
-            fmt::format("quotas.{} must be a whole number of at least 1, not {}", key, value.dump()));
-    return value.get<Number>();
-}
+/// Beyond these a figure is surely a typo.
+constexpr int kMostOfACount = 1'000'000;
+/// About what a new account keeps, so that one can always be made.
+constexpr size_t kLeastStoredBytes = 1024;
+constexpr size_t kMostStoredBytes = size_t{1} << 32;
 
 } // namespace
 
 Quotas Quotas::Load(const std::filesystem::path& contentFolder) {
-    const auto file = contentFolder / "Settings.json";
-    try {
-        const auto json = nlohmann::json::parse(std::ifstream(file)).value("quotas", nlohmann::json::object());
-        const Quotas defaults;
-        return {
-            .accountsPerAddressPerHour = Read(json, "accountsPerAddressPerHour", defaults.accountsPerAddressPerHour),
-            .storedBytesPerAccount = Read(json, "storedBytesPerAccount", defaults.storedBytesPerAccount),
-            .requestsPerAccountPerSecond =
-                Read(json, "requestsPerAccountPerSecond", defaults.requestsPerAccountPerSecond),
-            .wrongCodesPerAccountPerMinute =
-                Read(json, "wrongCodesPerAccountPerMinute", defaults.wrongCodesPerAccountPerMinute),
-            .wrongCodesPerAddressPerMinute =
-                Read(json, "wrongCodesPerAddressPerMinute", defaults.wrongCodesPerAddressPerMinute),
-        };
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read the quotas of {}: {}", file.string(), error.what()));
-    }
+    const SettingsSection section(contentFolder, "quotas");
+    Quotas quotas;
+    section.Read("accountsPerAddressPerHour", quotas.accountsPerAddressPerHour, 1, kMostOfACount);
+    section.Read("storedBytesPerAccount", quotas.storedBytesPerAccount, kLeastStoredBytes, kMostStoredBytes);
+    section.Read("requestsPerAccountPerSecond", quotas.requestsPerAccountPerSecond, 1, kMostOfACount);
+    section.Read("wrongCodesPerAccountPerMinute", quotas.wrongCodesPerAccountPerMinute, 1, kMostOfACount);
+    section.Read("wrongCodesPerAddressPerMinute", quotas.wrongCodesPerAddressPerMinute, 1, kMostOfACount);
+    return quotas;
 }
 
 bool RequestPace::Take(const std::string& userId, double now) {

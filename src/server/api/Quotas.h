@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -17,7 +17,7 @@ struct Quotas {
     int accountsPerAddressPerHour = 20;
     /// What one account keeps on the server: its profile, achievements, the messages it sent that are still unread,
     /// and its reports. A request that would take an account beyond it is refused with 413.
-    int64_t storedBytesPerAccount = 1 << 20;
+    size_t storedBytesPerAccount = 1 << 20;
     /// Requests of one account a second, over any few seconds. A game leaves at least 0.06 s between two, so about 17
     /// at most.
     int requestsPerAccountPerSecond = 20;
@@ -26,7 +26,8 @@ struct Quotas {
     int wrongCodesPerAddressPerMinute = 20;
 
     /// Reads the member "quotas" of Settings.json in the content folder; what it leaves out keeps the value above.
-    /// Throws, naming the member, when a value is not a whole number of at least 1.
+    /// Throws, naming the member, when a value is not a whole number in range: a count from 1 to 1,000,000, the bytes
+    /// from 1 KiB to 4 GiB.
     static Quotas Load(const std::filesystem::path& contentFolder);
 };
 

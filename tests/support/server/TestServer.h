@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
@@ -31,7 +30,7 @@ public:
         auto settings = nlohmann::json::parse(std::ifstream(GameContent() / "Settings.json"));
         if (paces == Paces::Unbounded)
             for (const char* key : {"accountsPerAddressPerHour", "requestsPerAccountPerSecond"})
-                settings["quotas"][key] = std::numeric_limits<int>::max() / 8;
+                settings["quotas"][key] = 1'000'000;
         WriteContent("Settings.json", settings.dump());
     }
     ServerFolder(const ServerFolder&) = delete;
