@@ -1,14 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 
 #include <atomic>
 #include <deque>
+#include <sstream>
 
 #include "server/store/Database.h"
 #include "support/server/HandshakeForger.h"
 #include "support/server/HeapInUse.h"
 #include "support/server/RawRoomClient.h"
+#include "support/server/TestCertificate.h"
 #include "support/server/TestRoomClient.h"
 #include "support/server/TestServer.h"
 
@@ -49,6 +53,14 @@ constexpr int kSearchers = 4;
 constexpr int kSigningUpClients = 10;
 constexpr double kSignUpSeconds = 60;
 constexpr size_t kUnknownEconomyBytes = 500'000;
+constexpr double kTlsRoundSeconds = 3;
+/// Enough that the server's handshake threads always have one to shake hands with.
+constexpr int kHandshakingClients = 48;
+/// Twice the relay's players, each holding its connection and polling as the game does.
+constexpr int kTlsGames = 2000;
+constexpr double kGamePollSeconds = 10;
+/// Below the server's limit of connections for one address.
+constexpr int kGamesPerAddress = 50;
 
 double P99(std::vector<double> values) {
     std::ranges::sort(values);
@@ -487,11 +499,292 @@ void RelaySlowReader(benchmark::State& state) {
     state.counters["heap_growth_mb"] = peak - before;
 }
 
+/// A game's connection over TLS on loopback, from an address of its own choosing, blocking. It trusts any certificate:
+/// the cost is what is measured.
+class TlsGame {
+public:
+    explicit TlsGame(SSL_CTX* context, int port, uint32_t from = INADDR_LOOPBACK, SSL_SESSION* resumed = nullptr)
+        : m_session(SSL_new(context), SSL_free) {
+        const sockaddr_in local{AF_INET, 0, {htonl(from)}, {}};
+        bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        // As the game's client does: a request must not wait for the server to acknowledge the handshake's last word.
+        const int yes = 1;
+        setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+        if (resumed) SSL_set_session(m_session.get(), resumed);
+        m_isOpen = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                   SSL_set_fd(m_session.get(), m_socket) == 1 && SSL_connect(m_session.get()) == 1;
+    }
+    TlsGame(TlsGame&&) = default;
+    /// Says goodbye, as a client does that means to resume its session later.
+    ~TlsGame() {
+        if (!m_session) return;
+        if (m_isOpen) SSL_shutdown(m_session.get());
+        close(m_socket);
+    }
+
+    bool WasResumed() const { return SSL_session_reused(m_session.get()) == 1; }
+    /// Its session, to resume on another connection; known once a reply has come.
+    SSL_SESSION* Session() const { return SSL_get1_session(m_session.get()); }
+
+    /// The connectivity probe, which costs the backend nothing: only the front is measured.
+    bool Poll(bool closes = false) {
+        const std::string request =
+            fmt::format("GET / HTTP/1.1\r\nHost: bench\r\n{}\r\n", closes ? "Connection: close\r\n" : "");
+        if (!m_isOpen || SSL_write(m_session.get(), request.data(), static_cast<int>(request.size())) <= 0)
+            return false;
+        std::string reply;
+        char buffer[4096];
+        while (reply.find("\r\n\r\n") == std::string::npos) {
+            const int count = SSL_read(m_session.get(), buffer, sizeof buffer);
+            if (count <= 0) return false;
+            reply.append(buffer, count);
+        }
+        return reply.starts_with("HTTP/1.1 200 ");
+    }
+
+private:
+    std::unique_ptr<SSL, decltype(&SSL_free)> m_session;
+    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+    bool m_isOpen = false;
+};
+
+/// The processor time of the server's handshake threads so far, which it names for this.
+double HandshakeSeconds() {
+    double ticks = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name != "tls-handshake") continue;
+        std::string stat;
+        std::getline(std::ifstream(task.path() / "stat"), stat);
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        // After the name: the state is the third field, user and system time the 14th and 15th.
+        for (int i = 3; i < 14; ++i) fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        ticks += user + system;
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Polls as fast as `clients` threads can for a few seconds; returns polls a second.
+double PollsASecond(int clients, const std::function<bool()>& poll) {
+    std::atomic<int> answered = 0;
+    const double start = SteadySeconds();
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < clients; ++i)
+            threads.emplace_back([&] {
+                while (SteadySeconds() < start + kTlsRoundSeconds) answered += poll();
+            });
+    }
+    return answered / (SteadySeconds() - start);
+}
+
+/// The backend over TLS with an EC certificate (0) or an RSA one (1): polls a second each on a new connection with a
+/// full handshake (`full_per_s`), with a resumed one (`resumed_per_s`) and on a connection kept open (`kept_per_s`);
+/// then 2,000 games that hold their connections and poll every 10 s, as the game does: `games_p99_ms`. Wanted: the
+/// relay's 1,000 players with room to spare.
+void TlsPolls(benchmark::State& state) {
+    const ServerFolder folder;
+    auto options = folder.Options();
+    options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
+    options.tlsKey = options.dataFolder.parent_path() / "key.pem";
+    WriteCertificate(options.tlsCertificate, options.tlsKey, state.range(0) == 1);
+    const server::Server server(options);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const int port = server.Port();
+
+    SSL_SESSION* ticket = nullptr;
+    {
+        TlsGame first(context.get(), port);
+        first.Poll();
+        ticket = first.Session();
+    }
+    std::vector<double> seconds;
+    int unanswered = 0;
+    for (auto _ : state) {
+        const double shaking = HandshakeSeconds();
+        const double full = PollsASecond(kHandshakingClients, [&] { return TlsGame(context.get(), port).Poll(true); });
+        state.counters["full_per_s"] = full;
+        state.counters["server_ms_per_handshake"] = (HandshakeSeconds() - shaking) / (full * kTlsRoundSeconds) * 1000;
+        state.counters["resumed_per_s"] = PollsASecond(kHandshakingClients, [&] {
+            TlsGame game(context.get(), port, INADDR_LOOPBACK, ticket);
+            return game.Poll(true) && game.WasResumed();
+        });
+        state.counters["kept_per_s"] = PollsASecond(kPollingThreads, [&] {
+            // Opened again when the server has closed it after its thousandth request.
+            thread_local std::optional<TlsGame> kept;
+            if (kept && kept->Poll()) return true;
+            return kept.emplace(context.get(), port).Poll();
+        });
+
+        std::vector<std::optional<TlsGame>> games(kTlsGames);
+        std::atomic<int> booted = 0;
+        {
+            std::vector<std::jthread> threads;
+            for (int first = 0; first < kPollingThreads; ++first)
+                threads.emplace_back([&, first] {
+                    // Each asks at once, as a game connects for a request, and then holds its connection.
+                    for (int i = first; i < kTlsGames; i += kPollingThreads)
+                        booted +=
+                            games[i].emplace(context.get(), port, INADDR_LOOPBACK + 2 + i / kGamesPerAddress).Poll();
+                });
+        }
+        unanswered += kTlsGames - booted;
+        const double start = SteadySeconds();
+        for (int i = 0; i < kTlsGames; ++i) {
+            const double due = start + kGamePollSeconds * i / kTlsGames;
+            while (SteadySeconds() < due) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const double sent = SteadySeconds();
+            unanswered += !games[i]->Poll();
+            seconds.push_back(SteadySeconds() - sent);
+        }
+    }
+    SSL_SESSION_free(ticket);
+    state.counters["games"] = kTlsGames - unanswered;
+    state.counters["games_p99_ms"] = P99(seconds) * 1000;
+    if (unanswered > 0) state.SkipWithError("Some games went unanswered");
+}
+
+/// The first bytes of a TLS handshake, as a client's library writes them.
+std::string ClientHello() {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(context.get()), SSL_free);
+    BIO* written = BIO_new(BIO_s_mem());
+    SSL_set_bio(session.get(), BIO_new(BIO_s_mem()), written);
+    SSL_connect(session.get());
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(written, &bytes);
+    return {bytes, static_cast<size_t>(length)};
+}
+
+/// A handshake message that says it is a ClientHello of `bytes`, in records as large as TLS allows, less its last ten
+/// bytes: the server holds all the rest while it waits for them.
+std::string UnfinishedClientHello(size_t bytes) {
+    std::string message = {1, static_cast<char>(bytes >> 16), static_cast<char>(bytes >> 8), static_cast<char>(bytes)};
+    message += std::string(bytes, '\x5a');
+    std::string records;
+    constexpr size_t kRecordBytes = 16384;
+    for (size_t start = 0; start < message.size(); start += kRecordBytes) {
+        const size_t length = std::min(kRecordBytes, message.size() - start);
+        records += {22, 3, 1, static_cast<char>(length >> 8), static_cast<char>(length)};
+        records += message.substr(start, length);
+    }
+    return records.substr(0, records.size() - 10);
+}
+
+/// Connections from many loopback addresses that each send `opening` and then wait; one that the server answers or
+/// hangs up on is opened again at once, as fast as this thread can.
+class ConnectionFlood {
+public:
+    ConnectionFlood(int port, int connections, int addresses, std::string opening)
+        : m_port(port), m_addresses(addresses), m_opening(std::move(opening)) {
+        for (int i = 0; i < connections; ++i) m_sockets.push_back(Open(i));
+        m_thread = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                std::vector<pollfd> waits;
+                for (int socket : m_sockets) waits.push_back({socket, POLLIN, 0});
+                if (poll(waits.data(), waits.size(), 10) <= 0) continue;
+                for (size_t i = 0; i < waits.size(); ++i)
+                    if (waits[i].revents) {
+                        close(m_sockets[i]);
+                        m_sockets[i] = Open(static_cast<int>(i));
+                        ++reopened;
+                    }
+            }
+        });
+    }
+    ~ConnectionFlood() {
+        m_thread = {};
+        for (int socket : m_sockets) close(socket);
+    }
+
+    std::atomic<int> reopened = 0;
+
+private:
+    int Open(int i) const {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        // A server that takes nothing in holds this thread up for no longer.
+        const timeval patience{.tv_usec = 100'000};
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        const sockaddr_in local{AF_INET, 0, {htonl(INADDR_LOOPBACK + 2 + i % m_addresses)}, {}};
+        bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_port)), {htonl(INADDR_LOOPBACK)}, {}};
+        connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        if (!m_opening.empty()) send(connection, m_opening.data(), m_opening.size(), MSG_NOSIGNAL);
+        return connection;
+    }
+
+    const int m_port;
+    const int m_addresses;
+    const std::string m_opening;
+    std::vector<int> m_sockets;
+    std::jthread m_thread;
+};
+
+constexpr double kFloodSeconds = 10;
+constexpr int kBootRequests = 3;
+
+/// The three floods that TLS invites, each while one game polls on its kept connection and new games boot (a new
+/// connection and three requests) once a second: 1,000 ClientHellos from 1,000 addresses, each opened again once
+/// answered (/0); 2,000 connections from 40 addresses that each send a ClientHello of 100 KB less its last ten bytes
+/// (/1); 3,000 connections from 1,000 addresses that say nothing, opened again as soon as the server drops them (/2).
+/// `p99_ms` of the polls, `boot_worst_ms`, `lost` requests, `growth_mb` of the process. Wanted: none lost, p99 under
+/// 100 ms, and the memory bounded.
+void TlsFloods(benchmark::State& state) {
+    const ServerFolder folder;
+    auto options = folder.Options();
+    options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
+    options.tlsKey = options.dataFolder.parent_path() / "key.pem";
+    WriteCertificate(options.tlsCertificate, options.tlsKey);
+    const server::Server server(options);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const double before = ResidentMegabytes();
+    const struct {
+        int connections, addresses;
+        std::string opening;
+    } shapes[] = {{1000, 1000, ClientHello()}, {2000, 40, UnfinishedClientHello(100'000)}, {3000, 1000, ""}};
+    const auto& shape = shapes[state.range(0)];
+    std::vector<double> seconds, boots;
+    int lost = 0;
+    double peak = before;
+    for (auto _ : state) {
+        const ConnectionFlood flood(server.Port(), shape.connections, shape.addresses, shape.opening);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::optional<TlsGame> game;
+        double nextBoot = SteadySeconds();
+        for (const double end = SteadySeconds() + kFloodSeconds; SteadySeconds() < end;) {
+            const double start = SteadySeconds();
+            // As the game's client does, it connects again when the server has closed its connection, and the
+            // request is lost only when that fails too.
+            if (!game || !game->Poll()) lost += !game.emplace(context.get(), server.Port()).Poll();
+            seconds.push_back(SteadySeconds() - start);
+            if (start < nextBoot) continue;
+            nextBoot += 1;
+            TlsGame newcomer(context.get(), server.Port());
+            for (int i = 0; i < kBootRequests; ++i) lost += !newcomer.Poll();
+            boots.push_back(SteadySeconds() - start);
+            peak = std::max(peak, ResidentMegabytes());
+        }
+        state.counters["flood_reopened"] = flood.reopened.load();
+    }
+    state.counters["p99_ms"] = P99(seconds) * 1000;
+    state.counters["polls"] = benchmark::Counter(seconds.size(), benchmark::Counter::kIsRate);
+    state.counters["boot_worst_ms"] = std::ranges::max(boots) * 1000;
+    state.counters["lost"] = lost;
+    state.counters["growth_mb"] = peak - before;
+}
+
 } // namespace
 
 BENCHMARK(StatusPolls)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusPollsUnderSiege)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderFloods)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TlsPolls)->ArgName("rsa")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TlsFloods)->ArgName("shape")->DenseRange(0, 2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // 100 rooms are a busy evening; 250 fill the relay to its cap of 1,000 players.
 BENCHMARK(RelayStreams)->Arg(100)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RelayHandshakeFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

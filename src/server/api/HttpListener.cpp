@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -35,6 +36,8 @@ constexpr int kWorkerThreads = 4;
 /// bytes that can be sent again and again, so handshakes run on threads of their own, beside the loop, which goes on
 /// serving the connections that have shaken hands. They take the addresses in turn.
 constexpr int kHandshakeThreads = 4;
+/// As `top -H` shows them.
+constexpr const char* kHandshakeThreadName = "tls-handshake";
 /// Handed to the handshake threads at once: enough that none waits for the loop, few enough that the turn of an
 /// address that has just come is near.
 constexpr int kHandshakesUnderWay = 2 * kHandshakeThreads;
@@ -474,6 +477,7 @@ private:
     }
 
     void ShakeHands(std::stop_token stop) {
+        pthread_setname_np(pthread_self(), kHandshakeThreadName);
         for (;;) {
             Handshake handshake;
             {
