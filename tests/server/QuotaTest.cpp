@@ -127,6 +127,7 @@ TEST_F(Quotas, AnAddressMakesSoManyAccountsAnHour) {
     const HttpReply refused = SignUp();
     EXPECT_EQ(refused.status, 429);
     EXPECT_THAT(ErrorText(refused), Not(IsEmpty()));
+    EXPECT_EQ(AskHttp(server->Port(), "POST /user", "[[[not even JSON").status, 429) << "before the body is read";
     EXPECT_EQ(SignUp("127.0.0.2").status, 200) << "another address";
     server->AdvanceClock(59 * 60);
     EXPECT_EQ(SignUp().status, 429);

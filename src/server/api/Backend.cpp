@@ -118,11 +118,19 @@ Backend::Answer Backend::Run(const Question& question) {
         // server has one player, whose game may run faster than real time.
         if (!userId.empty() && !m_isBuiltIn && !m_pace.Take(userId, m_clock.Seconds()))
             throw OverQuota{kTooManyRequests, kTooFast};
+        const auto makeRequest = [&](const Json& fields) {
+            return Request{db,        m_content,   m_settings,       m_quotas,       m_clock,  m_presence,
+                           m_isLocal, m_isBuiltIn, question.address, Fields(fields), wildcard, userId};
+        };
+        if (route.refuseEarly) {
+            const Json none = Json::object();
+            Request early = makeRequest(none);
+            route.refuseEarly(early);
+        }
         const Json fields = ReadFields(question);
 
         db.InTransaction([&] {
-            Request request{db,        m_content,   m_settings,       m_quotas,       m_clock,  m_presence,
-                            m_isLocal, m_isBuiltIn, question.address, Fields(fields), wildcard, userId};
+            Request request = makeRequest(fields);
             // A GET brings nothing to keep, so it needs no count.
             const bool mayKeepMore = question.verb != "GET";
             const int64_t bytesBefore = mayKeepMore ? StoredBytes(db, userId) : 0;

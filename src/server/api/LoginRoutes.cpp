@@ -60,18 +60,25 @@ bool Link(Database& db, const std::string& userId, const std::string& service, c
     return db.Change("REPLACE INTO service_links VALUES (?1, ?2, ?3)", service, serviceUserId, userId);
 }
 
+/// The game's own server has one player, who makes an account anew whenever they start afresh.
+void RefuseSignUpBeyondQuota(Request& request) {
+    if (request.isBuiltIn) return;
+    const int made = request.db.Find("SELECT count(*) AS n FROM sign_ups WHERE address = ?1 AND made_at > ?2",
+                                     request.address, request.clock.Date() - kSecondsPerHour)["n"];
+    if (made >= request.quotas.accountsPerAddressPerHour) throw OverQuota{kTooManyRequests, kTooManySignUps};
+}
+
 /// Counts the accounts made from the request's address in the last hour, and notes this one.
 void KeepToSignUpQuota(Request& request) {
+    if (request.isBuiltIn) return;
     const double now = request.clock.Date();
     request.db.Query("DELETE FROM sign_ups WHERE made_at <= ?1", now - kSecondsPerHour);
-    const int made = request.db.Find("SELECT count(*) AS n FROM sign_ups WHERE address = ?1", request.address)["n"];
-    if (made >= request.quotas.accountsPerAddressPerHour) throw OverQuota{kTooManyRequests, kTooManySignUps};
+    RefuseSignUpBeyondQuota(request);
     request.db.Query("INSERT INTO sign_ups VALUES (?1, ?2)", request.address, now);
 }
 
 Json Register(Request& request) {
-    // The game's own server has one player, who makes an account anew whenever they start afresh.
-    if (!request.isBuiltIn) KeepToSignUpQuota(request);
+    KeepToSignUpQuota(request);
     const std::string userId = NewId();
     // What it keeps counts against its own quota from the start.
     request.userId = userId;
@@ -230,7 +237,7 @@ Json LinkFacebook(Request& request) {
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/user", Access::Open, Register},
+    {"POST", "/user", Access::Open, Register, RefuseSignUpBeyondQuota},
     {"POST", "/user/restore", Access::Open, Restore},
     {"POST", "/oauth/token", Access::Open, LogIn},
     {"POST", "/socialhub/user/*", Access::Open, LookUpServiceUser},

@@ -17,6 +17,9 @@ struct Route {
     Access access;
     /// Returns an object or an array, since the client takes nothing else.
     Json (*answer)(Request&);
+    /// When there is one, it runs before the body is read, with no fields and outside the transaction, and may only
+    /// read: a quota that it finds spent refuses the request before the body costs the server anything.
+    void (*refuseEarly)(Request&) = nullptr;
 };
 
 /// One family of routes for each source file of that name.
