@@ -16,10 +16,13 @@ local cases = {
   { screen = "UserSettings", control = "SettingsButtons_Website/ActionBg", shows = says("trevalon.example") },
   { screen = "UserSettings", control = "UserSettings/Button_Policy", shows = says("trevalon.example/privacy") },
   { screen = "Leaderboards", control = "Leaderboards/Button_Social", shows = says("games service") },
+  -- The games service came with the social account linked for the leaderboards.
+  { screen = "Achievements", control = "Achievements/Button_Social", shows = says("games service") },
 }
 
 local function open(screen)
   if screen == "UserSettings" then return home.press("Button_Settings") end
+  if screen == "Achievements" then return home.press("Button_Settings", "UserSettings/Button_Achievements") end
   if screen == "Leaderboards" then
     -- A linked social account brings the games service, and with it the button to its leaderboards.
     home.press("Button_Settings", "UserSettings/Button_Facebook", "FacebookConnect/Button_Connect")

@@ -2,7 +2,9 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/core/Helpers.h"
 #include "game/core/localization/L.h"
@@ -24,17 +26,19 @@ void PlatformGamesService::ReportLeaderboardProgress(const std::string& leaderbo
 }
 
 void PlatformGamesService::OpenLeaderboards() {
-    if (!IsActive) return;
-    // The stand-in has no screens of its own, so the game tells what the service would show.
-    if (!GamesService::IsAuthenticated())
-        return static_cast<void>(Notifications::Show(L::T("games_service_signed_out")));
+    if (!CanShow()) return;
     GamesService::ShowLeaderboards();
     const std::string scores = fmt::format("{}", fmt::join(GamesService::BestScores(), ", "));
     Notifications::Show(Helpers::Replace(L::T("games_service_best"), "{scores}", scores));
 }
 
 void PlatformGamesService::OpenAchievements() {
-    if (CanReport()) GamesService::ShowAchievements();
+    if (!CanShow()) return;
+    GamesService::ShowAchievements();
+    GamesService::LoadAchievements([](const std::vector<GamesService::Achievement>& achievements) {
+        const auto unlocked = std::ranges::count_if(achievements, &GamesService::Achievement::completed);
+        Notifications::Show(Helpers::Replace(L::T("games_service_achievements"), "{count}", std::to_string(unlocked)));
+    });
 }
 
 void PlatformGamesService::ReportLoginSuccess() {
@@ -48,5 +52,11 @@ void PlatformGamesService::ReportLoginError(ErrorCode code) {
 }
 
 bool PlatformGamesService::CanReport() const { return IsActive && GamesService::IsAuthenticated(); }
+
+bool PlatformGamesService::CanShow() const {
+    if (!IsActive) return false;
+    if (!GamesService::IsAuthenticated()) Notifications::Show(L::T("games_service_signed_out"));
+    return GamesService::IsAuthenticated();
+}
 
 } // namespace Trevalon

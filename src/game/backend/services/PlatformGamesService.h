@@ -11,6 +11,7 @@ public:
 
     void ReportAchievement(const std::string& achievementId) override;
     void ReportLeaderboardProgress(const std::string& leaderboardID, int value) override;
+    /// The stand-in has no screens of its own, so these two tell in a toast what the service would show.
     void OpenLeaderboards() override;
     void OpenAchievements() override;
 
@@ -25,6 +26,8 @@ protected:
 
 private:
     bool CanReport() const;
+    /// False when the service is off or nobody is signed in to it; a player who is not signed in is told so.
+    bool CanShow() const;
 };
 
 } // namespace Trevalon
