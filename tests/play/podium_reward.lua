@@ -31,6 +31,7 @@ assert(offer:lower():find("coin") and not offer:lower():find("diamond") and not 
   "the offer of one more video pays coins and says: " .. offer)
 home.press("MoreFreeDiamonds/Button_Free")
 wait(1.5)
+assert(find("AdVideo"), "the offer plays no video")
 key("Escape")
 wait(6)
 assert(not visible("GenericDialog"), "a video left at a third pays")
