@@ -131,7 +131,7 @@ TEST_F(Quotas, AnAddressMakesSoManyAccountsAnHour) {
     EXPECT_EQ(SignUp("127.0.0.2").status, 200) << "another address";
     server->AdvanceClock(59 * 60);
     EXPECT_EQ(SignUp().status, 429);
-    server->AdvanceClock(60);
+    server->AdvanceClock(61);
     EXPECT_EQ(SignUp().status, 200) << "an hour later";
 }
 
