@@ -63,29 +63,9 @@ bool Within(const Rect& inner, const Rect& outer) {
 } // namespace
 
 void Occluders::Crop(DrawList::Batch& batch) {
-    // The rectangles of an opaque batch hide what they covered before they were cut, since what was cut is hidden
-    // by something in front.
-    if (batch.blend == Blend::Opaque) FindHiding(batch, m_found);
-    for (const Rect& hiding : batch.hiding) {
-        if (hiding.width >= kLeastSide && hiding.height >= kLeastSide) m_found.push_back(hiding);
-    }
     LeaveOutHidden(batch);
-    for (const Rect& hiding : m_found) Add(hiding);
-    m_found.clear();
-}
-
-void Occluders::FindHiding(const DrawList::Batch& batch, std::vector<Rect>& into) {
-    for (std::size_t index = 0; index < batch.indices.size();) {
-        const int first = UprightRectangleAt(batch, index);
-        if (first < 0) {
-            index += 3;
-            continue;
-        }
-        index += std::size(kQuadIndices);
-        // The pixels whose middles lie within it, and so are painted by it whatever the rounding of its edges.
-        const Rect painted = Intersection(RectangleOf(&batch.vertices[first]), batch.clip);
-        const Rect hiding = Rect::Between(glm::ceil(painted.Min()), glm::floor(painted.Max()));
-        if (hiding.width >= kLeastSide && hiding.height >= kLeastSide) into.push_back(hiding);
+    for (const Rect& hiding : batch.hiding) {
+        if (hiding.width >= kLeastSide && hiding.height >= kLeastSide) Add(hiding);
     }
 }
 

@@ -8,25 +8,23 @@
 
 namespace engine {
 
-/// The largest opaque upright rectangles of a frame, going through it from front to back, such as the middles of a
-/// dialog's panels: a shape wholly behind one is left out, and an upright rectangle partly behind one is cut to what
-/// shows around it. So a dialog over a screen costs its own pixels, and only the screen's that show around it.
+/// The largest solid rectangles of a frame that its batches name as hiding what lies behind them, such as the middles
+/// of a dialog's panels, gathered going through the frame from front to back: a shape wholly behind one is left out,
+/// an upright rectangle partly behind one is cut to what shows around it, and a large triangle, such as a vignette's,
+/// to the parts that show. So a dialog over a screen costs its own pixels, and only those of the screen that show
+/// around it. A race's landscape, which hides from the bottom up, is the horizon's (see `Horizon`).
 ///
-/// Where a rectangle behind is cut, the pieces reach a pixel under the one in front, which paints over them, so that
-/// rounding along the edge never shows what lay behind; and the cuts fall between whole pixels.
+/// The rectangles lie on whole pixels within what their shapes paint, so that the pieces of what is cut meet them
+/// without a gap.
 class Occluders {
 public:
     void Reset() { m_hiding.clear(); }
 
-    /// Leaves out what the rectangles found so far hide of the batch, and takes the large upright rectangles of an
-    /// opaque one, within its clip, for the batches behind it.
+    /// Leaves out what the rectangles found so far hide of the batch, and takes the large ones that it names for the
+    /// batches behind it.
     void Crop(DrawList::Batch& batch);
 
-    /// What each rectangle hides, in pixels: a little within it, and on whole pixels.
-    const std::vector<Rect>& Hiding() const { return m_hiding; }
-
 private:
-    static void FindHiding(const DrawList::Batch& batch, std::vector<Rect>& into);
     void LeaveOutHidden(DrawList::Batch& batch);
     void Add(const Rect& hiding);
     /// Into `m_pieces`: the parts of `whole` that show around the rectangles, where cutting it pays.
@@ -36,7 +34,7 @@ private:
     /// it, where that pays; whether it did so.
     bool SplitTriangle(DrawList::Batch& batch, const std::array<DrawList::Vertex, 3>& corners, const Rect& shown);
 
-    std::vector<Rect> m_hiding, m_found;
+    std::vector<Rect> m_hiding;
     std::vector<Rect> m_pieces, m_around;
     std::vector<int> m_indices;
     std::vector<std::vector<DrawList::Vertex>> m_parts;

@@ -82,7 +82,7 @@ TEST(Occluders, ADialogSeenThroughAsItFadesOrTurnedAsItSpinsInHidesNothing) {
     }
 }
 
-TEST(Occluders, RectanglesBehindAnyOpaqueOnesKeepTheirPictureToThePixel) {
+TEST(Occluders, RectanglesBehindAnySolidOnesKeepTheirPictureToThePixel) {
     const Rect screen{0, 0, 200, 120};
     float painted = 0, plainly = 0;
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
@@ -107,7 +107,7 @@ TEST(Occluders, RectanglesBehindAnyOpaqueOnesKeepTheirPictureToThePixel) {
             const Painter painter(*frame, {}, screen);
             for (const auto& [rect, color] : behind) painter.DrawFromPage(nullptr, rect, {}, color);
             for (const Rect& rect : opaque) {
-                painter.ClippedTo(clip).DrawFromPage(nullptr, rect, {}, {1, 0, 0}, Blend::Opaque);
+                painter.ClippedTo(clip).DrawSolidFromPage(nullptr, rect, {}, {1, 0, 0});
             }
         }
         thrifty.CropHidden(screen.width);
