@@ -53,7 +53,9 @@ void ShopCharacterInfo::PopulateInfo(const std::string& inventoryID) {
     SetLabel("Text_CharacterDescription", ShopText::Bulleted(L::T(inventoryID + "_description")));
     SetLabel("Text_CharacterName", ShopText::UpperCase(L::T(inventoryID + "_title")));
     PopulateSkill();
-    SetOwned(Store::GetItemBalance(inventoryID) != 0);
+    const bool isOwned = Store::GetItemBalance(inventoryID) != 0;
+    SetChildActive("Button_Buy", !isOwned);
+    isOwned ? EnableCharacterInfoButton() : DisableCharacterInfoButton();
     const auto item = Store::GetItemByID<PurchasableItem>(inventoryID);
     SetLabel("Text_CharacterPrice", item ? ShopText::CurrencyIcon(item->CurrencyID) + std::to_string(item->Price) : "");
 }
@@ -65,11 +67,14 @@ void ShopCharacterInfo::PopulateSkill() {
     FindChild<Image>("SkillIcon")->sprite = UISprites::Get("Skills", "icon_" + skill);
 }
 
-void ShopCharacterInfo::SetOwned(bool isOwned) {
-    SetChildActive("Button_Buy", !isOwned);
-    SetChildActive("Text_TapToClose", isOwned);
-    characterInfoButton->GetObject()->SetActive(isOwned);
-    characterSkillInfoCloseArea->SetEnabled(isOwned);
+void ShopCharacterInfo::EnableCharacterInfoButton() { ShowInfoButton(true); }
+
+void ShopCharacterInfo::DisableCharacterInfoButton() { ShowInfoButton(false); }
+
+void ShopCharacterInfo::ShowInfoButton(bool isShown) {
+    SetChildActive("Text_TapToClose", isShown);
+    characterInfoButton->GetObject()->SetActive(isShown);
+    characterSkillInfoCloseArea->SetEnabled(isShown);
 }
 
 bool ShopCharacterInfo::CloseSkillInfo() {
@@ -91,7 +96,8 @@ void ShopCharacterInfo::OnButton_Buy() {
 void ShopCharacterInfo::OnPurchased(const ShopEvent& e) {
     if (e.item->Category != category) return;
     HideCharacterInfo();
-    SetOwned(true);
+    SetChildActive("Button_Buy", false);
+    EnableCharacterInfoButton();
 }
 
 void ShopCharacterInfo::OnPurchaseFailed(const ShopEvent& e) {

@@ -29,7 +29,9 @@ private:
     void PopulateInfo(const std::string& inventoryID);
     void PopulateSkill();
     /// An owned item has the info button where the others have the buy button, and its details can be closed.
-    void SetOwned(bool isOwned);
+    void EnableCharacterInfoButton();
+    void DisableCharacterInfoButton();
+    void ShowInfoButton(bool isShown);
     void ShowCharacterInfo() { characterSkillInfo->GetObject()->SetActive(true); }
     void HideCharacterInfo() { characterSkillInfo->GetObject()->SetActive(false); }
     void OnPurchased(const ShopEvent& e);
