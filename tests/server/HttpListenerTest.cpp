@@ -471,3 +471,19 @@ TEST(HttpListener, AConnectionCarriesRequestsOneAfterAnotherWithinItsBounds) {
     EXPECT_THAT(idle.ReadSome(), testing::EndsWith(reply));
     EXPECT_TRUE(idle.HungUpOn(kPatience));
 }
+
+TEST(HttpListener, RepliesThatWaitInSocketsCountTowardItsMemory) {
+    // Readers that take nothing: each reply lies in its socket, where the system would keep it after a close.
+    const std::string body(300'000, 'x');
+    const auto listener = ListenerAnswering({.replySeconds = 60, .bodyBytes = 1000, .bufferedBytes = 700'000}, body);
+    std::vector<Client> readers;
+    for (int i = 0; i < 3; ++i) {
+        readers.emplace_back(listener->Port(), Neighbour(i).c_str(), 4096);
+        readers.back().Send(HttpRequest("GET /news", ""));
+        for (auto waited = 0ms; !readers.back().HasBeenAnswered() && waited < kPatience; waited += 10ms)
+            std::this_thread::sleep_for(10ms);
+    }
+    // Two of them fit the budget, so one is cut, long before its time runs out.
+    EXPECT_EQ(std::ranges::count_if(readers, [](const Client& reader) { return reader.HungUpOn(1s); }), 1);
+    EXPECT_EQ(AskHttp(listener->Port(), "GET /status").status, 200);
+}

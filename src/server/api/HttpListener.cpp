@@ -272,6 +272,14 @@ private:
         Io io = Io::Done;
     };
 
+    /// Clients that may be dropped for memory, those that hold the most first, and of those the oldest.
+    struct CostliestFirst {
+        bool operator()(const std::pair<size_t, uint64_t>& a, const std::pair<size_t, uint64_t>& b) const {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        }
+    };
+    using Costliest = std::set<std::pair<size_t, uint64_t>, CostliestFirst>;
+
     static constexpr uint64_t kListeningId = 0;
     static constexpr uint64_t kWakeId = 1;
 
@@ -701,23 +709,34 @@ private:
         return static_cast<int>(std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
     }
 
-    /// Only those the loop owns may be dropped; the others count all the same.
-    static bool IsDroppable(const Client& client) {
-        return client.stage != Stage::Working && client.stage != Stage::Shaking;
+    /// Where the client stands in line to be dropped for memory. Only those the loop owns may be dropped; the others
+    /// count all the same.
+    Costliest* DroppedAmong(const Client& client) {
+        switch (KindOf(client)) {
+            case Kind::None: return nullptr;
+            case Kind::Replying: return &m_replyingByBuffered;
+            default: return &m_arrivingByBuffered;
+        }
     }
 
     void SetBuffered(Client& client, size_t bytes) {
-        m_byBuffered.erase({client.buffered, client.id});
+        for (Costliest* among : {&m_arrivingByBuffered, &m_replyingByBuffered})
+            among->erase({client.buffered, client.id});
         m_buffered = m_buffered - client.buffered + bytes;
         client.buffered = bytes;
-        if (bytes > 0 && IsDroppable(client)) m_byBuffered.emplace(bytes, client.id);
+        if (Costliest* among = DroppedAmong(client); among && bytes > 0) among->emplace(bytes, client.id);
     }
 
     /// Many clients that each send a large body slowly, or read a large reply slowly, would otherwise add up to more
-    /// memory than the machine has. The largest costs the most, and the game's own requests are small.
+    /// memory than the machine has. The largest costs the most, and the game's own requests are small. A reply goes
+    /// only once no request or handshake is left to drop: the first exchange of an honest game is larger than what a
+    /// stranger can make a handshake hold.
     void DropLargestWhileOverBudget() {
-        while (m_buffered > m_limits.bufferedBytes && !m_byBuffered.empty())
-            Cut(*m_clients.at(m_byBuffered.begin()->second));
+        while (m_buffered > m_limits.bufferedBytes) {
+            Costliest& among = m_arrivingByBuffered.empty() ? m_replyingByBuffered : m_arrivingByBuffered;
+            if (among.empty()) return;
+            Cut(*m_clients.at(among.begin()->second));
+        }
     }
 
     void SetDeadline(Client& client, Time deadline) {
@@ -812,13 +831,9 @@ private:
     /// Those whose reply waits in the socket for the client to take it.
     std::set<uint64_t> m_parked;
     Time m_nextParkedCheck;
-    /// The clients that may be dropped for memory, those that hold the most first, and of those the oldest.
-    struct CostliestFirst {
-        bool operator()(const std::pair<size_t, uint64_t>& a, const std::pair<size_t, uint64_t>& b) const {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        }
-    };
-    std::set<std::pair<size_t, uint64_t>, CostliestFirst> m_byBuffered;
+    /// Those that may be dropped for memory, requests and handshakes apart from replies.
+    Costliest m_arrivingByBuffered;
+    Costliest m_replyingByBuffered;
     size_t m_buffered = 0;
     bool m_acceptPaused = false;
 
