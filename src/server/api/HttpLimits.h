@@ -14,7 +14,8 @@ struct HttpLimits {
     /// its built-in server over loopback, so this is sized for a household, not one game. At the limit the address's
     /// own oldest unfinished request makes room, so a flood from an address never locks its honest games out.
     int connectionsPerAddress = 64;
-    /// From the connection to the last byte of its request, the TLS handshake included.
+    /// From the connection to the last byte of its request, the TLS handshake included; on a connection kept open,
+    /// from the first byte of the next request.
     double requestSeconds = 5;
     /// To hand over the whole reply, until the client has taken it from the socket.
     double replySeconds = 10;
