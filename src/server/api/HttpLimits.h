@@ -31,8 +31,8 @@ struct HttpLimits {
     size_t pathBytes = 256;
     size_t bodyBytes = 512 * 1024;
     /// All that the connections hold together, apart from their sockets: requests arriving or with a worker, TLS
-    /// handshakes, and replies, those waiting in a socket for the client to take them included. Beyond it the one that
-    /// holds the most, of those not with a worker, is dropped.
+    /// handshakes, and replies, those waiting in a socket for the client to take them included. Beyond it the request
+    /// or handshake that holds the most is dropped (never one with a worker), and a reply only when none is left.
     size_t bufferedBytes = 64 * 1024 * 1024;
 
     /// Reads the member "httpLimits" of Settings.json in the content folder; what it leaves out keeps the value above.
