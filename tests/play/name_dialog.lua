@@ -1,4 +1,5 @@
--- A new name is typed over the old one, as on any desktop: Ctrl+A takes the whole text, and Enter saves it.
+-- A new name is typed over the old one, as on any desktop: Ctrl+A takes the whole text, also pressed so quickly that
+-- Ctrl is up again within the frame, and Enter saves it.
 local start = require "start"
 
 start.to_home()

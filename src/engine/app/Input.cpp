@@ -20,6 +20,8 @@ struct Changes {
     Vec2 wheel;
     Keys pressedKeys;
     Keys typedKeys;
+    /// Typed while a Ctrl key was down, which a quick chord may have let go of again by the end of the frame.
+    Keys typedWithCtrl;
     std::string text;
 };
 
@@ -45,8 +47,11 @@ void HandleKey(const SDL_KeyboardEvent& event) {
         heldKeys.erase(name);
         return;
     }
+    const bool ctrlDown =
+        (event.keysym.mod & KMOD_CTRL) != 0 || heldKeys.contains("Left Ctrl") || heldKeys.contains("Right Ctrl");
     heldKeys.insert(name);
     changes.typedKeys.insert(name);
+    if (ctrlDown) changes.typedWithCtrl.insert(name);
     if (!event.repeat) changes.pressedKeys.insert(name);
 }
 
@@ -61,6 +66,7 @@ Vec2 Input::Wheel() { return changes.wheel; }
 bool Input::KeyPressed(std::string_view name) { return changes.pressedKeys.contains(name); }
 bool Input::KeyTyped(std::string_view name) { return changes.typedKeys.contains(name); }
 bool Input::KeyHeld(std::string_view name) { return heldKeys.contains(name); }
+bool Input::KeyTypedWithCtrl(std::string_view name) { return changes.typedWithCtrl.contains(name); }
 bool Input::TapKeyPressed() { return !isTyping && KeyPressed("Space"); }
 const std::string& Input::TypedText() { return changes.text; }
 void Input::SetTyping(bool typing) { isTyping = typing; }

@@ -28,6 +28,9 @@ public:
     /// Pressed, or repeating because it is held.
     static bool KeyTyped(std::string_view name);
     static bool KeyHeld(std::string_view name);
+    /// Typed while Ctrl was held, as in Ctrl+A. Ctrl may be up again by now: a quick chord often goes down and up
+    /// within one frame.
+    static bool KeyTypedWithCtrl(std::string_view name);
     static bool BackPressed() { return KeyPressed("Escape"); }
     /// Space, which is a tap on nothing in particular unless the player is typing.
     static bool TapKeyPressed();

@@ -14,10 +14,6 @@ namespace {
 constexpr double kBlinkSeconds = 1;
 constexpr char32_t kDelete = 0x7f;
 
-bool TypedWithCtrl(std::string_view key) {
-    return Input::KeyTyped(key) && (Input::KeyHeld("Left Ctrl") || Input::KeyHeld("Right Ctrl"));
-}
-
 } // namespace
 
 REFLECT(InputField, Control)
@@ -88,9 +84,9 @@ void InputField::OnLateUpdate() {
 }
 
 void InputField::ReadKeyboard() {
-    if (TypedWithCtrl("A")) SelectAll();
+    if (Input::KeyTypedWithCtrl("A")) SelectAll();
     Insert(Input::TypedText());
-    if (TypedWithCtrl("V")) Insert(Input::ClipboardText());
+    if (Input::KeyTypedWithCtrl("V")) Insert(Input::ClipboardText());
     if (Input::KeyTyped("Backspace") && !EraseSelection()) Erase(m_caret - 1);
     if (Input::KeyTyped("Delete") && !EraseSelection()) Erase(m_caret);
     // An arrow lands at that end of a selection, as the caret leaves it.

@@ -266,7 +266,8 @@ void Driver::RightClick() {
 }
 
 void Driver::Key(const std::string& name) {
-    // A chord such as "Ctrl+A": its keys go down in order and come up the other way round.
+    // A chord such as "Ctrl+A": its keys go down in order and come up the other way round, all within one frame, as
+    // a quick press often does.
     std::vector<SDL_Keycode> chord;
     for (std::size_t start = 0; start <= name.size();) {
         std::size_t end = name.find('+', start + 1);
@@ -283,7 +284,8 @@ void Driver::Key(const std::string& name) {
         SDL_PushEvent(&event);
     };
     for (const SDL_Keycode code : chord) send(SDL_KEYDOWN, code);
-    Frame();
+    // A key alone stays down for a frame, so that the game sees it held.
+    if (chord.size() == 1) Frame();
     for (auto code = chord.rbegin(); code != chord.rend(); ++code) send(SDL_KEYUP, *code);
     Frame();
 }
