@@ -8,6 +8,8 @@
 #include <deque>
 #include <sstream>
 
+#include "server/api/HttpListener.h"
+#include "server/api/TlsContext.h"
 #include "server/store/Database.h"
 #include "support/server/HandshakeForger.h"
 #include "support/server/HeapInUse.h"
@@ -778,12 +780,80 @@ void TlsFloods(benchmark::State& state) {
     state.counters["growth_mb"] = peak - before;
 }
 
+/// What the system holds in the buffers of all TCP sockets, in MB.
+double KernelTcpMegabytes() {
+    std::ifstream sockstat("/proc/net/sockstat");
+    for (std::string word; sockstat >> word;)
+        if (word == "mem") {
+            double pages = 0;
+            sockstat >> pages;
+            return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+        }
+    return 0;
+}
+
+constexpr int kSlowReaders = 500;
+constexpr int kSlowReaderAddresses = 10;
+constexpr size_t kFirstExchangeBytes = 141'000;
+constexpr int kSlowReaderBufferBytes = 4096;
+constexpr double kSlowReadersSeconds = 15;
+
+/// 500 clients from ten addresses ask for a reply as large as the game's first exchange (141 KB) with receive buffers
+/// of 4 KiB, and never read it, while a game polls: `kernel_peak_mb` and `kernel_end_mb`, what the system holds for
+/// all TCP sockets at most and after 15 s, and the game's `p99_ms`. Wanted: the replies count until they are cut at
+/// the reply time (10 s), and then the system's share is gone.
+void SlowReaders(benchmark::State& state) {
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t length = sizeof address;
+    bind(listening, reinterpret_cast<const sockaddr*>(&address), length);
+    listen(listening, SOMAXCONN);
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    const int port = ntohs(address.sin_port);
+    const std::string exchange(kFirstExchangeBytes, 'x');
+    const server::HttpListener listener(listening, port, {}, nullptr, [&](const server::HttpRequest& request) {
+        return server::HttpListener::Reply{200, request.path == "/exchange" ? exchange : "{}", "text/plain"};
+    });
+    const double before = KernelTcpMegabytes();
+    double peak = before, end = before;
+    std::vector<double> seconds;
+    int unanswered = 0;
+    for (auto _ : state) {
+        std::vector<int> readers;
+        const std::string ask = HttpRequest("GET /exchange", "");
+        for (int i = 0; i < kSlowReaders; ++i) {
+            const int reader = socket(AF_INET, SOCK_STREAM, 0);
+            setsockopt(reader, SOL_SOCKET, SO_RCVBUF, &kSlowReaderBufferBytes, sizeof kSlowReaderBufferBytes);
+            const sockaddr_in local{AF_INET, 0, {htonl(INADDR_LOOPBACK + 2 + i % kSlowReaderAddresses)}, {}};
+            bind(reader, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+            connect(reader, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            send(reader, ask.data(), ask.size(), MSG_NOSIGNAL);
+            readers.push_back(reader);
+        }
+        const double start = SteadySeconds();
+        while (SteadySeconds() < start + kSlowReadersSeconds) {
+            const double sent = SteadySeconds();
+            unanswered += AskHttp(port, "GET /status").status != 200;
+            seconds.push_back(SteadySeconds() - sent);
+            peak = std::max(peak, KernelTcpMegabytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        end = KernelTcpMegabytes();
+        for (int reader : readers) close(reader);
+    }
+    state.counters["kernel_peak_mb"] = peak - before;
+    state.counters["kernel_end_mb"] = end - before;
+    state.counters["p99_ms"] = P99(seconds) * 1000;
+    if (unanswered > 0) state.SkipWithError("Some polls went unanswered");
+}
+
 } // namespace
 
 BENCHMARK(StatusPolls)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusPollsUnderSiege)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderFloods)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TlsPolls)->ArgName("rsa")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SlowReaders)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TlsFloods)->ArgName("shape")->DenseRange(0, 2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // 100 rooms are a busy evening; 250 fill the relay to its cap of 1,000 players.
 BENCHMARK(RelayStreams)->Arg(100)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
