@@ -84,6 +84,24 @@ TEST(BoundedWork, ANameSearchAndALeaguePlaceVisitTheRowsThatTheyNeedHoweverManyA
     EXPECT_LT(place.work.steps, kStepsPerRivalCounted * kMostRivalsCounted);
 }
 
+TEST(BoundedWork, ALeaguePlaceLeavesTheRivalsLevelWithItAndBehindItUncounted) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    // The oldest account, level with every newer one, as most accounts are at the points they started with.
+    const TestAccount ann(server.Port());
+    server::Database(folder.Options().dataFolder / "server.db")
+        .Query(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+            "INSERT INTO users (id, username, created_at, profile) "
+            "SELECT 'id' || i, 'Rival' || i, 0, json_object('level', 1, 'league_points', 0) FROM n",
+            kAccounts);
+
+    const Measured place =
+        Measure(ann, "POST /leaderboards/place", {{"league_points_min", 0}, {"league_points_max", 100}});
+    EXPECT_EQ(place.reply, Json({{"place", 1}}));
+    EXPECT_LT(place.work.steps, kFewSteps);
+}
+
 TEST(BoundedWork, SavingOneAchievementMovesItAloneHoweverManyTheAccountHolds) {
     const ServerFolder folder;
     const server::Server server(folder.Options());

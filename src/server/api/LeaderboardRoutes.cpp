@@ -29,12 +29,18 @@ Json TopTen(Request& request) {
 /// are just behind them, whatever the number of accounts.
 constexpr int kMostRivalsCounted = 10'000;
 
+/// Those with more points, then those level with the player who came before it, as the top ten orders them. Each count
+/// is a range of the points' index, so the rivals level with the player and behind it, often most of the accounts at
+/// the points that every account starts with, cost nothing.
 Json Place(Request& request) {
     const auto [min, max] = LeagueRange(request.fields);
     return request.db.Find(
-        "SELECT 1 + count(*) AS place FROM (SELECT 1 FROM users AS me, users AS rival WHERE me.id = ?3 "
-        "AND rival.league_points >= max(?1, me.league_points) AND rival.league_points < ?2 "
-        "AND (rival.league_points > me.league_points OR rival.rowid < me.rowid) LIMIT ?4)",
+        "WITH me AS (SELECT league_points AS points, rowid AS turn FROM users WHERE id = ?3) "
+        "SELECT 1 + min(?4, "
+        "(SELECT count(*) FROM (SELECT 1 FROM me, users AS rival WHERE rival.league_points > me.points "
+        "AND rival.league_points >= ?1 AND rival.league_points < ?2 LIMIT ?4)) + "
+        "(SELECT count(*) FROM (SELECT 1 FROM me, users AS rival WHERE rival.league_points = me.points "
+        "AND me.points >= ?1 AND me.points < ?2 AND rival.rowid < me.turn LIMIT ?4))) AS place",
         min, max, request.userId, kMostRivalsCounted);
 }
 
