@@ -322,6 +322,12 @@ std::chrono::milliseconds Socket::Silence(Peer peer) const {
     return std::chrono::milliseconds(ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime));
 }
 
+int Socket::FreeLinks() const {
+    return static_cast<int>(
+        std::ranges::count_if(std::span(m_host->peers, m_host->peerCount),
+                              [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; }));
+}
+
 std::chrono::milliseconds Socket::ResendWait(Peer peer) const {
     // The host's own rule for a message sent now.
     return std::chrono::milliseconds(peer->roundTripTime + 4 * peer->roundTripTimeVariance);

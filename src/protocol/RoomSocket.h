@@ -94,6 +94,8 @@ public:
     size_t HeldBytes() const { return m_heldBytes; }
     /// How long since the peer last acknowledged anything. A live peer does so at least twice a second.
     std::chrono::milliseconds Silence(Peer peer) const;
+    /// Places for links that are neither open nor opening: how many more peers can reach this socket now.
+    int FreeLinks() const;
     /// How long the link waits for an acknowledgement before it sends a message to the peer again.
     std::chrono::milliseconds ResendWait(Peer peer) const;
     /// The peer's host and port, as one number.

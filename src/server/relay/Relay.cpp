@@ -18,11 +18,14 @@ namespace {
 constexpr auto kIdleWait = 20ms;
 constexpr auto kTimeToSayHello = 20s;
 constexpr size_t kMaxNameBytes = 128;
-/// A live game acknowledges the link's pings twice a second; one that has not for this long is most likely gone, and
-/// gives its place up to a newcomer who would otherwise be turned away.
-constexpr auto kQuietPlace = 1500ms;
+/// A live game acknowledges the link's pings twice a second, and even over a poor network seldom goes this long
+/// without; one that has is most likely gone. It keeps its link until the link gives up on it, unless a newcomer needs
+/// its place or the relay runs short of links.
+constexpr auto kQuietPlace = 2000ms;
 /// Long enough for a quiet place to be given up, short enough that a game that is turned away learns it soon.
-constexpr auto kLongestWaitForPlace = 2500ms;
+constexpr auto kLongestWaitForPlace = 3000ms;
+/// Links kept free for newcomers, who cannot even knock while none is.
+constexpr int kSpareLinks = 16;
 constexpr auto kSeatingInterval = 100ms;
 
 const char* Explain(EnterError error) {
@@ -152,6 +155,7 @@ void Relay::Answer(Client& client, bool admitted) {
 }
 
 void Relay::SeatWaiting() {
+    if (m_socket->FreeLinks() < kSpareLinks) ReclaimQuietPlaces(false);
     std::vector<Peer> waiting;
     for (const auto& [peer, client] : m_clients)
         if (client.waitingSince) waiting.push_back(peer);
@@ -177,10 +181,10 @@ bool Relay::HasPlaceFor(Peer newcomer) const {
     return users < m_maxUsers && fromThatHost < m_limits.placesPerHost;
 }
 
-void Relay::ReclaimQuietPlaces() {
+void Relay::ReclaimQuietPlaces(bool placesOnly) {
     std::vector<Peer> quiet;
     for (const auto& [peer, client] : m_clients)
-        if (client.admitted && m_socket->Silence(peer) > kQuietPlace) quiet.push_back(peer);
+        if ((client.admitted || !placesOnly) && m_socket->Silence(peer) > kQuietPlace) quiet.push_back(peer);
     for (const Peer peer : quiet) {
         Forget(peer);
         m_socket->Abort(peer);

@@ -15,8 +15,8 @@ namespace server {
 class Clock;
 
 /// Matches players into rooms and forwards what they say, on a thread of its own. It knows nothing of racing.
-/// Each host has only a few places, so that one machine cannot take all of them; and a link that falls silent is
-/// given up within seconds, so that places held by players who vanished are soon free again.
+/// Each host has only a few places, so that one machine cannot take all of them; and when places or links run short,
+/// those of players who have fallen quiet are given up, so that players who vanished hold them for seconds only.
 class Relay {
 public:
     /// `socket` should have more places than `maxUsers`, so that those turned away can be told why.
@@ -48,7 +48,8 @@ private:
     void Receive(Client& client, std::string_view packet);
     void Handle(Client& client, const protocol::room::Hello& hello);
     bool HasPlaceFor(Peer newcomer) const;
-    void ReclaimQuietPlaces();
+    /// Gives up the links of players who have gone quiet: of those admitted, or of all when not `placesOnly`.
+    void ReclaimQuietPlaces(bool placesOnly = true);
     /// Answers those who wait for a place: welcome once one is free, or turned away once they have waited long enough.
     void SeatWaiting();
     void Answer(Client& client, bool admitted);

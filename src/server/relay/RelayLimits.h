@@ -17,7 +17,7 @@ struct RelayLimits {
                                         .largestPacketBytes = protocol::room::kMaxPacketBytes,
                                         .heldBytesPerPeer = 1024 * 1024,
                                         .heldBytes = 256 * 1024 * 1024,
-                                        .silenceTime = std::chrono::seconds(3)};
+                                        .silenceTime = std::chrono::seconds(15)};
     /// A member may claim the master role once the master has been silent this long. The game's clients wait at
     /// least 2 s before they elect another; a little less here leaves room for their clocks to differ from this one.
     double masterSilenceSeconds = 1.5;
