@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,18 +11,32 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A limit below one would shut chat off, which is never what a host means.
-void ReadLimit(const Json& section, const char* name, int& limit) {
-    limit = section.value(name, limit);
-    if (limit < 1) throw std::runtime_error(fmt::format("\"{}\" must be at least 1", name));
+/// Beyond this a count is surely a typo.
+constexpr int kMostOfACount = 1'000'000;
+/// So that a poll's reply, of messages each at most some 9 KB as JSON, stays well within what a game takes.
+constexpr int kMostMessagesPerReply = 1'000;
+
+/// A limit below one would shut chat off, which is never what a host means, and one that is no whole number or too
+/// large for a count must refuse the start rather than wrap.
+void ReadLimit(const Json& section, const char* name, int& limit, int most = kMostOfACount) {
+    const auto found = section.find(name);
+    if (found == section.end()) return;
+    const bool isWhole =
+        found->is_number_integer() || (found->is_number_float() && std::isfinite(found->get<double>()) &&
+                                       found->get<double>() == std::floor(found->get<double>()));
+    if (!isWhole || found->get<double>() < 1 || found->get<double>() > most)
+        throw std::runtime_error(
+            fmt::format("chat.{} must be a whole number from 1 to {}, not {}", name, most, found->dump()));
+    limit = static_cast<int>(found->get<double>());
 }
 
 Settings::ChatLimits ReadChatLimits(const Json& json) {
     Settings::ChatLimits limits;
     const Json section = json.value("chat", Json::object());
+    if (!section.is_object()) throw std::runtime_error("chat must be an object");
     ReadLimit(section, "unreadPerSender", limits.unreadPerSender);
-    ReadLimit(section, "oldestPerSender", limits.oldestPerSender);
-    ReadLimit(section, "messagesPerReply", limits.messagesPerReply);
+    ReadLimit(section, "oldestPerSender", limits.oldestPerSender, kMostMessagesPerReply);
+    ReadLimit(section, "messagesPerReply", limits.messagesPerReply, kMostMessagesPerReply);
     ReadLimit(section, "sendsPerMinute", limits.sendsPerMinute);
     return limits;
 }
