@@ -1,5 +1,7 @@
--- The back key closes whatever is open on top first: a card, a question, a page or a chat window. Only with nothing
--- open does it ask whether to leave, in the words of the screen it would leave.
+-- The back key answers the screen shown last. On the home screen alone it asks whether to quit, in home's own words,
+-- whatever panel of the home screen is open: a card, a question or a page are the home screen's own, not screens of
+-- their own. Any other screen shown last is hidden, one press for each. The lobby of a friend race takes the key as
+-- its close button, with its chat window open or not.
 local start, home = require "start", require "home"
 
 local function shot(name)
@@ -26,33 +28,29 @@ local function friend_lobby_with_chat()
   type_text("hi")
 end
 
---- Back on the home screen with nothing open over it, by the back key itself, which stops at the question to quit.
+--- Back on the home screen with nothing open over it.
 local function back_home()
+  if asks(QUIT_HOME) then home.press("GenericDialog/Button_Action2") end
   start.grope_home()
-  for _ = 1, 6 do
-    key("Escape")
-    wait(0.6)
-    if asks(QUIT_HOME) then
-      tap("GenericDialog/Button_Action2")
-      wait(0.6)
-      return
-    end
-  end
-  error("the back key never asks to quit: " .. table.concat(buttons(), ", "))
+  start.clear_home()
 end
 
--- Each case opens something from a clear home screen; one press of the back key must then leave `after` true, and
--- no question on the screen but the one that the case expects.
+-- Each case opens something from a clear home screen; one press of the back key must then leave `after` true, with
+-- the question `asked` on the screen or none. `close` then takes away what the case opened, by taps.
 local cases = {
   { "an item's card", function() home.press("GearItemButton") end,
-    function() return not shows("GearInfoPanel") and shows("CharacterPage") end },
+    function() return shows("GearInfoPanel") end, asked = QUIT_HOME,
+    close = { "CardBackground" } },
   { "the question of a sale, over the card", function() home.press("GearItemButton", "SellButton") end,
-    function() return not shows("ConfirmSale") and shows("GearInfoPanel") end },
+    function() return shows("ConfirmSale") end, asked = QUIT_HOME,
+    close = { "NoButton", "CardBackground" } },
   { "the skill's details", function() home.press("CharacterPage/Button_CharacterInfo") end,
-    function() return not shows("CharacterPage/SkillInfo") end },
+    function() return shows("CharacterPage/SkillInfo") end, asked = QUIT_HOME,
+    close = { "CharacterPage/SkillInfo" } },
   { "the pets' page", function() home.press("SwitchPetButton") end,
-    function() return shows("CharacterPage") and not shows("PetPage") end },
-  { "nothing", function() end, function() return asks(QUIT_HOME) end, asked = QUIT_HOME },
+    function() return shows("PetPage") end, asked = QUIT_HOME,
+    close = { "SwitchCharacterButton" } },
+  { "nothing", function() end, function() return visible("Shop") end, asked = QUIT_HOME },
   { "the search for friends, while typing", function()
       home.press("Shop/Button_Friends", "Friends/Button_AddFriends", "FriendsSearch/NameInput")
       type_text("bob")
@@ -60,9 +58,9 @@ local cases = {
   { "the chat's search for a player, while typing", function()
       home.press("Shop/Button_Chat", "Chat/Button_Search", "Chat/SearchInput")
       type_text("bob")
-    end, function() return not shows("Chat/SearchDialog") and visible("Chat") end },
+    end, function() return not visible("Chat") end },
   { "a friend race's chat, while typing", friend_lobby_with_chat,
-    function() return not shows("Lobby/ChatWindow") and visible("Lobby") end, second = QUIT_FRIEND_RACE },
+    function() return visible("Lobby") end, asked = QUIT_FRIEND_RACE },
 }
 
 start.to_home()
@@ -70,17 +68,14 @@ for _, case in ipairs(cases) do
   local name, open, after = case[1], case[2], case[3]
   open()
   wait(0.6)
-  shot("back_from_" .. name:gsub("%W+", "_"))
   key("Escape")
   wait(0.6)
-  assert(after(), "the back key did not close " .. name)
+  shot("back_from_" .. name:gsub("%W+", "_"))
+  assert(after(), "with " .. name .. " open the back key did not leave the screen as it should")
   local question = visible("GenericDialog") and text("GenericDialog/Text_Message") or nil
   assert(question == case.asked, ("with %s open the back key asked %q"):format(name, tostring(question)))
 
-  if case.second then
-    key("Escape")
-    wait(0.6)
-    assert(asks(case.second), "with " .. name .. " closed the back key asks nothing")
-  end
+  if case.asked then home.press("GenericDialog/Button_Action2") end
+  for _, control in ipairs(case.close or {}) do home.press(control) end
   back_home()
 end

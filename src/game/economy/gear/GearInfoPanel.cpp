@@ -66,16 +66,6 @@ void GearInfoPanel::HideCharacterPreview() {
     UIEvent::Emit(UIEvent::HIDE_CHARACTER_PREVIEW);
 }
 
-bool GearInfoPanel::Close() {
-    if (!GetObject()->IsActiveSelf()) return false;
-    if (confirmSale->IsActiveSelf() || confirmUnlock->IsActiveSelf()) {
-        Ask(nullptr);
-    } else {
-        Dismiss();
-    }
-    return true;
-}
-
 void GearInfoPanel::Dismiss() {
     ShowCharacterPreview();
     if (const Ref<GearSlot> slot = std::exchange(GearSlot::selection, nullptr)) slot->SetSelected(false);

@@ -23,9 +23,6 @@ public:
     Ref<Button> sellButton;
     Ref<Image> skillIcon;
 
-    /// A question about the item, or else the card; says whether either was open.
-    bool Close();
-
 private:
     void OnViewInit() override;
     /// Subscribes after the home screen, which empties the slots before this asks what is selected.

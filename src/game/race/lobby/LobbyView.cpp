@@ -1,5 +1,4 @@
 #include "game/race/lobby/LobbyView.h"
-#include "game/race/lobby/UI_Chat.h"
 
 #include <algorithm>
 
@@ -122,17 +121,10 @@ void LobbyView::OnViewDestroy() {
     m_playerViews.clear();
 }
 
-bool LobbyView::CloseWhatIsOpen() {
-    const Ref<UI_Chat> chat = GetComponentInChildren<UI_Chat>();
-    if (!chat || !chat->IsOpen()) return false;
-    chat->OnButton_CloseChat();
-    return true;
-}
-
 void LobbyView::SubscribeEvents() {
     On<UIEvent>(UIEvent::BACK_BUTTON, [this] {
         const bool closesPopup = ViewManager::IsAnyModalVisible() && !ViewManager::IsViewVisible("ActorDialog");
-        if (!closesPopup && !CloseWhatIsOpen() && !RoomService::IsConnecting()) OnButton_Close();
+        if (!closesPopup && !RoomService::IsConnecting()) OnButton_Close();
     });
     On(RaceEvent::GOT_START_RACE_RPC, &LobbyView::GotStartRace);
 

@@ -38,8 +38,6 @@ public:
     void StartRaceCountdown();
 
     void OnButton_Close() override;
-    /// The chat's window, which the back key closes before it leaves the lobby.
-    bool CloseWhatIsOpen() override;
     void OnButton_StartRace();
 
 private:

@@ -23,7 +23,6 @@ public:
 
     void OnButton_OpenChat();
     void OnButton_CloseChat() { SetOpen(false); }
-    bool IsOpen() const { return isOpen; }
 
 private:
     void OnViewShow() override;

@@ -77,14 +77,6 @@ void ShopCharacterInfo::ShowInfoButton(bool isShown) {
     characterSkillInfoCloseArea->SetEnabled(isShown);
 }
 
-bool ShopCharacterInfo::CloseSkillInfo() {
-    // Those of an item that the player does not own are its description, and have no button to bring them back.
-    if (!characterSkillInfo->GetObject()->IsActiveInHierarchy() || !characterSkillInfoCloseArea->IsEnabled())
-        return false;
-    HideCharacterInfo();
-    return true;
-}
-
 void ShopCharacterInfo::OnButton_Buy() {
     const auto item = Store::GetItemByID<PurchasableItem>(selectedInventory);
     if (!item) return;

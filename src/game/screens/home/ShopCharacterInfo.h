@@ -20,8 +20,6 @@ public:
     Ref<Button> characterSkillInfoCloseArea;
 
     void OnButton_Buy();
-    /// Closes the skill's details where a tap could; says whether it did.
-    bool CloseSkillInfo();
 
 private:
     void OnViewInit() override;

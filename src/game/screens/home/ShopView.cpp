@@ -21,13 +21,11 @@
 #include "game/economy/GameBalance.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/gear/Gear.h"
-#include "game/economy/gear/GearInfoPanel.h"
 #include "game/economy/ledger/Store.h"
 #include "game/economy/ledger/VirtualItem.h"
 #include "game/screens/ShopEvent.h"
 #include "game/screens/ShopText.h"
 #include "game/screens/home/PromotionBadge.h"
-#include "game/screens/home/ShopCharacterInfo.h"
 #include "game/screens/home/ShopItemCarrousel.h"
 #include "game/shell/GameBoot.h"
 #include "game/shell/Globals.h"
@@ -204,17 +202,6 @@ void ShopView::InitCarrousels() {
                                                  : "pet_" + User::Current->pet_id);
         selector->InitDefault();
     }
-}
-
-bool ShopView::CloseWhatIsOpen() {
-    if (const Ref<GearInfoPanel> card = characterPage->GetComponentInChildren<GearInfoPanel>(); card && card->Close())
-        return true;
-    for (const Ref<ShopCharacterInfo>& info : GetComponentsInChildren<ShopCharacterInfo>()) {
-        if (info->CloseSkillInfo()) return true;
-    }
-    if (!petPage->IsActiveSelf()) return false;
-    ShowCharacterPage();
-    return true;
 }
 
 void ShopView::ShowCharacterPage() {

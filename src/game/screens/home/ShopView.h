@@ -54,9 +54,6 @@ public:
     void OnButton_Cards();
     void OnButton_Quests();
 
-    /// An item's card, then the skill's details, then the pets' page.
-    bool CloseWhatIsOpen() override;
-
 private:
     using GearPtr = std::shared_ptr<GearItem>;
 

@@ -49,9 +49,6 @@ public:
     void SetCanvasInteractable(bool enabled);
 
     virtual void OnButton_Close() { Close(); }
-    /// Closes what the screen has open over its own content, such as a card or a second page, which the back key closes
-    /// before it leaves the screen. Says whether there was anything.
-    virtual bool CloseWhatIsOpen() { return false; }
     /// A click that no control took, or one that a ViewTapCatcher passed on.
     virtual void OnClickAnywhere() {}
     void OnPointerClick(const PointerEvent&) override { OnClickAnywhere(); }

@@ -86,8 +86,8 @@ void ViewManager::OnBackButton() {
     const auto top =
         std::find_if(viewStack.rbegin(), viewStack.rend(), [](const auto& name) { return name != kHomeScreen; });
     if (top == viewStack.rend()) {
-        if (!Find(kHomeScreen)->CloseWhatIsOpen()) AskWhetherToQuit();
-    } else if (!Find(*top)->OverrideOnBackButton && !Find(*top)->CloseWhatIsOpen()) {
+        AskWhetherToQuit();
+    } else if (!Find(*top)->OverrideOnBackButton) {
         // Not yet, or a screen that hears the key next would find its popup gone and take the key for its own.
         Timer::Wait(0, [name = *top] { Hide(name); })->Start();
     }

@@ -40,8 +40,6 @@ public:
     const std::string& PartnerID() const { return partnerID; }
     void SendChatMessage(const std::string& content);
     void ScrollToBottom();
-    /// The search for a player to talk to.
-    bool CloseWhatIsOpen() override;
 
 private:
     void InitGUI() override;

@@ -18,12 +18,6 @@ void ChatView::OpenSearchPanel() {
     searchField->Focus();
 }
 
-bool ChatView::CloseWhatIsOpen() {
-    if (!searchPanel->IsActiveSelf()) return false;
-    CloseSearchPanel();
-    return true;
-}
-
 void ChatView::CloseSearchPanel() {
     SetChildActive("Button_Search", true);
     searchPanel->SetActive(false);
