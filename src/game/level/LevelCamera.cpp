@@ -3,11 +3,8 @@
 #include "engine/app/Input.h"
 #include "engine/app/Time.h"
 #include "engine/motion/Tween.h"
-#include "engine/physics/CapsuleController.h"
-#include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "game/characters/Character.h"
-#include "game/characters/CharacterPhysics.h"
 #include "game/level/RaceWorld.h"
 #include "game/shell/Globals.h"
 
@@ -18,11 +15,6 @@ namespace {
 constexpr float kTopMargin = 4;
 constexpr float kBottomMargin = 2;
 constexpr float kSettledDistanceSquared = 0.001f;
-/// How much ground shows under a racer high above it, how far down it is looked for, and by how much at most the view
-/// widens for it.
-constexpr float kGroundShown = 1;
-constexpr float kLongestLookDown = 14;
-constexpr float kMostWidening = 1.3f;
 
 constexpr float kSecondsToRaceSpeed = 1;
 constexpr float kSecondsToRaceSizeSpeed = 4;
@@ -58,7 +50,6 @@ void LevelCamera::OnEnable() { instance = this; }
 void LevelCamera::OnDisable() {
     m_isInit = false;
     m_target = nullptr;
-    m_targetRacer = nullptr;
     m_currentTrigger = nullptr;
 }
 
@@ -80,15 +71,12 @@ void LevelCamera::OnFixedUpdate() {
     if (m_target) AimAt(m_target->GetTransform()->Position());
     m_targetPosition.z = m_currentPosition.z = cameraZ;
 
-    SetSize(SmoothDamp(m_camera->orthographicSize, m_targetSize, m_sizeVelocity, cameraSizeFollowSpeed, Time::Delta()));
     const Vec3 gap = m_targetPosition - m_currentPosition;
     const bool isSettled = glm::dot(gap, gap) < kSettledDistanceSquared;
-    Vec3 next = isSettled
-                    ? m_currentPosition
-                    : SmoothDamp(m_currentPosition, m_targetPosition, m_dampVelocity, cameraFollowSpeed, Time::Delta());
-    // The easing trails a racer who rises fast, which would carry the racer into the HUD at the top of a jump.
-    if (m_target) next.y = InBand(next.y, m_target->GetTransform()->Position().y);
-    PlaceAt(next);
+    PlaceAt(isSettled
+                ? m_currentPosition
+                : SmoothDamp(m_currentPosition, m_targetPosition, m_dampVelocity, cameraFollowSpeed, Time::Delta()));
+    SetSize(SmoothDamp(m_camera->orthographicSize, m_targetSize, m_sizeVelocity, cameraSizeFollowSpeed, Time::Delta()));
 }
 
 void LevelCamera::AimAt(Vec3 racer) {
@@ -99,31 +87,7 @@ void LevelCamera::AimAt(Vec3 racer) {
         m_targetPosition.y = currentFrameCameraOptions.Y;
         m_targetSize *= currentFrameCameraOptions.zoom;
     }
-    WidenToShowTheGround(racer);
     UpdateTargetLimits(racer);
-}
-
-void LevelCamera::WidenToShowTheGround(Vec3 racer) {
-    static const LayerMask ground = LayerMask::Of({Globals::LAYER_NAME_GROUND});
-    if (m_targetRacer && m_targetRacer->Controller && m_targetRacer->Controller->IsGrounded()) m_lastGroundY = racer.y;
-    // Over a pit, the ground that the racer left.
-    const auto below = Physics::Raycast(racer, {0, -1}, kLongestLookDown, ground);
-    const std::optional<float> groundY = below ? std::optional(below->point.y) : m_lastGroundY;
-    if (!groundY) return;
-    // From the take-off on, for the top of the rise, since the size eases in more slowly than the racer climbs.
-    float highest = racer.y;
-    if (m_targetRacer && m_targetRacer->Physics && m_targetRacer->Physics->Velocity.y > 0) {
-        const float climb = m_targetRacer->Physics->Velocity.y;
-        highest += climb * climb / (-2 * m_targetRacer->Physics->Prefs->AIRBORN_GRAVITY_ACC);
-    }
-    const float needed = (CentreOf(highest) + kTopMargin - (*groundY - kGroundShown)) / 2;
-    m_targetSize = std::max(m_targetSize, std::min(needed, m_targetSize * kMostWidening));
-}
-
-float LevelCamera::CentreOf(float feetY) const {
-    return m_targetRacer && m_targetRacer->Center
-               ? feetY + m_targetRacer->Center->Position().y - m_targetRacer->GetTransform()->Position().y
-               : feetY;
 }
 
 void LevelCamera::UpdateTargetLimits(Vec3 position) {
@@ -131,11 +95,12 @@ void LevelCamera::UpdateTargetLimits(Vec3 position) {
     m_targetPosition.x = std::min(m_targetPosition.x, m_cameraEndPosition.x);
 }
 
-float LevelCamera::InBand(float cameraY, float feetY) const {
-    // The view as drawn, which trails the size aimed for while a path zooms.
+float LevelCamera::InBand(float cameraY, float racerY) const {
+    // The view as drawn, which trails the size aimed for while a path zooms: by the size aimed for, a racer who jumps
+    // as a path widens the view would rise to the top of the screen, or past it, before the view caught up.
     const float size = m_camera->orthographicSize;
-    const float lowest = CentreOf(feetY) - size + kTopMargin;
-    const float highest = feetY + size - kBottomMargin;
+    const float lowest = racerY - size + kTopMargin;
+    const float highest = racerY + size - kBottomMargin;
     return cameraY < lowest ? lowest : std::min(cameraY, highest);
 }
 
@@ -161,8 +126,6 @@ void LevelCamera::SetToStart(Vec3 position) {
 
 void LevelCamera::SetTarget(Ref<platform::NetworkView> view) {
     m_target = view;
-    m_targetRacer = view ? view->GetComponent<Character>() : nullptr;
-    m_lastGroundY.reset();
     if (!view) return;
     m_currentPosition.y = m_lastY = view->GetTransform()->Position().y + m_cameraSize - Globals::CAMERA_BOTTOM_PADDING;
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Camera.h"
 #include "game/level/triggers/CameraTrigger.h"
 #include "platform/room/NetworkView.h"
 
 namespace Trevalon {
-
-class Character;
 
 /// The race camera. It runs ahead of a racer and holds its height until the racer nears an edge of the view; camera
 /// paths in the level steer its height and zoom. It moves in the fixed step, and only after `Init`.
@@ -34,8 +30,8 @@ public:
     void IncreaseFollowSpeed();
     /// Follows the path from now on, if `ownerId` is the view id of the followed racer.
     void Trigger(Ref<CameraTrigger> path, int ownerId);
-    /// Keeps a racer at `position` in view, and the aim short of the end. The followed racer's body centre stays 4
-    /// units below the top edge, which keeps its head clear of the HUD, and its feet 2 above the bottom.
+    /// Keeps a racer at `position` in view, and the aim short of the end. The racer's feet stay 4 units below the top
+    /// edge and 2 above the bottom; the race HUD and its banners keep above that band, so a head never goes under them.
     void UpdateTargetLimits(Vec3 position);
     /// Both stop following: one glides to the end, the other cuts to it.
     void SetToEnd(Vec3 offset);
@@ -71,13 +67,8 @@ private:
     void OnFixedUpdate() override;
 
     void AimAt(Vec3 racer);
-    /// High above the ground, as at the top of a double jump, the view widens until the ground below shows under a
-    /// racer who keeps the band's margin to the top, up to a limit that leaves a pit's depths unseen.
-    void WidenToShowTheGround(Vec3 racer);
-    /// The height of the followed racer's body centre, for a racer whose feet are at `feetY`.
-    float CentreOf(float feetY) const;
-    /// A height of the camera that keeps a racer whose feet are at `feetY` inside the band of the view as drawn.
-    float InBand(float cameraY, float feetY) const;
+    /// A height of the camera that keeps a racer at `racerY` inside the band of the view as drawn.
+    float InBand(float cameraY, float racerY) const;
     void PlaceAt(Vec3 position);
 
     Rect m_bounds;
@@ -99,9 +90,6 @@ private:
     Ref<CameraTrigger> m_currentTrigger;
     Ref<Camera> m_camera;
     Ref<platform::NetworkView> m_target;
-    /// The followed racer's body, if it has one, and the height at which it last stood on the ground.
-    Ref<Character> m_targetRacer;
-    std::optional<float> m_lastGroundY;
     bool m_isInit = false;
     CameraOptions currentFrameCameraOptions;
 };

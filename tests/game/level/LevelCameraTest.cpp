@@ -9,7 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
-#include "game/characters/Character.h"
 #include "game/characters/CharacterNetwork.h"
 #include "game/level/scenery/Backgrounds.h"
 #include "game/level/scenery/LevelParallax.h"
@@ -40,35 +39,26 @@ TEST(CameraTrigger, BlendsBetweenItsPointsAndHoldsBeyondThem) {
     EXPECT_EQ(options.Y, 6);
 }
 
-/// The band keeps the racer's body centre 4 below the top edge and its feet 2 above the bottom; a racer held high above
-/// the ground widens the view until the ground shows 1 below the bottom edge's.
 TEST(LevelCamera, LeadsItsRacerAndMovesUpOrDownOnlyNearTheEdges) {
     const TestRace race({.bots = 0, .withPlayer = true, .flat = true});
     const auto camera = LevelCamera::Get();
     camera->Init();
     camera->SetCameraEndPosition({200, 0, 0});
-    const auto racer = race.racers[0];
-    racer->GetTransform()->SetPosition(Vec3(0));
-    const float centre = racer->Center->Position().y;
-    ASSERT_GT(centre, 0.5f);
-    camera->SetTarget(racer->View());
+    race.racers[0]->GetTransform()->SetPosition(Vec3(0));
+    camera->SetTarget(race.racers[0]->View());
     camera->IncreaseFollowSpeed();
-    RunSeconds(4); // until the size eases at the race's pace
 
-    const float high = 12, widened = (high + centre + 4 + 1) / 2;
     const struct {
         Vec2 racer, camera;
-        float size = 7.68f;
     } cases[] = {{{10, 0}, {14.5f, 5.68f}},
-                 {{20, 9.36f - centre}, {24.5f, 5.68f}},
-                 {{30, high}, {34.5f, high + centre + 4 - widened}, widened},
+                 {{20, 9}, {24.5f, 5.68f}},
+                 {{30, 12}, {34.5f, 8.32f}},
                  {{40, -3}, {44.5f, 2.68f}},
                  {{250, 0}, {200, 5.68f}}};
     for (const auto& c : cases) {
-        racer->GetTransform()->SetPosition({c.racer, 0});
+        race.racers[0]->GetTransform()->SetPosition({c.racer, 0});
         RunSeconds(1.5f);
         EXPECT_LT(glm::distance(Vec2(camera->GetTransform()->Position()), c.camera), 0.05f) << c.racer.x;
-        EXPECT_NEAR(camera->GetComponent<Camera>()->orthographicSize, c.size, 0.05f) << c.racer.x;
     }
 }
 
@@ -228,9 +218,9 @@ TEST(LevelParallax, LeavesARepeatingLayerWithoutAPictureUntiled) {
     EXPECT_TRUE(std::isfinite(placed.x) && std::isfinite(placed.y)) << placed.x;
 }
 
-/// The HUD lies along the top of the screen, so the racer keeps the band's margin to the top edge as drawn, also at
-/// the top of a double jump and while a camera path changes the size.
-TEST(LevelCamera, KeepsAJumpingRacerClearOfTheTopEdgeAsDrawn) {
+/// A path that lowers the view and widens it at once: the camera eases down far faster than the view widens, so the
+/// band holds by the view as drawn, or the racer would stand above the top edge until the size caught up.
+TEST(LevelCamera, KeepsItsRacerInTheBandOfTheViewAsDrawnWhileAPathWidensIt) {
     TestRace race({.bots = 0, .withPlayer = true, .flat = true});
     const auto camera = LevelCamera::Get();
     const auto view = camera->GetComponent<Camera>();
@@ -240,71 +230,24 @@ TEST(LevelCamera, KeepsAJumpingRacerClearOfTheTopEdgeAsDrawn) {
     camera->SetTarget(racer->View());
     camera->IncreaseFollowSpeed();
     race.Start();
-    RunSeconds(2);
+    RunSeconds(1);
 
-    // A path that widens the view as the racer runs into it, so that the drawn size trails the one aimed for.
-    const auto path = Spawn(R"(return object "Path" { position = { 60, 0 }, BoxCollider {}, CameraTrigger { points = {
-        { position = { 0, 0 } }, { position = { 30, 0 }, zoomMult = 1.4 }, { position = { 60, 0 }, zoomMult = 0.9 } } } })")
+    const float x = racer->GetTransform()->Position().x;
+    const auto path = Spawn(fmt::format(R"(return object "Path" {{ position = {{ {}, 0 }}, BoxCollider {{}},
+        CameraTrigger {{ points = {{ {{ position = {{ 0, 0 }} }}, {{ position = {{ 6, -20 }}, zoomMult = 2 }} }} }} }})",
+                                        x - 5))
                           ->GetComponent<CameraTrigger>();
     camera->Trigger(path, racer->View()->ViewId());
 
-    float closest = 99;
-    for (int jump = 0; jump < 12; ++jump) {
-        racer->Network->SendRPC_Jump(false);
-        for (int frame = 0; frame < 20; ++frame) {
-            RunFrames(1);
-            const float topEdge = camera->GetTransform()->Position().y + view->orthographicSize;
-            closest = std::min(closest, topEdge - racer->GetTransform()->Position().y);
-        }
-        racer->Network->SendRPC_Jump(false);
-        for (int frame = 0; frame < 60; ++frame) {
-            RunFrames(1);
-            const float topEdge = camera->GetTransform()->Position().y + view->orthographicSize;
-            closest = std::min(closest, topEdge - racer->GetTransform()->Position().y);
-        }
+    float closestToTop = 99, closestToBottom = 99;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        const float cameraY = camera->GetTransform()->Position().y, size = view->orthographicSize;
+        const float feet = racer->GetTransform()->Position().y;
+        closestToTop = std::min(closestToTop, cameraY + size - feet);
+        closestToBottom = std::min(closestToBottom, feet - (cameraY - size));
     }
-    EXPECT_GE(closest, 4 - 1e-3f);
-}
-
-/// High above the ground, at the top of a double jump, the view widens so that the ground still shows under a hero who
-/// keeps its body clear of the HUD: on its own, on a speed boost, and just after being set back along the level.
-TEST(LevelCamera, ShowsTheGroundUnderADoubleJumpWithTheHeroClearOfTheHud) {
-    const struct {
-        const char* name;
-        float speed;
-        float setBack;
-    } cases[] = {{"plain", 1, 0}, {"boosted", 1.5f, 0}, {"set back", 1, 25}};
-    for (const auto& c : cases) {
-        TestRace race({.bots = 0, .withPlayer = true, .flat = true});
-        const auto camera = LevelCamera::Get();
-        const auto view = camera->GetComponent<Camera>();
-        camera->Init();
-        camera->SetCameraEndPosition({290, 0, 0});
-        const auto racer = race.racers[0];
-        camera->SetTarget(racer->View());
-        camera->IncreaseFollowSpeed();
-        race.Start();
-        RunSeconds(5);
-        racer->SpeedMultiplier = c.speed;
-        if (c.setBack > 0) {
-            const Vec3 at = racer->GetTransform()->Position();
-            racer->GetTransform()->SetPosition(at - Vec3(c.setBack, 0, 0));
-            RunSeconds(0.5f);
-        }
-        const float ground = racer->GetTransform()->Position().y;
-
-        float headroom = 99, groundShown = 99, rise = 0;
-        racer->Network->SendRPC_Jump(false);
-        for (int frame = 0; frame < 80; ++frame) {
-            if (frame == 24) racer->Network->SendRPC_Jump(false);
-            RunFrames(1);
-            const float cameraY = camera->GetTransform()->Position().y, size = view->orthographicSize;
-            headroom = std::min(headroom, cameraY + size - racer->Center->Position().y);
-            groundShown = std::min(groundShown, ground - (cameraY - size));
-            rise = std::max(rise, racer->GetTransform()->Position().y - ground);
-        }
-        EXPECT_GT(rise, 11) << c.name;
-        EXPECT_GE(headroom, 4 - 1e-3f) << c.name;
-        EXPECT_GT(groundShown, 0) << c.name;
-    }
+    EXPECT_GT(view->orthographicSize, 7.68f * 1.9f);
+    EXPECT_GE(closestToTop, 4 - 1e-3f);
+    EXPECT_GE(closestToBottom, 2 - 1e-3f);
 }
