@@ -4,6 +4,10 @@ local ui = require "kit.ui"
 
 local hud = {}
 
+-- At the top of a double jump the hero's head comes up to the top rim, from about 0.26 to 0.42 of the way across in
+-- any window, so what lies along the top is centred this far right of the middle.
+hud.CLEAR_OF_THE_HERO = 110
+
 local function pulse(from, to, seconds)
   return TweenAnimation { kind = "Scale", from = from, to = to, seconds = seconds, ease = "InOutSine", loops = -1, yoyo = true }
 end
@@ -22,7 +26,7 @@ end
 function hud.controls()
   return {
     ui.node "StarBar" {
-      w = 400, h = 76, top = 8,
+      w = 400, h = 76, top = 8, x = hud.CLEAR_OF_THE_HERO,
       UI_StarBar { starBar = "StarFill", petIcon = "StarBarPet" },
       ui.image "Track" {
         sprite = "ui/hud_star_bar", left = 26, right = 44, h = 36,

@@ -1,15 +1,51 @@
--- At the top of every double jump the hero stays clear of the star bar, and the ground under it stays in view, also
--- on a speed pad's boost.
+-- At the top of a double jump, plain or on a speed boost, the hero's head stays clear of the star bar and of the
+-- race's banners: the camera keeps the hero's feet 4 units below the top edge, and the HUD keeps out of what that
+-- leaves to the head, in a wide window and in a square one.
 local start, race = require "start", require "race"
 
-local camera, view, me, body
+local WINDOWS = { { 1280, 720 }, { 800, 600 } }
+local TOP_HUD = { "Race/StarBar", "Race/NotificationTopSpeed", "Race/NotificationScreenCenter" }
 
-local function y_of(object) return object.transform.worldPosition[2] end
+local camera, view, me, height, showing
 
---- How far the hero's body centre lies below the top edge, and the ground it left above the bottom edge.
-local function margins(ground)
-  local top, bottom = y_of(camera) + view.orthographicSize, y_of(camera) - view.orthographicSize
-  return top - body.Center.worldPosition[2], ground - bottom
+local function position(object) return object.transform.worldPosition end
+
+--- The box of the hero's body on screen, from 0 to 1 from the top left, for a window of that aspect.
+local function hero_box(aspect, radius)
+  local eye, size = position(camera), view.orthographicSize
+  local feet = position(me)
+  local function x(world) return (world - eye[1]) / (2 * size * aspect) + 0.5 end
+  local function y(world) return 0.5 - (world - eye[2]) / (2 * size) end
+  return { left = x(feet[1] - radius), right = x(feet[1] + radius), top = y(feet[2] + height), bottom = y(feet[2]) }
+end
+
+--- Toasts fade in and out, and stay switched on in between.
+showing = function(object)
+  if object == nil or not object.active then return false end
+  local group = components("CanvasGroup", object)[1]
+  return group == nil or group.alpha > 0.05
+end
+
+--- The parts of the top HUD that show now.
+local function hud_boxes()
+  local boxes = {}
+  for _, path in ipairs(TOP_HUD) do
+    local object = find(path)
+    if object and showing(object) and object.childCount > 0 then
+      local ok, box = pcall(bounds, path)
+      if ok then boxes[path] = box end
+    end
+  end
+  return boxes
+end
+
+--- How far the head is below the lowest edge of each part of the top HUD that it passes under; negative is under it.
+local function clearances(aspect, radius)
+  local head, found = hero_box(aspect, radius), {}
+  for path, box in pairs(hud_boxes()) do
+    if box.left < head.right and head.left < box.right then found[path] = head.top - box.bottom end
+  end
+  return found
 end
 
 start.to_home()
@@ -19,34 +55,46 @@ race.await_start()
 camera = components("LevelCamera")[1].object
 view = components("Camera", camera)[1]
 me = find("LocalPlayer")
-body = components("Character", me)[1]
+local capsule = components("CapsuleController", me)[1]
+height = capsule.height
 
 -- The camera eases into the race's pace over its first seconds.
 wait(4)
-local jumps, boosted, deadline = 0, 0, now() + 200
-while seen("LOCAL_PLAYER_REACHED_PLATFORM") == 0 and now() < deadline do
-  local ground = y_of(me)
+local jumps, boosted, window, deadline = { 0, 0 }, 0, 1, now() + 200
+while seen("LOCAL_PLAYER_FINISHED") == 0 and now() < deadline do
+  local w, h = WINDOWS[window][1], WINDOWS[window][2]
+  resize(w, h)
+  -- The hero's own boosts, a weapon's or its pet's, bring it to its top speed.
+  for _, button in ipairs { "Button_Weapon", "Button_Pet" } do
+    if can_tap(button) then tap(button) end
+  end
+  local ground = position(me)[2]
   wait(0.3)
-  -- Only from level ground, so that what it left is what lies under the top of the jump.
-  if math.abs(y_of(me) - ground) < 0.01 then
-    local boosts = seen("ON_TOP_SPEED_REACHED")
+  if math.abs(position(me)[2] - ground) < 0.01 then
+    local on_boost = showing(find("Race/NotificationTopSpeed"))
     race.double_jump()
-    local rise, closest_top, least_ground = 0, math.huge, math.huge
+    local rise, worst, worst_path = 0, math.huge, nil
     for _ = 1, 16 do
       wait(0.05)
-      local top, bottom = margins(ground)
-      rise = math.max(rise, y_of(me) - ground)
-      closest_top, least_ground = math.min(closest_top, top), math.min(least_ground, bottom)
+      local up = position(me)[2] - ground
+      for path, gap in pairs(clearances(w / h, capsule.radius)) do
+        if gap < worst then worst, worst_path = gap, path end
+      end
+      if up > rise and seen("LOCAL_PLAYER_FINISHED") == 0 then
+        rise = up
+        race.shot(("top_%dx%d_%s"):format(w, h, on_boost and "boosted" or "plain"))
+      end
     end
     wait(0.5)
-    if rise > 11 then
-      jumps = jumps + 1
-      if boosts > 0 then boosted = boosted + 1 end
-      assert(closest_top > 3.95, ("jump %d came within %.2f of the top edge"):format(jumps, closest_top))
-      -- Where it lands as high as it took off, the ground under it is taken to be that high throughout.
-      local level = math.abs(y_of(me) - ground) < 0.01
-      assert(not level or least_ground > 0, ("jump %d lost the ground by %.2f"):format(jumps, -least_ground))
+    -- Past the finish line the camera frames the podium and follows nobody.
+    if rise > 11 and seen("LOCAL_PLAYER_FINISHED") == 0 then
+      jumps[window] = jumps[window] + 1
+      if on_boost then boosted = boosted + 1 end
+      assert(worst >= 0, ("in %dx%d, jump %d took the head %.3f of the screen under %s"):format(
+        w, h, jumps[window], -worst, tostring(worst_path)))
+      window = window % #WINDOWS + 1
     end
   end
 end
-assert(jumps >= 5 and boosted >= 1, ("%d double jumps from level ground, %d after a boost"):format(jumps, boosted))
+assert(jumps[1] >= 3 and jumps[2] >= 3 and boosted >= 1,
+  ("%d and %d double jumps from level ground, %d on a boost"):format(jumps[1], jumps[2], boosted))

@@ -2,7 +2,7 @@ local ui = require "kit.ui"
 local hud = require "kit.hud"
 
 local notifications = {
-  ui.node "NotificationScreenCenter" { w = 0, h = 60, top = 96 },
+  ui.node "NotificationScreenCenter" { w = 0, h = 60, top = 96, x = hud.CLEAR_OF_THE_HERO },
   ui.row "NotificationEffects" { left = 92, top = 20, w = 330, h = 52, spacing = 4, align = "left" },
   ui.column "NotificationPlayerEvents" { left = 22, top = 160, w = 420, h = 200, spacing = 2, align = "top-left" },
   ui.row "NotificationTopSpeed" {

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 #include "game/core/events/GameEvent.h"
 #include "game/core/lua/LuaMap.h"
@@ -43,6 +44,7 @@ REFLECT(Driver)
     .Method("key", &Driver::Key)
     .Method("type_text", &Driver::TypeText)
     .Method("text", &Driver::Text)
+    .Method("bounds", &Driver::Bounds)
     .Method("game", &Driver::Game)
     .Method("find", &Driver::Find)
     .Method("components", &Driver::Components)
@@ -112,6 +114,18 @@ std::optional<Vec2> TapPointOf(const std::string& nameOrPath) {
     return std::nullopt;
 }
 
+/// Widens the box from `low` to `high` to take in the part and its children that are on; a part without width, such as
+/// a row's anchor, adds nothing of its own.
+void Enclose(const SceneObject& part, Vec2& low, Vec2& high) {
+    if (const RectTransform* rect = RectTransform::Of(&part); rect && rect->ScreenRect().width > 0) {
+        low = glm::min(low, rect->ScreenRect().Min());
+        high = glm::max(high, rect->ScreenRect().Max());
+    }
+    for (const SceneObject* child : part.ChildList()) {
+        if (child->IsActiveSelf()) Enclose(*child, low, high);
+    }
+}
+
 Vec2 ScreenPoint(float x, float y) { return Vec2(x, 1 - y) * Device::ScreenSize(); }
 
 void PushPointer(Uint32 type, Vec2 point) {
@@ -148,7 +162,8 @@ void Driver::Run(apps::Launch& game, bool fast, const std::filesystem::path& scr
     if (fast && game.BuiltInServer()) game.BuiltInServer()->SetClockRunning(false);
 
     // The script plays the whole game in one call.
-    LuaState lua({.instructions = std::numeric_limits<long>::max(), .seconds = std::numeric_limits<double>::infinity()});
+    LuaState lua(
+        {.instructions = std::numeric_limits<long>::max(), .seconds = std::numeric_limits<double>::infinity()});
     for (const Method* method : TypeOf<Driver>().Methods()) {
         lua.SetGlobal(method->name,
                       Function([this, method](std::span<const Value> given) { return method->call(this, given); }));
@@ -305,6 +320,19 @@ std::string Driver::Text(const std::string& nameOrPath) const {
         if (const Ref<Label> label = object->GetComponentInChildren<Label>()) return label->Text();
     }
     Fail("No label shows at " + nameOrPath);
+}
+
+Table Driver::Bounds(const std::string& nameOrPath) const {
+    const Ref<SceneObject> object = Find(nameOrPath);
+    if (!object || !RectTransform::Of(object.Get())) Fail("No control is at " + nameOrPath);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    Enclose(*object, low, high);
+    if (low.x > high.x) Fail("Nothing of " + nameOrPath + " takes any room");
+    const Vec2 screen = Device::ScreenSize();
+    return Table{{"left", low.x / screen.x},
+                 {"top", 1 - high.y / screen.y},
+                 {"right", high.x / screen.x},
+                 {"bottom", 1 - low.y / screen.y}};
 }
 
 Value Driver::Game(const std::string& source) const { return Trevalon::LuaMap::Run(source); }

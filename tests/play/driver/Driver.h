@@ -46,6 +46,9 @@ public:
     void Key(const std::string& name);
     void TypeText(const std::string& text);
     std::string Text(const std::string& nameOrPath) const;
+    /// The screen box of a control and all of its children that are on, as `left`, `top`, `right` and `bottom` from 0
+    /// to 1 from the top left.
+    engine::Table Bounds(const std::string& nameOrPath) const;
 
     engine::Value Game(const std::string& source) const;
     engine::Ref<engine::SceneObject> Find(const std::string& nameOrPath) const;
