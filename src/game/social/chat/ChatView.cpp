@@ -194,6 +194,8 @@ void ChatView::ConfigureUIBasedOnUserID() {
     if (isWithPlayer) ResolveFriendButtonVisibility(partnerID);
     if (IsWithSupport()) searchPanel->SetActive(false);
     contactsPanel->SetActive(!IsWithSupport());
+    // The rows are made all the same, and show once a player is picked, by the search or by a message of theirs.
+    userGrid->SetActive(isWithPlayer);
     SetChildActive("Button_Search", !IsWithSupport());
     SetChildActive("NoPartner", partnerID.empty());
     SetLabel("Text_ChatWith", ChatSystem::GetContactUsername(partnerID));
