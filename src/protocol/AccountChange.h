@@ -23,11 +23,13 @@ namespace protocol {
 //     "xp"             experience earned
 //     "level"          the level that the game reckons the player has reached; the higher of it and the kept one stays,
 //                      and each level passed waits for its reward's claim
-//     "claimLevel"     a level whose reward this change pays; refused unless that level still waits for its claim
+//     "claimLevel"     a level, or a list of them, whose reward this change pays; refused unless each still waits for
+//                      its claim
 //     "leaguePoints"   league points won or, when negative, lost; the total stops at 0
 //     "league"         the league that the game reckons those points put the player in
 //     "claims"         {reward id: count}  how many more times each reward was claimed
-//     "once"           a reward id: the change is refused when that reward has been claimed before, else claims it
+//     "once"           a reward id, or a list of them: the change is refused when one has been claimed before, and
+//                      else claims each
 //     "addGear"        [{"hash", "id", "bypassTierGate", "equiped"}]  new items; the device makes each hash
 //     "sellGear"       [hash]   items that leave the inventory; refused when one is not the player's
 //     "wearGear"       [{"hash", "equiped", "bypassTierGate"}]  the hero that wears an item ("" for none)
@@ -40,7 +42,13 @@ namespace protocol {
 //
 //     {"results": [{"id", "applied": true, "gifts": [...]} or {"id", "error": code, "reason": text}, ...],
 //      "account": {"economy": {"items", "rewards"}, "cards", "gear": {"availableSlots", "inventory"}, "xp", "level",
-//                  "levelRewards": [level, ...], "league_points", "league_id", "inventory", "pet_id"}}
+//                  "levelRewards": [level, ...], "league_points", "league_id", "inventory", "pet_id", "revision",
+//                  "answeredChanges": [id, ...]}}
+//
+// "revision" counts the changes applied to the account, so the game can tell which of two answers is the newer when
+// they cross, such as the account read at login and the reply to a change sent just before; the account that the
+// login reads carries it too. "answeredChanges" names the latest changes that the backend has answered, applied or
+// refused, newest first, so a game whose reply was lost lays over the account only those that it has not seen yet.
 //
 // A change is refused whole when it would take any balance or count below zero or past kMostOfAnyGood, names an item,
 // card, gear, hero or pet that the served content does not, or holds a negative or malformed count. The game adopts

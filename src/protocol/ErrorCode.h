@@ -50,6 +50,8 @@ enum class ErrorCode : int32_t {
     GOOGLE_SERVICE_AUTHENTICATION_ERROR = 2028,
     GAMECENTER_SERVICE_LOGIN_NOT_ACTIVE = 2029,
     GAMECENTER_SERVICE_AUTHENTICATION_ERROR = 2030,
+    /// The server no longer knows the saved account, and would not make it anew.
+    ACCOUNT_GONE = 2031,
     SERVER_OFFLINE = 2100,
     PHOTON = 3000,
 };

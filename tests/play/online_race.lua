@@ -3,7 +3,7 @@ local start, race = require "start", require "race"
 
 start.to_home()
 start.as_veteran()
-game("User.Current.xp = 180") -- five short of level 3
+class("Backstage").GainExperience(80) -- five short of level 3
 tap("Shop/Button_Race")
 wait_until(function() return can_tap("Vote_snow") end, 10, "the vote")
 wait(0.5)

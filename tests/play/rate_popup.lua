@@ -3,7 +3,8 @@ local start, home, race = require "start", require "home", require "race"
 
 local function is_asked_after_winning_a_level(races_played)
   start.clear_home()
-  game(("User.Current.analytics.games_played = %d; User.Current.xp = User.Current.xp + 400"):format(races_played))
+  game(("User.Current.analytics.games_played = %d"):format(races_played))
+  class("Backstage").ComeNearTheNextLevel(1)
   local levels = seen("ON_NEW_LEVEL")
   tap("Shop/Button_Race")
   race.await_start()

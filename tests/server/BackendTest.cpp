@@ -56,15 +56,18 @@ protected:
 TEST_F(Backend, TheCurrentHeroIsOneTheAccountHolds) {
     ann.Ask("PUT /user", {{"inventory", "cro"}});
     EXPECT_EQ(ann.Ask("GET /user/data")["inventory"], "dutch");
-    ann.Ask("PUT /user", {{"inventory", "cro"}, {"economy", {{"items", {{"character_cro", 1}}}}}});
+    ann.Ask("POST /changes", R"({"changes": [{"id": "a", "hero": "cro"}]})"_json);
+    EXPECT_EQ(ann.Ask("GET /user/data")["inventory"], "dutch");
+    ann.Ask("POST /changes", R"({"changes": [{"id": "b", "give": {"character_cro": 1}, "hero": "cro"}]})"_json);
     EXPECT_EQ(ann.Ask("GET /user/data")["inventory"], "cro");
 }
 
 TEST_F(Backend, AnAccountKeepsWhatItSavesAcrossARenameAndARestart) {
-    ann.Ask("PUT /user", R"({"economy": {"items": {"coins": 5, "old": 1}}, "achievements": [
+    ann.Ask("PUT /user", R"({"economy": {"items": {"coins": 5000}}, "achievements": [
         {"id": "die", "progress": 1, "last_claimed_level": -1}, {"id": "jump", "progress": 2, "last_claimed_level": -1}]})"_json);
-    ann.Ask("PUT /user", R"({"username": "Ann", "xp": "120", "GameGuard": "7", "cards": {"card_glaive": 2},
-        "economy": {"items": {"coins": "9"}, "rewards": {"first_gear": 1}},
+    ann.Ask("POST /changes", R"({"changes": [{"id": "a", "give": {"coins": 9}, "claims": {"first_gear": 1},
+        "xp": 120, "giveCards": {"card_glaive": 2}}]})"_json);
+    ann.Ask("PUT /user", R"({"username": "Ann", "xp": "99999", "GameGuard": "7", "cards": {"card_glaive": 50},
         "achievements": [{"id": "jump", "progress": 30, "last_claimed_level": 0}],
         "analytics": {"kills": 4, "sessions": 99, "days_since_registration": 99}})"_json);
     Restart();
@@ -108,10 +111,11 @@ TEST_F(Backend, RefusesWithACodeAndChangesNothing) {
         {"PUT /user", {{"username", "bOB"}, {"xp", 5}}, 1008},
         {"PUT /user", {{"username", "Al"}}, 1001},
         {"PUT /user", {{"username", "<b>Ann"}}, 1007},
-        {"PUT /user", {{"username", "Ann"}, {"level", "many"}}, 1007},
-        {"PUT /user", {{"xp", 1ll << 40}}, 1007},
+        {"PUT /user", {{"username", "Ann"}, {"status", "many"}}, 1007},
+        {"PUT /user", {{"status", 1ll << 40}}, 1007},
         {"PUT /user", Json::array({1}), 1007},
-        {"POST /gear/item", R"({"gear": [{"id": "gear_ankh"}, 7]})"_json, 1007},
+        {"POST /changes", R"({"changes": [{"id": "a"}, 7]})"_json, 1007},
+        {"POST /changes", R"({"changes": [{"give": {"coins": 5}}]})"_json, 1007},
         {"GET /user/data/Nobody", {}, 1010},
         {"PUT /friends", ToBob(), 1010},
         {"POST /friends", ToAnn(), 1007},
@@ -314,78 +318,34 @@ TEST_F(Backend, ASenderIsHeldToAPaceAndToWhatItsReceiverHasNotRead) {
 }
 
 TEST_F(Backend, GearBelongsToItsOwner) {
-    EXPECT_EQ(ann.Ask("POST /gear/item", R"({"gear": []})"_json), R"({"gear": []})"_json);
-    const Json added = ann.Ask("POST /gear/item", R"({"gear": [
-        {"id": "gear_ankh", "hash": null, "equiped": null, "bypassTierGate": true}, {"id": "gear_ankh"}]})"_json)
-                           ["gear"];
-    const Json kept = added[0]["hash"], sold = added[1]["hash"];
-    const auto one = [](const Json& item) { return Json{{"gear", Json::array({item})}}; };
-
-    ann.Ask("PUT /gear/item", one({{"hash", kept}, {"equiped", "dutch"}}));
-    ann.Ask("DELETE /gear/item", one({{"hash", sold}}));
-    bob.Ask("PUT /gear/item", one({{"hash", kept}, {"equiped", ""}}));
-    bob.Ask("DELETE /gear/item", one({{"hash", kept}}));
-    for (int i = 0; i < 2; ++i) ann.Ask("PUT /gear/slot", {{"character", "dutch"}});
+    const auto change = [](const char* id, const char* text) {
+        Json body = Json::parse(text);
+        body["id"] = id;
+        return Json{{"changes", Json::array({body})}};
+    };
+    ann.Ask("POST /changes", change("a", R"({"addGear": [{"id": "gear_ankh", "hash": "kept", "bypassTierGate": true},
+        {"id": "gear_ankh", "hash": "sold"}], "addSlots": {"dutch": 2}})"));
+    ann.Ask("POST /changes",
+            change("b", R"({"wearGear": [{"hash": "kept", "equiped": "dutch"}], "sellGear": ["sold"]})"));
+    for (const char* theft : {R"({"wearGear": [{"hash": "kept", "equiped": ""}]})", R"({"sellGear": ["kept"]})",
+                              R"({"addGear": [{"id": "gear_ankh", "hash": "kept"}]})"})
+        EXPECT_TRUE(bob.Ask("POST /changes", change("c", theft))["results"][0].contains("error")) << theft;
 
     Json gear = ann.Ask("GET /user/data")["gear"];
     EXPECT_EQ(gear["availableSlots"], Json({{"dutch", 2}}));
-    EXPECT_THAT(gear["inventory"],
-                ElementsAre(Json{{"id", "gear_ankh"}, {"hash", kept}, {"equiped", "dutch"}, {"bypassTierGate", true}}));
-}
-
-TEST_F(Backend, APurchaseKeepsItsCostAndItsGoodsTogetherAndOnce) {
-    const Json forSale = ann.Ask("POST /gear/item", R"({"gear": [{"id": "gear_ankh"}]})"_json)["gear"][0];
-    const Json purchase = {{"id", "sale-and-pack"},
-                           {"economy", {{"items", {{"coins", 300}}}, {"rewards", {{"first_gear", 1}}}}},
-                           {"cards", {{"card_glaive", 3}}},
-                           {"gear", {{{"id", "gear_scarab"}, {"bypassTierGate", true}}}},
-                           {"sold", {{{"hash", forSale["hash"]}}}},
-                           {"slots", {"farah"}}};
-    const Json reply = ann.Ask("POST /purchase", purchase);
-    ASSERT_EQ(reply["gear"].size(), 1u) << reply;
-    EXPECT_EQ(ann.Ask("POST /purchase", purchase), reply) << "a resend after a lost reply";
-
-    const Json after = ann.Ask("GET /user/data");
-    EXPECT_EQ(after["economy"]["items"], Json({{"coins", 300}}));
-    EXPECT_EQ(after["cards"], Json({{"card_glaive", 3}}));
-    EXPECT_EQ(after["gear"]["availableSlots"], Json({{"farah", 1}}));
-    EXPECT_EQ(after["gear"]["inventory"], reply["gear"]);
-
-    // Each of these is refused as a whole, after some of its parts could have been written.
-    const auto changed = [&](const char* key, const Json& value) {
-        Json other = purchase;
-        other["id"] = std::string("again-") + key;
-        other["economy"]["items"]["coins"] = 5000;
-        if (value.is_null())
-            other.erase(key);
-        else
-            other[key] = value;
-        return other;
-    };
-    const Json refused[] = {
-        changed("sold", {{{"hash", forSale["hash"]}}}),
-        changed("sold", {{{"hash", reply["gear"][0]["hash"]}}, 7}),
-        changed("gear", {{{"id", ""}}}),
-        changed("slots", {"dutch", 3}),
-        changed("economy", nullptr),
-        changed("id", nullptr),
-        changed("cards", {{"card_glaive", "many"}}),
-    };
-    for (const Json& body : refused) EXPECT_EQ(ann.Ask("POST /purchase", body), Error(1007)) << body;
-    EXPECT_EQ(ann.Ask("GET /user/data"), after);
-    Json bobs = purchase;
-    bobs.erase("sold");
-    EXPECT_EQ(bob.Ask("POST /purchase", bobs)["gear"].size(), 1u) << "another player's purchase of the same id";
-    bobs["id"] = "bobs-sale";
-    bobs["sold"] = purchase["sold"];
-    EXPECT_EQ(bob.Ask("POST /purchase", bobs), Error(1007)) << "a sale of someone else's item";
+    EXPECT_THAT(
+        gear["inventory"],
+        ElementsAre(Json{{"id", "gear_ankh"}, {"hash", "kept"}, {"equiped", "dutch"}, {"bypassTierGate", true}}));
 }
 
 TEST_F(Backend, LeaderboardsAndSearchRankPlayers) {
     const TestAccount promoted(ann.port);
-    ann.Ask("PUT /user", {{"username", "Anna"}, {"league_points", 40}});
-    bob.Ask("PUT /user", {{"username", "Ann"}, {"league_points", 60}});
-    promoted.Ask("PUT /user", {{"username", "Hannah"}, {"league_points", 100}});
+    const std::tuple<const TestAccount*, const char*, int> players[] = {
+        {&ann, "Anna", 40}, {&bob, "Ann", 60}, {&promoted, "Hannah", 100}};
+    for (const auto& [player, name, points] : players) {
+        player->Ask("PUT /user", {{"username", name}});
+        player->Ask("POST /changes", {{"changes", Json::array({{{"id", "race"}, {"leaguePoints", points}}})}});
+    }
     ann.Ask("POST /friends", ToBob());
 
     const Json top = ann.Ask("POST /leaderboards/top10", {{"league_points_min", 0}, {"league_points_max", 100}});
@@ -409,23 +369,27 @@ TEST_F(Backend, LeaderboardsAndSearchRankPlayers) {
 TEST_F(Backend, GiftsAreHandedOutOnce) {
     folder.WriteContent("served/promo-codes.json", R"({"GIFT": {"coins": 250}})");
     Restart();
+    int n = 0;
+    const auto ask = [&](const TestAccount& player, const Json& members) {
+        Json change = members;
+        change["id"] = std::to_string(++n);
+        return player.Ask("POST /changes", {{"changes", Json::array({change})}})["results"][0];
+    };
     const Json gifts = R"([{"resource": "coins", "value": "250"}])"_json;
-    EXPECT_EQ(ann.Ask("POST /promo", {{"code", "GIFT"}})["result"], gifts);
-    EXPECT_TRUE(ann.Ask("POST /promo", {{"code", "gift"}})["result"].is_string());
+    EXPECT_EQ(ask(ann, {{"promo", "GIFT"}})["gifts"], gifts);
+    EXPECT_EQ(ask(ann, {{"promo", "gift"}})["error"], 1022);
 
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(bob.Ask("POST /promo", {{"code", "GUESS"}})["result"].is_string());
-    const HttpReply throttled = AskHttp(bob.port, "POST /promo", R"({"code": "GIFT"})", bob.Authorization());
-    EXPECT_EQ(throttled.status, 429);
-    EXPECT_TRUE(Json::parse(throttled.body)["error"].is_string());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ask(bob, {{"promo", "GUESS"}})["error"], 1022);
+    EXPECT_EQ(ask(bob, {{"promo", "GIFT"}})["error"], 1024) << "too many wrong codes";
     server->AdvanceClock(61);
-    EXPECT_EQ(bob.Ask("POST /promo", {{"code", "GIFT"}})["result"], gifts);
+    EXPECT_EQ(ask(bob, {{"promo", "GIFT"}})["gifts"], gifts);
 
     const Json reward = {{"currency", "diamonds"}, {"amount", 3}};
     ann.Ask("POST /offer-wall/reward", reward);
-    EXPECT_EQ(bob.Ask("POST /pending-rewards"), Json::array());
-    EXPECT_THAT(ann.Ask("POST /pending-rewards"), ElementsAre(reward));
-    EXPECT_EQ(ann.Ask("POST /pending-rewards"), Json::array());
-    EXPECT_EQ(ann.Ask("GET /user/data")["economy"]["items"], Json::object()) << "the game credits gifts itself";
+    EXPECT_EQ(ask(bob, {{"pendingRewards", true}})["gifts"], Json::array());
+    EXPECT_THAT(ask(ann, {{"pendingRewards", true}})["gifts"], ElementsAre(reward));
+    EXPECT_EQ(ask(ann, {{"pendingRewards", true}})["gifts"], Json::array());
+    EXPECT_EQ(ann.Ask("GET /user/data")["economy"]["items"], Json({{"coins", 250}, {"diamonds", 3}}));
 }
 
 TEST_F(Backend, TheManifestSendsWhatIsStaleInTheScrambledForm) {

@@ -36,6 +36,12 @@ protected:
         return device.Ask("POST /changes", {{"changes", changes}});
     }
 
+    /// The goods alone, without the changes that the server has answered.
+    static Json Goods(Json account) {
+        account.erase("answeredChanges");
+        return account;
+    }
+
     ServerFolder folder;
     std::optional<server::Server> server{WithTheGamesGoods(folder).Options()};
     TestAccount ann{server->Port()};
@@ -141,7 +147,7 @@ TEST_F(Changes, ManyPurchasesFromOneViewPayForEveryOneOrAreRefused) {
 
 TEST_F(Changes, RefusesWhatNoHonestGameSendsWholeAndWithAReason) {
     Send(ann, {kPlay.at('s'), kPlay.at('g')});
-    const Json before = Send(ann, Json::array())["account"];
+    const Json before = Goods(Send(ann, Json::array())["account"]);
     const struct {
         const char* change;
         int code;
@@ -178,7 +184,7 @@ TEST_F(Changes, RefusesWhatNoHonestGameSendsWholeAndWithAReason) {
         const Json& outcome = reply["results"][0];
         EXPECT_EQ(outcome.value("error", 0), c.code) << c.change << " " << outcome;
         EXPECT_FALSE(outcome.value("reason", "").empty()) << c.change;
-        EXPECT_EQ(reply["account"], before) << c.change;
+        EXPECT_EQ(Goods(reply["account"]), before) << c.change;
     }
     EXPECT_EQ(before["economy"]["items"]["coins"], 1300);
 }

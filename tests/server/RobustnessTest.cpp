@@ -90,7 +90,8 @@ TEST(Robustness, AnAcknowledgedWriteSurvivesAKill) {
     int port = 0;
     ASSERT_GT(read(channel[0], &port, sizeof port), 0);
     TestAccount ann(port);
-    for (int xp = 1; xp <= 50; ++xp) ann.Ask("PUT /user", {{"xp", xp}});
+    for (int xp = 1; xp <= 50; ++xp)
+        ann.Ask("POST /changes", {{"changes", {{{"id", std::to_string(xp)}, {"xp", 1}}}}});
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
@@ -108,7 +109,8 @@ TEST(Robustness, ADamagedDatabaseStopsAStandaloneServerAndTheGamesOwnSetsItAside
         {
             const server::Server server(folder.Options());
             const TestAccount ann(server.Port());
-            for (int xp = 1; xp <= 30; ++xp) ann.Ask("PUT /user", {{"xp", xp}});
+            for (int xp = 1; xp <= 30; ++xp)
+                ann.Ask("POST /changes", {{"changes", {{{"id", std::to_string(xp)}, {"xp", 1}}}}});
         }
         damage.apply(file);
         const std::string damaged = FileDamage::Bytes(file);
@@ -235,8 +237,7 @@ TEST(Robustness, GarbageLeavesTheBackendUp) {
     const server::Server server(folder.Options());
     const TestAccount ann(server.Port()), bob(server.Port());
     const char* routes[] = {"POST /user", "PUT /user", "POST /oauth/token", "POST /search", "POST /friends", "POST /message",
-                            "PUT /message", "PUT /contacts", "POST /gear/item", "PUT /gear/item", "DELETE /gear/item",
-                            "POST /purchase", "POST /promo", "POST /platform-manifest", "POST /leaderboards/place", "GET /user/data/%ff%00",
+                            "PUT /message", "PUT /contacts", "POST /changes", "POST /platform-manifest", "POST /leaderboards/place", "GET /user/data/%ff%00",
                             "GET /news?lastNewsID=%ff"};
     Garbage garbage;
     for (int round = 0; round < 1000; ++round) {

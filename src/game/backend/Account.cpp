@@ -9,6 +9,7 @@
 #include "game/backend/User.h"
 #include "game/backend/services/SocialHub.h"
 #include "game/core/events/ClientEvent.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/quests/achievements/Achievements.h"
 #include "game/shell/DeviceInfo.h"
 #include "game/shell/Globals.h"
@@ -50,9 +51,11 @@ void LogInRestoringOnce(const UserPtr& account, const std::function<void(ErrorCa
         if (!account || !MayHaveBeenLost(code)) return refused(code);
         const auto restored = [=](const std::string&) {
             Log::Info("The server has made the saved account anew");
+            // The record it was made from holds what the changes still on their way did.
+            GoodsChanges::Forget();
             attempt(refused);
         };
-        RestAPI::RestoreAccount(account, restored, [=](ErrorCode) { refused(code); });
+        RestAPI::RestoreAccount(account, restored, [=](ErrorCode) { refused(ErrorCode::ACCOUNT_GONE); });
     });
 }
 

@@ -80,8 +80,6 @@ std::pair<int, int> LeaguePointsRange(int league) {
         league == Globals::MAX_LEAGUE_ID ? Globals::MAX_LEAGUE_POINTS : GameBalance::GetLPForLeagueIDAdditive(league)};
 }
 
-Json OneGearItem(const Json& item) { return {{"gear", Json::array({item})}}; }
-
 } // namespace
 
 void RestAPI::Init(DEPLOYMENT_TYPE deployment) {
@@ -334,46 +332,8 @@ void RestAPI::UpdateContact(Text contactId, Text userState, ReplyCallback OnComp
          OnComplete, OnError);
 }
 
-void RestAPI::GearEquip(Text hash, Text characterID, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(PUT, EP_GEAR_ITEM, OneGearItem({{"hash", hash}, {"equiped", characterID}}), OnComplete, OnError);
-}
-
-void RestAPI::GearUnequip(Text hash, ReplyCallback OnComplete, ErrorCallback OnError) {
-    GearEquip(hash, "", OnComplete, OnError);
-}
-
-void RestAPI::GearSell(Text hash, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(DELETE, EP_GEAR_ITEM, OneGearItem({{"hash", hash}}), OnComplete, OnError);
-}
-
-void RestAPI::GearAdd(const Json& items, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(POST, EP_GEAR_ITEM, {{"gear", items}}, OnComplete, OnError);
-}
-
-void RestAPI::GearUpdate(const Json& items, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(PUT, EP_GEAR_ITEM, {{"gear", items}}, OnComplete, OnError);
-}
-
-void RestAPI::GearSlotInc(Text characterID, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(PUT, EP_GEAR_SLOT, {{"character", characterID}}, OnComplete, OnError);
-}
-
-void RestAPI::ValidatePromoCode(Text code, ReplyCallback OnComplete, ErrorCallback OnError) {
-    if (!User::Current) return;
-    Send(POST, EP_PROMO_CODE, {{"username", User::Current->username}, {"code", code}, {"instant", true}}, OnComplete,
-         OnError);
-}
-
-void RestAPI::CheckForPendingRewards(ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(POST, EP_PENDING_REWARDS, Json::object(), OnComplete, OnError);
-}
-
-void RestAPI::UpdateEconomy(const Json& data, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(PUT, EP_ECONOMY, data, OnComplete, OnError);
-}
-
-void RestAPI::Buy(const Json& purchase, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(POST, EP_PURCHASE, purchase, OnComplete, OnError);
+void RestAPI::SendChanges(const Json& changes, ReplyCallback OnComplete, ErrorCallback OnError) {
+    Send(POST, EP_CHANGES, {{"changes", changes}}, OnComplete, OnError);
 }
 
 } // namespace Trevalon

@@ -51,12 +51,7 @@ public:
     static constexpr auto EP_MESSAGE = "/message";
     static constexpr auto EP_CONTACTS = "/contacts";
     static constexpr auto EP_NEWS = "/news";
-    static constexpr auto EP_GEAR_ITEM = "/gear/item";
-    static constexpr auto EP_GEAR_SLOT = "/gear/slot";
-    static constexpr auto EP_PROMO_CODE = "/promo";
-    static constexpr auto EP_PENDING_REWARDS = "/pending-rewards";
-    static constexpr auto EP_ECONOMY = "/economy";
-    static constexpr auto EP_PURCHASE = "/purchase";
+    static constexpr auto EP_CHANGES = "/changes";
     static constexpr auto EP_USER_CREDENTIALS = "/credentials";
     static constexpr auto EP_ERROR_REPORT = "/error_report";
 
@@ -144,18 +139,8 @@ public:
     static void UpdateContact(Text contactId, Text userState, ReplyCallback OnComplete = {},
                               ErrorCallback OnError = {});
 
-    // Gear and rewards. `items` is an array of what GearItem::AsAPIData gives.
-    static void GearEquip(Text hash, Text characterID, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void GearUnequip(Text hash, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void GearSell(Text hash, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void GearAdd(const Json& items, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void GearUpdate(const Json& items, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void GearSlotInc(Text characterID, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void ValidatePromoCode(Text code, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void CheckForPendingRewards(ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    static void UpdateEconomy(const Json& data, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
-    /// One purchase, which the backend applies whole or not at all; Purchase says what it holds.
-    static void Buy(const Json& purchase, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
+    /// Changes of the player's goods, which the backend applies each once; GoodsChanges says what they hold.
+    static void SendChanges(const Json& changes, ReplyCallback OnComplete = {}, ErrorCallback OnError = {});
 
 private:
     static void SetupRetry();

@@ -18,13 +18,15 @@
 #include "game/core/events/UIEvent.h"
 #include "game/core/localization/ErrorMap.h"
 #include "game/economy/GameBalance.h"
-#include "game/economy/Purchase.h"
+#include "game/economy/GoodsChanges.h"
+#include "game/economy/JsonMember.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
 #include "game/shell/DeviceInfo.h"
 #include "game/shell/Globals.h"
 #include "game/social/friends/UserRequests.h"
+#include "protocol/AccountChange.h"
 
 namespace Trevalon {
 namespace {
@@ -32,6 +34,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kFirstTimeRaces = 4;
+/// The changes of goods that the backend has not answered yet, and the account they belong to.
+constexpr auto kChangesKey = "pendingChanges";
 
 /// In the order of writing. Each names a field of the reflection table.
 constexpr const char* JSON_USER_FIELDS[] = {"id",
@@ -241,6 +245,7 @@ void User::LoadFromLocal() {
     const std::string text = PlainRecord(*saved.content);
     UserEconomy::BalanceFromJSON(text);
     UserCards::FromJSON(text, true);
+    GoodsChanges::Load(JsonMember(Json::parse(text, nullptr, false), kChangesKey));
     Current = Create(text);
 }
 
@@ -283,6 +288,7 @@ std::string User::ToJSON() const {
     UserEconomy::ToJSONWriter(record);
     UserCards::ToJSONWriter(record);
     record["analytics"] = analytics->ToFileJSON();
+    record[kChangesKey] = GoodsChanges::Saved();
     return JsonText::Write(record);
 }
 
@@ -294,18 +300,21 @@ void User::CopyUserdata(const User& account) {
 }
 
 bool User::AddXP(int points) {
-    using Limits = std::numeric_limits<int>;
-    xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{xp} + points, Limits::min(), Limits::max()));
-    return GameBalance::UserLevelUpCheck();
+    const int levelBefore = level;
+    xp =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{xp} + std::max(0, points), 0, protocol::kMostOfAnyGood));
+    const bool leveledUp = GameBalance::UserLevelUpCheck();
+    if (this == Current.get()) GoodsChanges::Experience(std::max(0, points), levelBefore, level);
+    return leveledUp;
 }
 
 bool User::IsFirstTimeUser() { return Current && Current->analytics->games_played < kFirstTimeRaces; }
 
 void User::SyncRemoteInventory() {
-    // The hero or pet may be one whose purchase is still on its way: the backend must not name one it does not hold.
-    Purchase::AfterPurchases([] {
-        if (Current) RestAPI::UserUpdate({{"pet_id", Current->pet_id}, {"inventory", Current->inventory}});
-    });
+    // A hero or pet whose purchase is still on its way goes after it, in the order they were made.
+    if (!Current) return;
+    GoodsChanges::Choose(Current->inventory, Current->pet_id);
+    GoodsChanges::Send();
 }
 
 void User::SyncRemoteStatuses() {
@@ -316,6 +325,14 @@ void User::SyncRemoteStatuses() {
                            {"rated", Current->rated}};
     RestAPI::UserUpdate(
         statuses, {}, [](ErrorCode code) { Log::Info("Error updating user status data: " + ErrorMap::Message(code)); });
+}
+
+void User::Forget() {
+    Log::Info("The saved player is set aside, and the game starts as for a new one");
+    Files::SetAside(LocalFile());
+    Files::SetAside(Files::SpareOf(LocalFile()));
+    GoodsChanges::Forget();
+    Current = nullptr;
 }
 
 void User::LoginLocalWithAccount(Ptr account) {

@@ -96,8 +96,10 @@ public:
     /// Has played only a few races.
     static bool IsFirstTimeUser();
 
-    /// Sends the chosen hero and pet.
+    /// Sends the hero and pet that the player races with, after any purchase still on its way.
     static void SyncRemoteInventory();
+    /// Sets the saved record aside, for a player who starts afresh.
+    static void Forget();
     /// Sends `verified`, `hacked`, `paid` and `rated`.
     static void SyncRemoteStatuses();
 

@@ -15,6 +15,7 @@
 #include "game/core/events/PlayerEvent.h"
 #include "game/devtools/Developer.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/cards/SkillCard.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -158,9 +159,8 @@ void CharacterWeapon::BurnSkillCards() {
         tookAny = true;
     }
     if (!tookAny) return;
-    User::SyncLocal();
-    UserCards::SyncRemote();
     UserCards::UpdateAvailableCards();
+    GoodsChanges::Send();
 }
 
 } // namespace Trevalon

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/backend/services/SocialHub.h"
 #include "game/core/events/UserEvent.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/ledger/Store.h"
 #include "game/shell/views/RatePopupView.h"
 
@@ -21,26 +21,24 @@ using Json = nlohmann::ordered_json;
 constexpr int kLastPaidPlace = 2;
 
 /// One race moves a player by one league at most.
-void ApplyLeaguePoints(User& user, int place, Json& changed) {
-    user.league_points = std::max(0, user.league_points + GameBalance::GetLeagePointsForRacePlace(place));
-    changed["league_points"] = user.league_points;
+void ApplyLeaguePoints(User& user, int place) {
+    const int points = GameBalance::GetLeagePointsForRacePlace(place);
+    user.league_points = std::max(0, user.league_points + points);
 
     user.league_id = std::max(0, user.league_id);
     const bool isTopLeague = user.league_id + 1 >= std::ssize(GameBalance::data->leagueDefinitions);
     if (!isTopLeague && user.league_points >= GameBalance::GetLPForLeagueIDAdditive(user.league_id)) {
-        changed["league_id"] = ++user.league_id;
+        ++user.league_id;
         if (place == 0) RatePopupView::ForceRateUs();
         UserEvent::Emit(UserEvent::ON_NEW_LEAGUE);
     } else if (user.league_points < GameBalance::GetLPForLeagueIDAdditive(user.league_id - 1)) {
-        changed["league_id"] = --user.league_id;
+        --user.league_id;
     }
+    GoodsChanges::League(points, user.league_id);
 }
 
-void ApplyExperience(User& user, int place, Json& changed) {
-    const bool leveledUp = user.AddXP(GameBalance::XPForRacePlace(place));
-    changed["xp"] = user.xp;
-    if (leveledUp) {
-        changed["level"] = user.level;
+void ApplyExperience(User& user, int place) {
+    if (user.AddXP(GameBalance::XPForRacePlace(place))) {
         UserEvent::Emit(UserEvent::ON_NEW_LEVEL);
         if (place == 0) RatePopupView::ForceRateUs();
     }
@@ -49,20 +47,19 @@ void ApplyExperience(User& user, int place, Json& changed) {
     }
 }
 
-void RepairLevel(User& user, Json& changed) {
-    if (user.xp >= GameBalance::GetXPForLevelAdditive(user.level - 1)) return;
-    changed["level"] = user.level = GameBalance::GetLevelByXP(user.xp, 1);
+// The backend keeps the highest level reached, so a level that the curve lowers is the game's own view of it.
+bool RepairLevel(User& user) {
+    if (user.xp >= GameBalance::GetXPForLevelAdditive(user.level - 1)) return false;
+    user.level = GameBalance::GetLevelByXP(user.xp, 1);
+    return true;
 }
 
-void RepairLeague(User& user, Json& changed) {
-    if (user.league_id >= 0 && user.league_points >= GameBalance::GetLPForLeagueIDAdditive(user.league_id - 1)) return;
-    changed["league_id"] = user.league_id = GameBalance::GetLeagueIDByLP(user.league_points, 0);
-}
-
-void SaveAndSend(const Json& changed) {
-    if (changed.empty()) return;
-    User::SyncLocal();
-    RestAPI::UserUpdate(changed);
+bool RepairLeague(User& user) {
+    if (user.league_id >= 0 && user.league_points >= GameBalance::GetLPForLeagueIDAdditive(user.league_id - 1))
+        return false;
+    user.league_id = GameBalance::GetLeagueIDByLP(user.league_points, 0);
+    GoodsChanges::League(0, user.league_id);
+    return true;
 }
 
 } // namespace
@@ -82,8 +79,8 @@ Json GameBalance::UpdatePostRaceStats(int finishPositionIndex) {
     const User::Ptr user = User::Current;
     if (!user) return changed;
 
-    ApplyLeaguePoints(*user, finishPositionIndex, changed);
-    ApplyExperience(*user, finishPositionIndex, changed);
+    ApplyLeaguePoints(*user, finishPositionIndex);
+    ApplyExperience(*user, finishPositionIndex);
 
     ++user->analytics->games_played;
     user->analytics->IncrementPlaceIDFromFinishPos(finishPositionIndex);
@@ -98,17 +95,12 @@ Json GameBalance::UpdatePostRaceStats(int finishPositionIndex) {
 
 void GameBalance::ValidateProgressCurve() {
     if (!User::Current) return;
-    Json changed;
-    RepairLevel(*User::Current, changed);
-    RepairLeague(*User::Current, changed);
-    SaveAndSend(changed);
+    const bool repairedLevel = RepairLevel(*User::Current);
+    if (RepairLeague(*User::Current) || repairedLevel) GoodsChanges::Send();
 }
 
 void GameBalance::ValidateLeagueID() {
-    if (!User::Current) return;
-    Json changed;
-    RepairLevel(*User::Current, changed);
-    SaveAndSend(changed);
+    if (User::Current && RepairLevel(*User::Current)) User::SyncLocal();
 }
 
 } // namespace Trevalon

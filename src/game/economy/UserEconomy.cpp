@@ -7,7 +7,6 @@
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
 #include "game/ads_analytics/Analytics.h"
-#include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/core/GameGuard.h"
 #include "game/core/Helpers.h"
@@ -16,9 +15,9 @@
 #include "game/core/localization/L.h"
 #include "game/core/lua/LuaMap.h"
 #include "game/core/timing/Timer.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/JsonMember.h"
 #include "game/economy/LuaMarketCatalog.h"
-#include "game/economy/Purchase.h"
 #include "game/economy/UserEconomyEvent.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -28,7 +27,9 @@
 #include "game/economy/ledger/Store.h"
 #include "game/screens/ActorDialogView.h"
 #include "game/screens/ShopEvent.h"
+#include "game/shell/Globals.h"
 #include "game/shell/ui/UISprites.h"
+#include "game/shell/ui/ViewManager.h"
 #include "game/social/Notifications.h"
 
 namespace Trevalon {
@@ -51,6 +52,7 @@ std::filesystem::path LocalFile() { return Files::DataFolder() / UserEconomy::FI
 bool HasCatalogue() { return Store::Inventory() && Store::Inventory()->ItemCount() > 0; }
 
 void ApplyRecord(const Counts& balances, const Counts& claims) {
+    const GoodsChanges::Quiet fromARecord;
     heldBalances = HasCatalogue() ? std::nullopt : std::optional(balances);
     if (Store::Inventory()) Store::Inventory()->SetZeroBalance();
     Store::ResetClaimRewards();
@@ -63,9 +65,11 @@ void OnSourceCompiled() {
     if (heldBalances) ApplyRecord(Counts(*heldBalances), Counts(Store::claimedRewards));
 }
 
-/// True when it gave the reward now.
+/// True when it gave the reward now. Another device of the same player may have claimed it since this one last read the
+/// account: the backend then refuses it.
 bool GiveOnce(const std::string& rewardID) {
     if (Store::GetRewardClaimCount(rewardID) > 0) return false;
+    GoodsChanges::Once(rewardID);
     Store::GiveReward(rewardID);
     return true;
 }
@@ -105,15 +109,23 @@ std::vector<std::string> OpenCardPack(const std::string& packID) {
     return cards;
 }
 
-/// What a bought item brings besides its count in the ledger goes in the same Purchase as its price.
+/// What a bought item brings besides its count in the ledger goes in the same change as its price.
 void SendPurchaseOf(const PurchasableItem& item) {
     if (item.Category == UserEconomy::CATEGORY_CARDPACKS) {
         UserEconomy::OpenedPack = OpenCardPack(item.ItemID);
     } else if (item.Category == UserEconomy::CATEGORY_CHARACTERS) {
         // A bought hero comes with a slot for its gear.
-        return Gear::IncreaseAvailablSlotsForCharacter(Helpers::Replace(item.ItemID, "character_", ""));
+        Gear::IncreaseAvailablSlotsForCharacter(Helpers::Replace(item.ItemID, "character_", ""));
     }
-    Purchase().Send();
+    GoodsChanges::Send();
+}
+
+/// A level whose popup never showed, such as one reached just before the game went to the background, pays when the
+/// player is next at home.
+void OfferWaitingLevelReward() {
+    if (Globals::AUTOPLAY || GoodsChanges::LevelRewards().empty() || Store::GetClaimCount(kFirstGearClaim) == 0) return;
+    if (ViewManager::IsAnyModalVisible()) return;
+    ViewManager::Show("Progress", Value(std::string("level")));
 }
 
 void ReportGift(const RewardGift& gift) {
@@ -131,12 +143,15 @@ void UserEconomy::Init() {
     GameEvent::On<UserEconomyEvent>(kObserver, UserEconomyEvent::STORE_SOURCE_COMPILED, &OnSourceCompiled);
     GameEvent::On<UserEconomyEvent>(kObserver, UserEconomyEvent::STORE_SOURCE_READY, [] { MarketSourceParsed = true; });
     GameEvent::On<UIEvent>(kObserver, UIEvent::VIEW_SHOWING, [](const UIEvent& e) {
-        if (e.viewName == "Shop") GiveOneFreeGear();
+        if (e.viewName != "Shop") return;
+        GiveOneFreeGear();
+        OfferWaitingLevelReward();
     });
     IsInitialized = true;
 }
 
 void UserEconomy::InitStore() {
+    const GoodsChanges::Quiet empty;
     if (!s_instance) s_instance = std::make_shared<UserEconomy>();
     Store::SetEventsHandler(s_instance);
     Store::Init(std::make_shared<LuaStoreInventory>());
@@ -185,28 +200,19 @@ Json UserEconomy::AsRemoteData() {
     return fields;
 }
 
-void UserEconomy::SyncRemote(std::function<void(const std::string&)> OnComplete) {
-    if (Purchase::IsUnconfirmed()) return Log::Info("The economy is not sent before the account has been read again");
-    RestAPI::UserUpdate(AsRemoteData(), std::move(OnComplete));
-}
-
-void UserEconomy::SyncVirtualItemPurchases() {
-    User::SyncLocal();
-    SyncRemote();
-}
+void UserEconomy::SyncVirtualItemPurchases() { GoodsChanges::Send(); }
 
 void UserEconomy::SyncInAppPurchases() {
     if (!User::Current) return;
     User::Current->paid = true;
     User::SyncLocal();
     User::SyncRemoteStatuses();
-    SyncRemote();
+    GoodsChanges::Send();
 }
 
 void UserEconomy::SyncCardsPurchases() {
     UserCards::UpdateAvailableCards();
-    User::SyncLocal();
-    UserCards::SyncRemote();
+    GoodsChanges::Send();
     UIEvent::Emit(UIEvent::TABLEVIEW_UPDATED, {}, {.viewName = "CardsTableView"});
 }
 
@@ -221,7 +227,7 @@ void UserEconomy::GiveOneFreeGear() {
     if (found == Store::gear.end()) return;
 
     const auto openPack = [pack = *found] {
-        // The claim travels with the pack's own Purchase.
+        // The claim travels with the pack, in one change.
         Store::SetClaimCount(kFirstGearClaim, 1);
         pack->Give();
     };
@@ -233,13 +239,13 @@ void UserEconomy::GiveOneFreeGear() {
 
 std::vector<std::string> UserEconomy::OnBuyNewCardPack(const VirtualItem& item) {
     std::vector<std::string> cards = OpenCardPack(item.ItemID);
-    Purchase().Send();
+    GoodsChanges::Send();
     return cards;
 }
 
 void UserEconomy::GiveCardsPack(const std::string& packID) {
     OpenCardPack(packID);
-    Purchase().Send();
+    GoodsChanges::Send();
 }
 
 void UserEconomy::OnItemBalanceUpdated(const std::string& itemID, int /*newBalance*/) {

@@ -48,9 +48,7 @@ public:
     static void ToJSONWriter(nlohmann::ordered_json& w);
     static nlohmann::ordered_json AsRemoteData();
 
-    /// Sends the whole economy. `OnComplete` gets the reply's text; a failure is not reported.
-    static void SyncRemote(std::function<void(const std::string&)> OnComplete = {});
-    /// Saves and sends. Call it after `Store::Give` and `Store::Take`; purchases and rewards do so themselves.
+    /// Saves and sends what the ledger changed, at once rather than at the end of the frame.
     static void SyncVirtualItemPurchases();
     /// The same, and marks the player as paying.
     static void SyncInAppPurchases();
@@ -61,7 +59,7 @@ public:
     static void CheckDueRewards();
     /// Offers a new player's first gear pack, until it has been taken.
     static void GiveOneFreeGear();
-    /// The cards of the card pack that was bought last: a bought pack is opened in the same Purchase as its price,
+    /// The cards of the card pack that was bought last: a bought pack is opened in the same change as its price,
     /// before "ITEM_PURCHASE_SUCCESS", and the screens show these.
     static inline std::vector<std::string> OpenedPack;
 

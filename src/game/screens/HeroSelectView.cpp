@@ -19,7 +19,7 @@
 #include "game/core/localization/L.h"
 #include "game/core/pools/AssetPool.h"
 #include "game/core/pools/R.h"
-#include "game/economy/Purchase.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Store.h"
 #include "game/race/tutorial/TutorialView.h"
@@ -30,6 +30,8 @@
 namespace Trevalon {
 namespace {
 
+/// Claimed with the first hero and pet, which are a gift once to each player.
+constexpr auto kFirstHeroClaim = "first_hero";
 constexpr Vec3 kHeroScale{2.5f, 2.5f, 1};
 constexpr float kSecondsBetweenHeroes = 0.5f;
 constexpr float kFallSeconds = 0.5f;
@@ -137,18 +139,13 @@ void HeroSelectView::GiveFirstHero(const std::string& hero, const std::string& p
     User& user = *User::Current;
     user.inventory = hero;
     user.pet_id = pet;
+    // The gift and the choice are one change, given once to an account on whichever device comes first: apart, a kill
+    // between them would leave the backend naming a hero it does not hold.
+    GoodsChanges::Once(kFirstHeroClaim);
     Store::Give("character_" + hero, 1);
     Store::Give("pet_" + pet, 1);
-    User::SyncLocal();
-
-    // Sent apart, a kill between the economy and the choice would leave the backend naming a hero it does not hold,
-    // or holding a hero that the next start gives once more.
-    if (Purchase::IsUnconfirmed())
-        return Log::Info("The first hero is not sent before the account has been read again");
-    nlohmann::ordered_json gift = UserEconomy::AsRemoteData();
-    gift["inventory"] = user.inventory;
-    gift["pet_id"] = user.pet_id;
-    RestAPI::UserUpdate(gift);
+    GoodsChanges::Choose(hero, pet);
+    GoodsChanges::Send();
 }
 
 void HeroSelectView::RecyclePreviews() {

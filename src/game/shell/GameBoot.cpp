@@ -26,7 +26,7 @@
 #include "game/devtools/Developer.h"
 #include "game/economy/GameAssets.h"
 #include "game/economy/GameBalance.h"
-#include "game/economy/Purchase.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -269,8 +269,20 @@ void GameBoot::ClientEvent_UserLoginSucess() {
 
 void GameBoot::ClientEvent_UserLoginError(const ClientEvent& e) {
     if (e.errorCode != ErrorCode::SUCCESS) Analytics::SendActionEvent("LOGIN_ERRORS", NameOf(e.errorCode));
-    OfferReloadAfter(e.errorCode);
     Timer::StopAll(login_loading);
+    if (e.errorCode == ErrorCode::ACCOUNT_GONE) return OfferFreshStart();
+    OfferReloadAfter(e.errorCode);
+}
+
+void GameBoot::OfferFreshStart() {
+    // Told once: after that, a start plays on offline with what is saved, and asks the server again at the next one.
+    if (std::exchange(s_toldOfLostAccount, true)) return InitOffline();
+    const auto startAfresh = [] {
+        User::Forget();
+        ReloadApp();
+    };
+    GenericDialogView::Open(ErrorMap::Message(ErrorCode::ACCOUNT_GONE), startAfresh,
+                            L::T("start_afresh", "Start afresh"), &InitOffline, L::T("try_later", "Later"), true);
 }
 
 void GameBoot::OnAccountData(const std::string& userData) {
@@ -305,11 +317,11 @@ void GameBoot::StartAccountServices(const std::string& userData) {
     DailyQuestMap::Ready();
     User::InitServices();
     NewsSystem::Init();
-    Purchase::OnAccountRead();
     UserEconomy::BalanceFromJSON(userData);
-    UserEconomy::CheckDueRewards();
     UserCards::FromRemoteJSON(userData);
     Gear::FromJSON(userData);
+    GoodsChanges::OnAccountRead(userData);
+    UserEconomy::CheckDueRewards();
     User::KeepGear();
     AnalyticsService::InitCrashReport();
     PushNotificationsProvider::Init();

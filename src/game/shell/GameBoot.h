@@ -51,6 +51,9 @@ private:
     void InitLevelServices() const;
 
     static void InitOffline();
+    /// The server no longer knows the saved player, and would not make the account anew.
+    static void OfferFreshStart();
+    static inline bool s_toldOfLostAccount = false;
     static void PerformLatestVersionCheck();
     static void ClientEvent_UserLoginSucess();
     static void ClientEvent_UserLoginError(const ClientEvent& e);

@@ -12,12 +12,14 @@ namespace {
 
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr size_t kMaxEntries = 2000;
+/// More than a game sends in one request, so that it knows which of those it still waits for are in the account.
+constexpr int kAnsweredChangesShown = 2 * protocol::kMaxChangesPerRequest;
 
 constexpr const char* kIntegerKeys[] = {"status"};
 /// Progress that only changes move, once the game sends them.
 constexpr const char* kProgressKeys[] = {"level", "xp", "league_id", "league_points"};
-constexpr const char* kGoodsKeys[] = {"economy",      "cards",         "gear",      "xp",        "level",
-                                      "levelRewards", "league_points", "league_id", "inventory", "pet_id"};
+constexpr const char* kGoodsKeys[] = {"economy",       "cards",     "gear",      "xp",     "level",   "levelRewards",
+                                      "league_points", "league_id", "inventory", "pet_id", "revision"};
 constexpr const char* kFlagKeys[] = {"verified", "hacked", "paid", "rated"};
 constexpr const char* kTextKeys[] = {"inventory", "pet_id", "OneSignalID", "country"};
 /// The counters that the game keeps. The server adds "sessions" and "days_since_registration".
@@ -39,23 +41,6 @@ const struct {
     {"googleplay", "googlePlayId", "googlePlayIsLinked"},
     {"gamecenter", "gameCenterId", "gameCenterIsLinked"},
 };
-
-/// An object of whole numbers under any keys: the server does not know the catalogue.
-Json ReadCounts(const Json& object) {
-    const Fields fields(object);
-    Require(object.size() <= kMaxEntries);
-    Json counts = Json::object();
-    for (const auto& entry : object.items()) counts[entry.key()] = fields.Integer(entry.key());
-    return counts;
-}
-
-Json ReadEconomy(const Json& economy) {
-    const Fields fields(economy);
-    Json saved = economy;
-    saved["items"] = ReadCounts(fields.Get("items"));
-    saved["rewards"] = fields.Has("rewards") ? ReadCounts(fields.Get("rewards")) : Json::object();
-    return saved;
-}
 
 struct AchievementChange {
     std::string id;
@@ -143,13 +128,6 @@ Json NewProfile() {
     return profile;
 }
 
-void ApplyGoods(Json& profile, const Fields& changes) {
-    for (const char* key : kProgressKeys)
-        if (changes.Has(key)) profile[key] = changes.Integer(key);
-    if (changes.Has("economy")) profile["economy"] = ReadEconomy(changes.Get("economy"));
-    if (changes.Has("cards")) profile["cards"] = ReadCounts(changes.Get("cards"));
-}
-
 void RestoreGoods(Json& profile, const Fields& record) {
     const auto isCount = [](const Json& value) {
         return value.is_number_integer() && value >= 0 && value <= protocol::kMostOfAnyGood;
@@ -216,12 +194,18 @@ Json GoodsRecord(Request& request, const std::string& userId) {
     for (const char* key : kGoodsKeys)
         if (profile.contains(key)) goods[key] = profile[key];
     if (!goods.contains("levelRewards")) goods["levelRewards"] = Json::array();
+    if (!goods.contains("revision")) goods["revision"] = 0;
+    goods["answeredChanges"] = Json::array();
+    for (const Json& row : request.db.Query("SELECT id FROM changes WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2",
+                                            userId, kAnsweredChangesShown))
+        goods["answeredChanges"].push_back(row["id"]);
     goods["gear"] = GearOf(request.db, userId);
     return goods;
 }
 
 Json OwnRecord(Request& request, const std::string& userId) {
     Json record = LoadRecord(request, userId);
+    record["answeredChanges"] = GoodsRecord(request, userId)["answeredChanges"];
     record["email"] = "";
     record["achievements"] = AchievementsOf(request.db, userId);
     record["gear"] = GearOf(request.db, userId);

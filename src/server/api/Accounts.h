@@ -27,9 +27,6 @@ void SaveAchievements(Request& request, const std::string& userId);
 /// What anyone may see of an account.
 Json PublicRecord(Request& request, const std::string& userId);
 
-/// Balances, cards, experience and league as totals, the way the game saved them before it sent changes.
-void ApplyGoods(Json& profile, const Fields& changes);
-
 /// The account's goods, whole, as the reply to its changes carries them.
 Json GoodsRecord(Request& request, const std::string& userId);
 

@@ -25,8 +25,8 @@ std::optional<std::string> Match(std::string_view pattern, std::string_view path
 }
 
 std::pair<const Route&, std::string> FindRoute(std::string_view verb, std::string_view path) {
-    for (const auto family : {LoginRoutes, ProfileRoutes, GearRoutes, PurchaseRoutes, ChangeRoutes, RewardRoutes,
-                              LeaderboardRoutes, FriendRoutes, ChatRoutes, ContentRoutes, ReportRoutes})
+    for (const auto family : {LoginRoutes, ProfileRoutes, ChangeRoutes, RewardRoutes, LeaderboardRoutes, FriendRoutes,
+                              ChatRoutes, ContentRoutes, ReportRoutes})
         for (const Route& route : family())
             if (route.verb == verb)
                 if (auto wildcard = Match(route.path, path)) return {route, std::move(*wildcard)};

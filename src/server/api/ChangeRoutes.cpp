@@ -6,6 +6,7 @@
 #include "protocol/AccountChange.h"
 #include "server/Clock.h"
 #include "server/api/Accounts.h"
+#include "server/api/Quotas.h"
 #include "server/api/Routes.h"
 #include "server/store/ServedContent.h"
 
@@ -23,7 +24,6 @@ constexpr int kRememberedChanges = 10'000;
 constexpr size_t kMaxEntries = 200;
 constexpr size_t kMaxGearPerChange = 100;
 constexpr size_t kMaxItemsPerAccount = 10'000;
-constexpr int kMaxWrongCodes = 5;
 constexpr double kWrongCodeMemorySeconds = 60;
 
 /// A change that cannot be applied, with what the game shows or logs.
@@ -108,14 +108,20 @@ void AddExperience(Json& profile, const Json& change) {
     profile["level"] = std::max(Stored(profile, "level"), level.get<int64_t>());
 }
 
+/// "claimLevel" is a level, or a list of them, whose reward the change pays.
 void ClaimLevel(Json& profile, const Json& change) {
     if (!change.contains("claimLevel")) return;
     Json& waiting = profile["levelRewards"];
-    const auto found = waiting.is_array() ? std::ranges::find(waiting, change["claimLevel"]) : waiting.end();
-    if (!waiting.is_array() || found == waiting.end())
-        Refuse(fmt::format("the reward of level {} is not waiting for its claim", change["claimLevel"].dump()),
-               ErrorCode::ALREADY_CLAIMED);
-    waiting.erase(found);
+    if (!waiting.is_array()) waiting = Json::array();
+    const Json& claimed = change["claimLevel"];
+    if (claimed.is_array() && claimed.size() > kMaxEntries) Refuse("too many levels claimed");
+    for (const Json& level : claimed.is_array() ? claimed : Json::array({claimed})) {
+        const auto found = std::ranges::find(waiting, level);
+        if (found == waiting.end())
+            Refuse(fmt::format("the reward of level {} is not waiting for its claim", level.dump()),
+                   ErrorCode::ALREADY_CLAIMED);
+        waiting.erase(found);
+    }
 }
 
 void MoveLeague(Json& profile, const Json& change) {
@@ -133,9 +139,12 @@ void MoveLeague(Json& profile, const Json& change) {
     profile["league_id"] = league;
 }
 
+/// "once" names a reward, or several, that may be claimed once in all: the change claims each, or is refused.
 void Claim(Json& rewards, const Json& change) {
-    if (change.contains("once")) {
-        const std::string reward = Name(change["once"], "the reward");
+    const Json onces = change.contains("once") ? change["once"] : Json::array();
+    if (onces.size() > kMaxEntries) Refuse("too many rewards to claim once");
+    for (const Json& once : onces.is_array() ? onces : Json::array({onces})) {
+        const std::string reward = Name(once, "the reward");
         if (Stored(rewards, reward) > 0)
             Refuse(fmt::format("{} has been claimed already", reward), ErrorCode::ALREADY_CLAIMED);
         if (!Object(change, "claims").contains(reward)) rewards[reward] = 1;
@@ -143,11 +152,12 @@ void Claim(Json& rewards, const Json& change) {
     Move(rewards, Object(change, "claims"), Json(), "reward", IsAnything, Catalogue());
 }
 
-/// The hero or pet must be one that the player holds once the change is in.
+/// The hero or pet must be one that the player holds once the change is in. One that stays as it was passes, since a
+/// new account races with the game's first pet before it holds one.
 void Choose(Json& profile, const Json& change, const char* key, const char* field, const char* prefix) {
     if (!change.contains(key)) return;
     const std::string id = Name(change[key], key);
-    if (Stored(profile["economy"]["items"], prefix + id) <= 0)
+    if (profile[field] != id && Stored(profile["economy"]["items"], prefix + id) <= 0)
         Refuse(fmt::format("the player does not hold the {} \"{}\"", key, id), ErrorCode::NOT_OWNED);
     profile[field] = id;
 }
@@ -242,10 +252,16 @@ private:
     std::set<std::string> m_wearers;
 };
 
+/// By account, and by address, since new accounts are free: the accounts of one address share its quota.
 bool IsGuessing(Request& request) {
     request.db.Query("DELETE FROM failed_codes WHERE tried_at < ?1", request.clock.Date() - kWrongCodeMemorySeconds);
-    return request.db.Find("SELECT count(*) AS n FROM failed_codes WHERE user_id = ?1", request.userId)["n"] >=
-           kMaxWrongCodes;
+    const auto wrong = [&](const char* query, const std::string& key) {
+        return request.db.Find(query, key)["n"].get<int>();
+    };
+    return wrong("SELECT count(*) AS n FROM failed_codes WHERE user_id = ?1", request.userId) >=
+               request.quotas.wrongCodesPerAccountPerMinute ||
+           wrong("SELECT count(*) AS n FROM failed_codes WHERE address = ?1", request.address) >=
+               request.quotas.wrongCodesPerAddressPerMinute;
 }
 
 std::string CodeOf(const Json& change) {
@@ -259,7 +275,8 @@ void CheckCode(Request& request, const Json& change) {
     if (!change.contains("promo")) return;
     if (IsGuessing(request)) Refuse("Too many tries. Please wait a minute.", ErrorCode::TOO_MANY_TRIES);
     if (!request.content.promoCodes.contains(CodeOf(change))) {
-        request.db.Query("INSERT INTO failed_codes VALUES (?1, ?2)", request.userId, request.clock.Date());
+        request.db.Query("INSERT INTO failed_codes (user_id, tried_at, address) VALUES (?1, ?2, ?3)", request.userId,
+                         request.clock.Date(), request.address);
         Refuse("There is no such code.", ErrorCode::ALREADY_CLAIMED);
     }
 }
@@ -287,7 +304,9 @@ void TakePendingRewards(Request& request, Json& profile, const Json& change, Jso
     request.db.Query("DELETE FROM pending_rewards WHERE user_id = ?1", request.userId);
     Json give = Json::object();
     for (const Json& reward : rewards) {
+        // Other payouts, such as scrolls, are the game's to draw.
         const std::string currency = reward["currency"];
+        if (!request.content.catalogue.IsItem(currency)) continue;
         give[currency] = Stored(give, currency) + reward["amount"].get<int64_t>();
     }
     Move(profile["economy"]["items"], give, Json(), "item", IsAnything, Catalogue());
@@ -315,6 +334,7 @@ Json Outcome(Request& request, const Json& change) {
         TakePendingRewards(request, profile, change, outcome);
         Choose(profile, change, "hero", "inventory", "character_");
         Choose(profile, change, "pet", "pet_id", "pet_");
+        profile["revision"] = Stored(profile, "revision") + 1;
         request.db.Query("UPDATE users SET profile = ?2 WHERE id = ?1", request.userId, profile);
         request.db.Query("RELEASE one_change");
     } catch (const Refused& refused) {

@@ -23,29 +23,17 @@ void Rename(Request& request) {
         ErrorCode::USERNAME_ALREDY_REGISTERED);
 }
 
-Json SaveProfile(Request& request, const Fields& changes) {
-    Json profile = request.db.Find("SELECT profile FROM users WHERE id = ?1", request.userId).at("profile");
-    const Json hero = profile["inventory"];
-    ApplyProfileChanges(profile, changes);
-    ApplyGoods(profile, changes);
-    // A choice that comes before the purchase of its hero, or without it, must not name a hero the account lacks.
-    const Json items = profile.value("economy", Json::object()).value("items", Json::object());
-    const std::string chosen = profile["inventory"].get<std::string>();
-    const bool held = items.is_object() && items.value("character_" + chosen, 0) > 0;
-    if (profile["inventory"] != hero && !held) profile["inventory"] = hero;
-    request.db.Query("UPDATE users SET profile = ?2 WHERE id = ?1", request.userId, profile);
-    return Done();
-}
-
+/// Goods, and the hero and pet that the player races with, change only by POST /changes.
 Json UpdateUser(Request& request) {
     if (request.fields.Has("username")) Rename(request);
     SaveAchievements(request, request.userId);
-    return SaveProfile(request, request.fields);
-}
-
-Json UpdateEconomy(Request& request) {
-    const Json changes = {{"economy", request.fields.Get("economy")}};
-    return SaveProfile(request, Fields(changes));
+    Json profile = request.db.Find("SELECT profile FROM users WHERE id = ?1", request.userId).at("profile");
+    const Json hero = profile["inventory"], pet = profile["pet_id"];
+    ApplyProfileChanges(profile, request.fields);
+    profile["inventory"] = hero;
+    profile["pet_id"] = pet;
+    request.db.Query("UPDATE users SET profile = ?2 WHERE id = ?1", request.userId, profile);
+    return Done();
 }
 
 Json GetOwnData(Request& request) { return OwnRecord(request, request.userId); }
@@ -93,8 +81,9 @@ Json Search(Request& request) {
 }
 
 constexpr Route kRoutes[] = {
-    {"PUT", "/user", Access::Bearer, UpdateUser},      {"PUT", "/economy", Access::Bearer, UpdateEconomy},
-    {"GET", "/user/data", Access::Bearer, GetOwnData}, {"GET", "/user/data/*", Access::Bearer, GetDataByName},
+    {"PUT", "/user", Access::Bearer, UpdateUser},
+    {"GET", "/user/data", Access::Bearer, GetOwnData},
+    {"GET", "/user/data/*", Access::Bearer, GetDataByName},
     {"POST", "/search", Access::Bearer, Search},
 };
 

@@ -25,8 +25,6 @@ struct Route {
 /// One family of routes for each source file of that name.
 std::span<const Route> LoginRoutes();
 std::span<const Route> ProfileRoutes();
-std::span<const Route> GearRoutes();
-std::span<const Route> PurchaseRoutes();
 std::span<const Route> ChangeRoutes();
 std::span<const Route> RewardRoutes();
 std::span<const Route> LeaderboardRoutes();

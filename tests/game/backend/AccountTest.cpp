@@ -12,6 +12,7 @@
 #include "game/core/events/ClientEvent.h"
 #include "game/core/events/UserEvent.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
@@ -45,7 +46,9 @@ protected:
     }
 
     /// What a damaged file must not cost the player.
+    /// As the saved record holds it: never sent to the server as a change.
     static void EarnProgress() {
+        const GoodsChanges::Quiet saved;
         UserEconomy::BalanceFromJSON(R"({"economy": {"items": {"coins": 75800, "diamonds": 1303}}})");
         UserCards::SetCount("card_glaive", 3);
         User::Current->inventory = "ramses";
@@ -54,6 +57,7 @@ protected:
     }
     /// So that only a load can bring it back.
     static void ForgetProgress() {
+        const GoodsChanges::Quiet unsaved;
         UserEconomy::BalanceFromJSON(R"({"economy": {"items": {}}})");
         UserCards::SetCount("card_glaive", 0);
     }
@@ -149,13 +153,12 @@ TEST_F(Accounts, ARecordFromBeforeTheSpareIsReadAndAnUnreadableOneIsSetAside) {
 
 TEST_F(Accounts, TheBuiltInServerGetsTheSavedAccountBackAfterItsDatabaseIsReplaced) {
     const std::string id = StartGame(), name = User::Current->username;
-    EarnProgress();
-    Reply added;
-    RestAPI::GearAdd(RestAPI::Json::parse(R"([{"id": "gear_bandana", "bypassTierGate": true}])"), added.OnComplete(),
-                     added.OnError());
+    Gear::Add(GearItem::List{std::make_shared<GearItem>(GearItem{.id = "gear_bandana", .bypassTierGate = true})});
+    GoodsChanges::Send();
     backend.Settle();
     Gear::FromJSON(backend.AccountData().dump());
     User::KeepGear();
+    EarnProgress();
     const auto gear = backend.AccountData()["gear"];
     ASSERT_EQ(gear["inventory"].size(), 1u);
 
@@ -262,8 +265,9 @@ TEST_F(Accounts, TheServerUnderstandsEveryOperation) {
     const std::string me = User::Current->id;
     rival.Ask("POST /friends", {{"friendUserId", me}});
     stranger.Ask("POST /friends", {{"friendUserId", me}});
-    const auto gear =
-        RestAPI::Json::parse(R"([{"id": "gear_bandana", "hash": "h1", "bypassTierGate": false, "equiped": ""}])");
+    const auto changes = RestAPI::Json::parse(R"([{"id": "c1", "addGear": [{"id": "gear_bandana", "hash": "h1"}],
+        "addSlots": {"dutch": 1}}, {"id": "c2", "wearGear": [{"hash": "h1", "equiped": "dutch"}]},
+        {"id": "c3", "sellGear": ["h1"]}, {"id": "c4", "promo": "WELCOME"}, {"id": "c5", "pendingRewards": true}])");
 
     int answered = 0;
     const auto ok = [&](const std::string&) { ++answered; };
@@ -295,14 +299,7 @@ TEST_F(Accounts, TheServerUnderstandsEveryOperation) {
         [&] { RestAPI::RemoveContact(rival.id, ok, bad); },
         [&] { RestAPI::DeleteFriend(rival.id, ok, bad); },
         [&] { RestAPI::GetNewsMessages("", ok, bad); },
-        [&] { RestAPI::GearAdd(gear, ok, bad); },
-        [&] { RestAPI::GearUpdate(gear, ok, bad); },
-        [&] { RestAPI::GearEquip("h1", "dutch", ok, bad); },
-        [&] { RestAPI::GearUnequip("h1", ok, bad); },
-        [&] { RestAPI::GearSell("h1", ok, bad); },
-        [&] { RestAPI::GearSlotInc("dutch", ok, bad); },
-        [&] { RestAPI::ValidatePromoCode("WELCOME", ok, bad); },
-        [&] { RestAPI::CheckForPendingRewards(ok, bad); },
+        [&] { RestAPI::SendChanges(changes, ok, bad); },
     };
     for (const auto& operation : operations) {
         operation();

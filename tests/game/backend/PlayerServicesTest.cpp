@@ -57,8 +57,10 @@ protected:
 };
 
 TEST_F(PlayerServices, ScriptsReachThePlayerAndTheBackendButCannotRedirectEither) {
-    LuaMap::Run("User.Current.xp = 40; RestAPI.UserUpdate({xp = User.Current.xp + 2}, function() SENT = 'yes' end)");
-    EXPECT_EQ(backend.AccountData()["xp"], 42);
+    LuaMap::Run(
+        "User.Current.OneSignalID = 'a'; RestAPI.UserUpdate({OneSignalID = User.Current.OneSignalID .. 'b'}, "
+        "function() SENT = 'yes' end)");
+    EXPECT_EQ(backend.AccountData()["OneSignalID"], "ab");
     EXPECT_EQ(LuaMap::GetAsText("SENT"), "yes");
 
     for (const std::string member :
@@ -104,7 +106,7 @@ TEST_F(PlayerServices, PushReportsTheDeviceAndPaysARewardWhenItIsClaimed) {
     EXPECT_THAT(ShownText("GenericDialog", "Text_Message"), HasSubstr("50<sprite=\"icons\" index=6>"));
     EXPECT_EQ(Store::GetItemBalance("coins"), before);
     Click("GenericDialog", "Button_Action");
-    EXPECT_EQ(backend.AccountData()["economy"]["items"]["coins"], before + 50);
+    EXPECT_EQ(backend.AccountData()["economy"]["items"]["coins"], std::max(0, before) + 50);
 }
 
 TEST_F(PlayerServices, ANameChangesOnlyWhenBothTheGameAndTheBackendAcceptIt) {

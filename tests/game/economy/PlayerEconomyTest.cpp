@@ -9,6 +9,7 @@
 #include "game/core/events/UIEvent.h"
 #include "game/core/events/UserEvent.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -45,9 +46,11 @@ protected:
     static void ReadAccount() {
         const std::string account = TestBackend::AccountData().dump();
         UserEconomy::BalanceFromJSON(account);
-        UserEconomy::CheckDueRewards();
         UserCards::FromRemoteJSON(account);
         Gear::FromJSON(account);
+        GoodsChanges::OnAccountRead(account);
+        UserEconomy::CheckDueRewards();
+        TestBackend::Settle();
     }
 
     /// What a new process knows.
@@ -68,10 +71,11 @@ protected:
         ReadAccount();
     }
 
-    static Json Possessions() {
+    /// In no order: the server keeps claims by name.
+    static nlohmann::json Possessions() {
         Json all = UserEconomy::AsRemoteData();
         UserCards::ToJSONWriter(all);
-        return all;
+        return nlohmann::json(all);
     }
 
     static Json Wardrobe() {
@@ -160,7 +164,8 @@ TEST_F(PlayerEconomy, EverythingOwnedComesBackFromTheServer) {
     EXPECT_EQ(Gear::GetGearForCharacter("farah"), GearItem::List{items[1]});
     EXPECT_FALSE(Gear::HasUnlockedSlotsForCharacter("farah"));
 
-    const Json possessions = Possessions(), wardrobe = Wardrobe();
+    const nlohmann::json possessions = Possessions();
+    const Json wardrobe = Wardrobe();
     Forget();
     UserEconomy::CompileLocal();
     ReadAccount();
@@ -171,7 +176,7 @@ TEST_F(PlayerEconomy, EverythingOwnedComesBackFromTheServer) {
 TEST_F(PlayerEconomy, AnOfflineStartLosesNothing) {
     Store::GiveReward("place_1");
     UserEconomy::GiveCardsPack("booster_pack_3");
-    const Json possessions = Possessions();
+    const nlohmann::json possessions = Possessions();
 
     // The boot reads the player's file, and may save it, before the economy script has run.
     Forget();
@@ -184,31 +189,31 @@ TEST_F(PlayerEconomy, AnOfflineStartLosesNothing) {
     EXPECT_EQ(Possessions(), possessions);
 }
 
+// The gift and the choice are one change, saved with the player's file: one that never reached the server goes at the
+// next start, and hero select does not come again.
 TEST_F(PlayerEconomy, TheFirstHeroIsOwnedOnTheServerOrStillToBeChosen) {
-    for (const bool delivered : {false, true}) {
-        SCOPED_TRACE(delivered ? "the gift arrives" : "the gift never reaches the server");
-        ASSERT_TRUE(HeroSelectView::IsDue());
-        User::Current->verified = true; // as the boot marks it on opening hero select
-        if (!delivered) backend.Stop();
-        HeroSelectView::GiveFirstHero("farah", "wolf");
-        TestBackend::Settle();
-        if (!delivered) backend.Restart();
+    ASSERT_TRUE(HeroSelectView::IsDue());
+    User::Current->verified = true; // as the boot marks it on opening hero select
+    backend.Stop();
+    HeroSelectView::GiveFirstHero("farah", "wolf");
+    TestBackend::Settle();
+    backend.Restart();
 
-        StartAgain();
-        EXPECT_EQ(HeroSelectView::IsDue(), !delivered);
-        if (!delivered) continue;
-        const Json account = TestBackend::AccountData();
-        EXPECT_EQ(std::tuple(account["inventory"], account["pet_id"]), std::tuple("farah", "wolf"));
-        const Json& items = account["economy"]["items"];
-        EXPECT_EQ(std::tuple(items.value("character_farah", 0), items.value("pet_wolf", 0)), std::tuple(1, 1));
+    Forget();
+    User::LoadFromLocal();
+    StartAgain();
+    EXPECT_FALSE(HeroSelectView::IsDue());
+    const Json account = TestBackend::AccountData();
+    EXPECT_EQ(std::tuple(account["inventory"], account["pet_id"]), std::tuple("farah", "wolf"));
+    const Json& items = account["economy"]["items"];
+    EXPECT_EQ(std::tuple(items.value("character_farah", 0), items.value("pet_wolf", 0)), std::tuple(1, 1));
+    EXPECT_EQ(User::Current->inventory, "farah");
+    EXPECT_EQ(Store::GetItemBalance("character_farah"), 1);
 
-        User::SyncLocal();
-        Forget();
-        User::LoadFromLocal();
-        UserEconomy::CompileLocal();
-        EXPECT_EQ(User::Current->inventory, "farah");
-        EXPECT_EQ(Store::GetItemBalance("character_farah"), 1);
-    }
+    HeroSelectView::GiveFirstHero("mike", "tiger");
+    TestBackend::Settle();
+    EXPECT_EQ(TestBackend::AccountData()["inventory"], "farah") << "the gift comes once";
+    EXPECT_EQ(User::Current->inventory, "farah");
 }
 
 TEST_F(PlayerEconomy, TheFirstGearPackIsOfferedUntilItIsTaken) {
@@ -249,8 +254,8 @@ TEST_F(PlayerEconomy, ARaceMovesLeagueAndLevel) {
         support::EventLog<UserEvent> heard({UserEvent::ON_NEW_LEAGUE, UserEvent::ON_NEW_LEVEL});
         const Json changed = GameBalance::UpdatePostRaceStats(c.place);
         EXPECT_EQ(user.league_id, c.leagueAfter);
-        EXPECT_EQ(changed["league_points"], c.pointsAfter);
-        EXPECT_EQ(changed.value("level", 1), c.levelAfter);
+        EXPECT_EQ(user.league_points, c.pointsAfter);
+        EXPECT_EQ(user.level, c.levelAfter);
         EXPECT_EQ(heard.Names(), c.events);
         EXPECT_EQ(Store::GetItemBalance("coins"), c.coins);
     }
@@ -261,9 +266,8 @@ TEST_F(PlayerEconomy, ALevelOrLeagueThatWasNotEarnedIsTakenBack) {
     User& user = *User::Current;
     user.level = 10, user.xp = 1000, user.league_id = 5, user.league_points = 60;
     GameBalance::ValidateProgressCurve();
-    const Json account = TestBackend::AccountData();
-    EXPECT_EQ(account["level"], 8);
-    EXPECT_EQ(account["league_id"], 1);
+    EXPECT_EQ(user.level, 8) << "the backend keeps the highest level reached, so only the game lowers it";
+    EXPECT_EQ(TestBackend::AccountData()["league_id"], 1);
 }
 
 TEST_F(Offers, LoseTheTimeThatTheGameWasClosed) {

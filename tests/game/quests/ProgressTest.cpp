@@ -80,7 +80,7 @@ TEST_F(PlayerProgress, ABadDefinitionEndsTheQuestScript) {
 
 TEST_F(PlayerProgress, AQuestSurvivesLoginsAndPaysOnce) {
     const std::string script = R"(quest("tour", DAILY_QUEST_PLAY_RACE_IN_EACH_WORLD, 1, 1))";
-    const int coins = Store::GetBalance("coins");
+    const int coins = std::max(0, Store::GetBalance("coins"));
     StartQuests(script);
     Race(LevelTheme::JUNGLE);
     Race(LevelTheme::SNOW);
@@ -178,7 +178,7 @@ TEST_F(PlayerProgress, TheCardClaimsItsLevelThenShowsTheNextAndTheAccountHearsOf
     AssetPool::Init();
     Achievements::FromRemoteUserData(
         R"({"achievements": [{"id": "play_race", "progress": 60, "last_claimed_level": 1}]})");
-    const int coins = Store::GetBalance("coins");
+    const int coins = std::max(0, Store::GetBalance("coins"));
     ViewManager::Show("Achievements");
     support::SettleScreens();
 

@@ -9,7 +9,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterPet.h"
 #include "game/economy/GameAssets.h"
-#include "game/economy/Purchase.h"
+#include "game/economy/GameBalance.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -43,11 +44,28 @@ struct Backstage {
     static void OutfitAtRandom() {
         User::Current->inventory = Random::Pick(GameAssets::GetCharacterInventories());
         User::Current->pet_id = Random::Pick(GameAssets::GetPetInventories());
-        Gear::inventory = Gear::GetRandomGearAny(Random::Range(0, 5));
-        for (const GearItem::Ptr& item : Gear::inventory) item->equiped = User::Current->inventory;
+        {
+            // Worn for this race alone: the backend would not let a hero without slots wear them.
+            const GoodsChanges::Quiet forThisRace;
+            Gear::inventory = Gear::GetRandomGearAny(Random::Range(0, 5));
+            for (const GearItem::Ptr& item : Gear::inventory) item->equiped = User::Current->inventory;
+        }
         UserCards::ZeroBalanceAll();
         for (int i = 0; i < 3; ++i) UserCards::Give(Random::Pick(SkillCards::Cards)->CardID, 1);
         UserCards::UpdateAvailableCards();
+    }
+
+    /// Experience as races would bring it, with the rewards of the levels that it passes taken already, so that no
+    /// popup offers them.
+    static void GainExperience(int xp) {
+        const GoodsChanges::Together oneChange;
+        User::Current->AddXP(xp);
+        for (const int level : GoodsChanges::LevelRewards()) GoodsChanges::ClaimLevel(level);
+    }
+
+    /// Enough experience to be that much short of the next level.
+    static void ComeNearTheNextLevel(int shortBy) {
+        GainExperience(GameBalance::GetXPForLevelAdditive(User::Current->level) - User::Current->xp - shortBy);
     }
 
     /// A purchase through the ledger, as the store's buttons make it, for those that no button of the home screen
@@ -92,9 +110,11 @@ struct Backstage {
 REFLECT(Backstage)
     .StaticMethod("HeapInUse", &Backstage::HeapInUse)
     .StaticMethod("Buy", &Backstage::Buy)
+    .StaticMethod("GainExperience", &Backstage::GainExperience)
+    .StaticMethod("ComeNearTheNextLevel", &Backstage::ComeNearTheNextLevel)
     .StaticMethod("Holdings", &Backstage::Holdings)
     .StaticMethod("IsBackendIdle", &HTTP::IsIdle)
-    .StaticMethod("IsPurchaseUnconfirmed", &Purchase::IsUnconfirmed)
+    .StaticMethod("AreChangesWaiting", &GoodsChanges::IsWaiting)
     .StaticMethod("OutfitAtRandom", &Backstage::OutfitAtRandom)
     .StaticMethod("Finishers", &Backstage::Finishers);
 

@@ -65,7 +65,8 @@ end
 
 --- Makes the player one who meets others in a race and has a vote on its world.
 function start.as_veteran()
-  game("User.Current.analytics.games_played = 10; User.Current.level = 2; User.Current.xp = 100")
+  game("User.Current.analytics.games_played = 10")
+  class("Backstage").GainExperience(100)
 end
 
 return start

@@ -57,7 +57,7 @@ local function buy(kind)
   if not PURCHASES[kind]() then return end
   wait(0.3)
   wait_until(backstage.IsBackendIdle, 120, "the server's answer")
-  if seen("ERROR_THROWN") == errors and not backstage.IsPurchaseUnconfirmed() then
+  if seen("ERROR_THROWN") == errors and not backstage.AreChangesWaiting() then
     print("acknowledged: " .. holdings())
   end
 end

@@ -1,4 +1,5 @@
 -- The server goes away during `args.during` (a race or a purchase), and comes back once the player has been told.
+-- What the player did meanwhile is neither lost nor made twice.
 local start, home, race = require "start", require "home", require "race"
 local backstage = class("Backstage")
 
@@ -42,9 +43,11 @@ race.shorten()
 home.get_rich(1)
 local before = belongings()
 
+--- What the player did while the server was away, and what the deed says it shows, is kept and reaches the server
+--- once it is back.
 local function lose_server_and(deed)
   ask("kill the server")
-  deed()
+  local shown = deed()
   dismiss_until_offline()
   start.clear_home()
   assert(seen("OFFLINE_MODE") == 1 and #components("Character") == 0)
@@ -53,18 +56,26 @@ local function lose_server_and(deed)
   dismiss("The connection is back")
   wait_until(function() return seen("GAME_BOOT_COMPLETE") == 2 end, 30, "the reload")
   start.clear_home()
-  assert(belongings() == before, ("had %s, has %s"):format(before, belongings()))
+  wait_until(function() return not backstage.AreChangesWaiting() end, 30, "the answers to what was done offline")
+  assert(belongings() == shown, ("had %s, has %s"):format(shown, belongings()))
 end
 
 if args.during == "purchase" then
   home.press("Button_Currency", "GearSelect")
-  lose_server_and(function() home.press("Gear/TabItem#5") end)
+  lose_server_and(function()
+    home.press("Gear/TabItem#5")
+    wait(1)
+    return home.belongings()
+  end)
   home.press("Button_Currency", "GearSelect", "Gear/TabItem#5")
   wait_screen("ChestReward")
 else
   tap("Shop/Button_Race")
   race.await_start()
-  lose_server_and(race.jump)
+  lose_server_and(function()
+    race.jump()
+    return before
+  end)
   tap("Shop/Button_Race")
   wait_event("LOCAL_PLAYER_JOINED_ROOM")
 end

@@ -13,7 +13,8 @@
 namespace support {
 
 /// Stands between the game and a server, and lets the requests of chosen routes go unanswered, as a link that fails
-/// at the wrong moment does: the connection closes before the request has reached the server.
+/// at the wrong moment does: the connection closes before the request has reached the server, or after the server has
+/// answered it.
 ///
 ///     DroppingProxy proxy(backend.Port());
 ///     UseServer(proxy.Url());
@@ -48,7 +49,15 @@ public:
         const std::lock_guard lock(m_mutex);
         m_dropped = {std::move(route)};
     }
-    void DropNothing() { Drop(""); }
+    /// The requests of the route reach the server, and their replies are lost on the way back.
+    void LoseReplies(std::string route) {
+        const std::lock_guard lock(m_mutex);
+        m_repliesLost = {std::move(route)};
+    }
+    void DropNothing() {
+        Drop("");
+        LoseReplies("");
+    }
 
     /// How many requests went unanswered.
     int DroppedCount() const { return m_droppedCount; }
@@ -75,12 +84,15 @@ private:
         return message;
     }
 
-    bool IsDropped(const std::string& request) {
+    bool IsDropped(const std::string& request) { return IsIn(m_dropped, request); }
+    bool IsReplyLost(const std::string& request) { return IsIn(m_repliesLost, request); }
+
+    bool IsIn(const std::set<std::string>& routes, const std::string& request) {
         const size_t verbEnd = request.find(' ');
         const size_t pathEnd = request.find_first_of(" ?", verbEnd + 1);
         if (verbEnd == std::string::npos || pathEnd == std::string::npos) return false;
         const std::lock_guard lock(m_mutex);
-        return m_dropped.contains(request.substr(0, pathEnd));
+        return routes.contains(request.substr(0, pathEnd));
     }
 
     std::string Forward(const std::string& request) const {
@@ -102,6 +114,10 @@ private:
             return;
         }
         std::string reply = Forward(request);
+        if (IsReplyLost(request)) {
+            ++m_droppedCount;
+            return;
+        }
         // One request for each connection, so that the game never sends on one that is closing.
         if (const size_t line = reply.find("\r\n"); line != std::string::npos)
             reply.insert(line + 2, "Connection: close\r\n");
@@ -113,6 +129,7 @@ private:
     std::string m_url;
     std::mutex m_mutex;
     std::set<std::string> m_dropped;
+    std::set<std::string> m_repliesLost;
     std::atomic<int> m_droppedCount = 0;
     std::thread m_thread;
 };

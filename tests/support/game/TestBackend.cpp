@@ -1,5 +1,7 @@
 #include "support/game/TestBackend.h"
 
+#include "game/economy/GoodsChanges.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Files.h"
@@ -34,6 +36,8 @@ void TestBackend::LogIn() {
     if (!RunUntil([&] { return !heard.events.empty(); })) throw std::runtime_error("The login never ended");
     if (heard.Last().type == ClientEvent::USER_LOGIN_ERROR)
         throw std::runtime_error("The login failed with " + NameOf(heard.Last().errorCode));
+    Settle();
+    Trevalon::GoodsChanges::OnAccountRead(AccountData().dump());
     Settle();
 }
 

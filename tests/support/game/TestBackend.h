@@ -16,14 +16,15 @@ namespace support {
 ///     support::TestBackend backend;
 ///     backend.LogIn();
 ///     Store::Give("coins", 5);
-///     UserEconomy::SyncVirtualItemPurchases();
+///     GoodsChanges::Send();
 ///     EXPECT_EQ(backend.AccountData()["economy"]["items"]["coins"], 5);
 class TestBackend {
 public:
     TestBackend();
     ~TestBackend();
 
-    /// Logs in as the boot does: the stored player, or a new one when there is none. It starts no other service.
+    /// Logs in as the boot does: the stored player, or a new one when there is none, and from then on sends the changes
+    /// of the player's goods. It starts no other service.
     /// Throws when the login fails.
     void LogIn();
 

@@ -9,6 +9,7 @@
 #include "game/core/WholeNumber.h"
 #include "game/core/lua/LuaMap.h"
 #include "game/core/timing/Timer.h"
+#include "game/economy/GoodsChanges.h"
 #include "platform/ads/OfferAdClient.h"
 
 namespace Trevalon {
@@ -107,9 +108,13 @@ void AdVendor_TapJoy::EnableRewardPolling() const {
     poll->OnStep(&OnOfferWallCreditsReceived)->OnStep()->Start();
 }
 
+/// The backend adds the payouts to the account in a change of their own, so a reply that is lost costs nothing: the
+/// change is sent again and answered with the same payouts. One asking at a time, however long it waits for an answer.
 void AdVendor_TapJoy::OnOfferWallCreditsReceived() {
-    RestAPI::CheckForPendingRewards([](const std::string& reply) {
-        const auto rewards = ReadRewards(reply);
+    if (std::exchange(s_isAsking, true)) return;
+    GoodsChanges::Ask({{"pendingRewards", true}}, [](const nlohmann::ordered_json& outcome) {
+        s_isAsking = false;
+        const auto rewards = ReadRewards(outcome.contains("gifts") ? outcome["gifts"].dump() : "[]");
         if (!rewards.empty()) AdEvent::Emit(AdEvent::OFFER_WALL_CREDITS_RECEIVED, {}, {.rewards = rewards});
     });
 }

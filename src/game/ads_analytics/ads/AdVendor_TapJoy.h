@@ -45,6 +45,7 @@ private:
     void HandleRequestResult(const platform::AdPlacement& placement);
     void EnableRewardPolling() const;
     static void OnOfferWallCreditsReceived();
+    static inline bool s_isAsking = false;
     static bool HasContent(const Placement& placement);
     static void Show(platform::AdPlacement& placement);
 

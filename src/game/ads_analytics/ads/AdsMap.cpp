@@ -62,8 +62,9 @@ void AdsMap::Init() {
 
 void AdsMap::InitFilters() {
     filters.clear();
-    for (const std::string placement : {AD_CARDS_VIEW_FREE_CARDS, AD_SKIP_DAILY_QUEST, AD_POST_RACE_REWARD, AD_POST_RACE_INTERSTITIAL,
-                                        AD_GEAR_PACK_TAB, AD_DIAMOND_PACK_TAB, AD_DIAMOND_PACK_NOT_ENOUGH, AD_OFFERWALL}) {
+    for (const std::string placement :
+         {AD_CARDS_VIEW_FREE_CARDS, AD_SKIP_DAILY_QUEST, AD_POST_RACE_REWARD, AD_POST_RACE_INTERSTITIAL,
+          AD_GEAR_PACK_TAB, AD_DIAMOND_PACK_TAB, AD_DIAMOND_PACK_NOT_ENOUGH, AD_OFFERWALL}) {
         const Value filter = LuaMap::Get("FILTER_" + placement);
         if (filter.IsNumber() && filter.As<int>() != 0) filters[placement] = filter.As<int>();
     }
@@ -76,7 +77,8 @@ void AdsMap::SubscribeSilence() {
         Audio::mixer->SetFloat(kMasterVolume, kSilence);
     });
     GameEvent::On<AdEvent>(kObserver, AdEvent::INTERSTITIAL_CLOSED, [] {
-        if (const auto volume = std::exchange(s_volumeToRestore, std::nullopt)) Audio::mixer->SetFloat(kMasterVolume, *volume);
+        if (const auto volume = std::exchange(s_volumeToRestore, std::nullopt))
+            Audio::mixer->SetFloat(kMasterVolume, *volume);
     });
 }
 
@@ -125,19 +127,18 @@ void AdsMap::ShowPendingRewards() {
     // Taken first, since paying emits events that can lead back here.
     const std::vector<AdPendingReward> rewards = std::exchange(pendingRewards, {});
     std::vector<std::string> texts;
-    bool paidCurrency = false;
     for (const Currency* currency : {&kDiamonds, &kCoins, &kScrolls}) {
         const int amount = Total(rewards, *currency);
         if (amount == 0) continue;
         texts.push_back(fmt::format(R"({}<sprite="icons" index={}>)", amount, currency->icon));
-        currency == &kScrolls ? GiveCards(amount) : Store::Give(currency->id, amount);
-        paidCurrency |= currency != &kScrolls;
+        // The backend added the currencies in the change that fetched them; scrolls are cards that the game draws.
+        if (currency == &kScrolls) GiveCards(amount);
     }
     if (texts.empty()) return;
 
     const std::string list = fmt::to_string(fmt::join(texts, ", "));
-    Notifications::Show(Helpers::Replace(L::T("offer_wall_pending_reward"), "{reward}", list), kToastFadeSeconds, kToastSeconds);
-    if (paidCurrency) UserEconomy::SyncVirtualItemPurchases();
+    Notifications::Show(Helpers::Replace(L::T("offer_wall_pending_reward"), "{reward}", list), kToastFadeSeconds,
+                        kToastSeconds);
 }
 
 } // namespace Trevalon

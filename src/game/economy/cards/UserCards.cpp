@@ -4,10 +4,10 @@
 
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
-#include "game/backend/RestAPI.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/JsonMember.h"
-#include "game/economy/Purchase.h"
 #include "game/economy/cards/SkillCards.h"
+#include "protocol/AccountChange.h"
 
 namespace Trevalon {
 namespace {
@@ -31,6 +31,16 @@ const SkillCard::List& OwnedOfType(SkillCardType type) {
 }
 
 } // namespace
+
+void UserCards::SetCount(const std::string& id, int amount) {
+    GoodsChanges::Card(id, std::int64_t{std::max(0, amount)} - std::max(0, GetCount(id)));
+    CardsInventory.Set(id, amount);
+}
+
+void UserCards::Give(const std::string& id, int amount) {
+    SetCount(id, static_cast<int>(
+                     std::clamp<std::int64_t>(std::int64_t{GetCount(id)} + amount, 0, protocol::kMostOfAnyGood)));
+}
 
 void UserCards::GiveEach(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) Give(id, 1);
@@ -58,11 +68,13 @@ void UserCards::UpdateAvailableCards() {
 }
 
 void UserCards::ZeroBalanceAll() {
+    const GoodsChanges::Quiet fromARecord;
     for (const SkillCard::Ptr& card : SkillCards::Cards) SetCount(card->CardID, 0);
     UpdateAvailableCards();
 }
 
 void UserCards::FromJSON(const std::string& json, bool /*IsLocal*/) {
+    const GoodsChanges::Quiet fromARecord;
     ZeroBalanceAll();
     const Json record = Json::parse(json, nullptr, false);
     for (const auto& [id, count] : Counts::FromJSON(JsonMember(record, "cards"))) SetCount(id, count);
@@ -75,11 +87,6 @@ Json UserCards::AsRemoteData() {
     Json fields;
     ToJSONWriter(fields);
     return fields;
-}
-
-void UserCards::SyncRemote(std::function<void(const std::string&)> OnComplete) {
-    if (Purchase::IsUnconfirmed()) return Log::Info("The cards are not sent before the account has been read again");
-    RestAPI::UserUpdate(AsRemoteData(), std::move(OnComplete));
 }
 
 SkillCard::Ptr UserCards::RollAny(const SkillCard::List& currentCards) {

@@ -18,8 +18,9 @@ public:
     static inline std::map<SkillCardType, SkillCard::List> CardsAvailableByType;
 
     static int GetCount(const std::string& id) { return CardsInventory.Find(id).value_or(0); }
-    static void SetCount(const std::string& id, int amount) { CardsInventory.Set(id, amount); }
-    static void Give(const std::string& id, int amount) { SetCount(id, GetCount(id) + amount); }
+    /// What it changes goes to the backend with the frame's GoodsChanges.
+    static void SetCount(const std::string& id, int amount);
+    static void Give(const std::string& id, int amount);
     /// One of each id; a repeat counts again.
     static void GiveEach(const std::vector<std::string>& ids);
     /// Takes one, if there is one.
@@ -36,7 +37,6 @@ public:
     static void ToJSONWriter(nlohmann::ordered_json& w);
     static nlohmann::ordered_json AsRemoteData();
     /// `OnComplete` gets the reply's text; a failure is not reported.
-    static void SyncRemote(std::function<void(const std::string&)> OnComplete = {});
 
     /// An owned card that is not in the list. It gives up after a few tries, so null does not prove that there is none.
     static SkillCard::Ptr RollAny(const SkillCard::List& currentCards);

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <iterator>
+#include <random>
+
+#include <fmt/format.h>
 
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
 #include "game/ads_analytics/Analytics.h"
-#include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/core/GameGuard.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/lua/LuaMap.h"
 #include "game/core/lua/LuaReader.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/JsonMember.h"
 #include "game/economy/PickByWeight.h"
-#include "game/economy/Purchase.h"
 #include "game/economy/gear/GearPack.h"
 #include "game/economy/ledger/Store.h"
 
@@ -25,10 +27,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr auto kCoins = "coins";
 
-Json AsAPIData(const GearItem::List& items) {
-    Json records = Json::array();
-    for (const GearItem::Ptr& item : items) records.push_back(GearItem::AsAPIData(*item));
-    return records;
+/// The device names each new item, so that it can be worn or sold before the backend has answered.
+std::string NewHash() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
 }
 
 GearItem::Ptr Own(const Json& record) {
@@ -106,10 +108,49 @@ void Gear::AddGear(const Value& id) { Add(LuaReader::Read<std::string>(id)); }
 void Gear::FromJSON(const std::string& json) {
     inventory.clear();
     const Json account = Json::parse(json, nullptr, false);
-    const Json& gear = JsonMember(account, "gear");
+    Adopt(JsonMember(account, "gear"));
+}
+
+void Gear::Adopt(const Json& gear) {
     if (const Json& slots = JsonMember(gear, "availableSlots"); !slots.is_null())
         availableSlots = Counts::FromJSON(slots);
-    if (const Json& records = JsonMember(gear, "inventory"); records.is_array()) std::ranges::for_each(records, &Own);
+    const Json& records = JsonMember(gear, "inventory");
+    if (!records.is_array()) return;
+    // The items that the screens hold stay the same objects.
+    GearItem::List held = std::exchange(inventory, {});
+    for (const Json& record : records) {
+        const GearItem item = GearItem::FromJSON(record);
+        const auto same = std::ranges::find(held, item.hash, [](const GearItem::Ptr& known) { return known->hash; });
+        if (same == held.end()) {
+            Own(record);
+            continue;
+        }
+        (*same)->equiped = item.equiped;
+        (*same)->bypassTierGate = item.bypassTierGate;
+        inventory.push_back(*same);
+    }
+}
+
+void Gear::ApplyChange(const Json& change) {
+    const auto find = [](const Json& hash) {
+        return std::ranges::find_if(inventory, [&](const GearItem::Ptr& item) { return hash == item->hash; });
+    };
+    for (const Json& hash : JsonMember(change, "sellGear").is_array() ? JsonMember(change, "sellGear") : Json::array())
+        if (const auto sold = find(hash); sold != inventory.end()) inventory.erase(sold);
+    for (const Json& record : JsonMember(change, "addGear").is_array() ? JsonMember(change, "addGear") : Json::array())
+        if (find(JsonMember(record, "hash")) == inventory.end()) Own(record);
+    for (const Json& record :
+         JsonMember(change, "wearGear").is_array() ? JsonMember(change, "wearGear") : Json::array()) {
+        const auto worn = find(JsonMember(record, "hash"));
+        if (worn == inventory.end()) continue;
+        const GearItem now = GearItem::FromJSON(record);
+        if (record.contains("equiped")) (*worn)->equiped = now.equiped;
+        if (record.contains("bypassTierGate")) (*worn)->bypassTierGate = now.bypassTierGate;
+    }
+    if (const Json& slots = JsonMember(change, "addSlots"); slots.is_object())
+        for (const auto& [hero, count] : slots.items())
+            if (count.is_number_integer())
+                availableSlots.Set(hero, GetAvailableSlotsForCharacter(hero) + count.get<int>());
 }
 
 GearItem& Gear::UpdateDefaultMapProperties(GearItem& item) {
@@ -123,14 +164,13 @@ GearItem& Gear::UpdateDefaultMapProperties(GearItem& item) {
     return item;
 }
 
-void Gear::Add(const GearItem::List& items) { RestAPI::GearAdd(AsAPIData(items), &Receive); }
-
-void Gear::Receive(const std::string& text) {
-    const Json reply = Json::parse(text, nullptr, false);
-    if (reply.is_discarded()) return Log::Info("Can't add gear items");
-    const Json& records = JsonMember(reply, "gear");
-    if (!records.is_array() || records.empty()) return;
-    for (const Json& record : records) Announce(UIEvent::GEAR_ITEM_ADDED, Own(record));
+void Gear::Add(const GearItem::List& items) {
+    if (items.empty()) return;
+    for (const GearItem::Ptr& item : items) {
+        item->hash = NewHash();
+        GoodsChanges::AddGear(*item);
+        Announce(UIEvent::GEAR_ITEM_ADDED, Own(GearItem::AsAPIData(*item)));
+    }
     UIEvent::Emit(UIEvent::GEAR_INVENTORY_CHANGED);
 }
 
@@ -144,20 +184,21 @@ void Gear::Add(const std::string& id) {
 
 void Gear::Equip(GearItem::Ptr item, const std::string& character) {
     item->equiped = character;
-    RestAPI::GearEquip(item->hash, character);
+    GoodsChanges::WearGear(*item);
     Announce(UIEvent::GEAR_ITEM_EQUIPED, item);
 }
 
 void Gear::Unequip(GearItem::Ptr item) {
     item->equiped.clear();
-    RestAPI::GearUnequip(item->hash);
+    GoodsChanges::WearGear(*item);
     Announce(UIEvent::GEAR_ITEM_UNEQUIPED, item);
 }
 
 void Gear::Swap(GearItem::Ptr worn, GearItem::Ptr replacement) {
     replacement->equiped = worn->equiped;
     worn->equiped.clear();
-    RestAPI::GearUpdate(AsAPIData({worn, replacement}));
+    GoodsChanges::WearGear(*worn);
+    GoodsChanges::WearGear(*replacement);
     UIEvent::Emit(UIEvent::GEAR_ITEM_UNEQUIPED, worn);
     UIEvent::Emit(UIEvent::GEAR_ITEM_EQUIPED, replacement);
     Analytics::SendActionEvent("GEAR_ITEM_SWAP");
@@ -166,7 +207,8 @@ void Gear::Swap(GearItem::Ptr worn, GearItem::Ptr replacement) {
 void Gear::Sell(GearItem::Ptr item) {
     if (std::erase(inventory, item) == 0) return;
     Store::Give(kCoins, item->sellPrice);
-    Purchase().Sell(item).Send();
+    GoodsChanges::SellGear(item->hash);
+    GoodsChanges::Send();
     UIEvent::Emit(UIEvent::GEAR_ITEM_SOLD, item);
     UIEvent::Emit(UIEvent::GEAR_INVENTORY_CHANGED);
     Analytics::SendActionEvent(UIEvent::GEAR_ITEM_SOLD);
@@ -174,7 +216,8 @@ void Gear::Sell(GearItem::Ptr item) {
 
 void Gear::Unlock(GearItem::Ptr item) {
     item->bypassTierGate = true;
-    Purchase().Update(item).Send();
+    GoodsChanges::WearGear(*item);
+    GoodsChanges::Send();
     Announce(UIEvent::GEAR_ITEM_UNLOCKED, item);
 }
 
@@ -207,7 +250,7 @@ bool Gear::HasUnlockedSlotsForCharacter(const std::string& character) {
 
 void Gear::IncreaseAvailablSlotsForCharacter(const std::string& character) {
     availableSlots.Set(character, GetAvailableSlotsForCharacter(character) + 1);
-    Purchase().AddSlot(character).Send();
+    GoodsChanges::AddSlot(character);
     UIEvent::Emit(UIEvent::GEAR_SLOT_REFRESH_LOCK_STATE, character);
 }
 

@@ -11,9 +11,10 @@ namespace Trevalon {
 struct GearDropChance;
 
 /// The gear catalogue, the player's items and each hero's number of slots. Items and slots live on the backend alone,
-/// so offline there are none. Changes are announced as UIEvents whose sender is the `GearItem::Ptr`. A sale pays its
-/// coins here; an unlock or a slot that costs something is paid by the caller, in the ledger, just before, so that the
-/// price and what it buys reach the backend in one Purchase. Nothing here checks a tier: the screens do.
+/// so offline there are none but those still on their way to it. Changes are announced as UIEvents whose sender is the
+/// `GearItem::Ptr`, and go to the backend with the frame's GoodsChanges. A sale pays its coins here; an unlock or a
+/// slot that costs something is paid by the caller, in the ledger, in the same frame, so that the price and what it
+/// buys reach the backend in one change. Nothing here checks a tier: the screens do.
 class Gear {
 public:
     /// The catalogue. Of two entries with one id, the first counts.
@@ -36,18 +37,21 @@ public:
     /// Takes what the catalogue decides from there.
     static GearItem& UpdateDefaultMapProperties(GearItem& item);
 
-    /// The items join the inventory, as new objects, only when the backend has answered.
+    /// Takes the account's gear as the backend has it. Items that the inventory holds already stay the same objects.
+    static void Adopt(const nlohmann::ordered_json& gear);
+    /// Does what a change still on its way to the backend does to the gear.
+    static void ApplyChange(const nlohmann::ordered_json& change);
+
+    /// The items join the inventory at once, each under a hash of its own.
     static void Add(const GearItem::List& items);
-    /// The backend's answer to an addition: its items join the inventory.
-    static void Receive(const std::string& reply);
     static void Add(const GearItem::Ptr& item);
     static void Add(const std::string& id);
 
     static void Equip(GearItem::Ptr item, const std::string& character);
     static void Unequip(GearItem::Ptr item);
     static void Swap(GearItem::Ptr worn, GearItem::Ptr replacement);
-    /// Pays the item's `sellPrice` in coins. Does nothing for an item that is not in the inventory, so that none is paid
-    /// for twice.
+    /// Pays the item's `sellPrice` in coins. Does nothing for an item that is not in the inventory, so that none is
+    /// paid for twice.
     static void Sell(GearItem::Ptr item);
     /// Lifts the item's tier gate. Take its price first.
     static void Unlock(GearItem::Ptr item);

@@ -9,7 +9,7 @@
 #include "game/core/Helpers.h"
 #include "game/core/events/UIEvent.h"
 #include "game/core/lua/LuaReader.h"
-#include "game/economy/Purchase.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
@@ -71,7 +71,8 @@ void GearPack::Give() {
 
     UserCards::GiveEach(opened->cards);
     if (CurrencyID != "inapp" && CurrencyID != "ads") Store::Take(CurrencyID, Value(Price).As<int>());
-    Purchase().Add(opened->gear).Send();
+    Gear::Add(opened->gear);
+    GoodsChanges::Send();
     UIEvent::Emit(UIEvent::GEAR_PACK_REWARD, {}, {.additionalData = opened});
 }
 

@@ -1,5 +1,9 @@
 #include "game/economy/ledger/Store.h"
 
+#include <algorithm>
+
+#include "game/economy/GoodsChanges.h"
+
 #include "engine/app/Log.h"
 
 namespace Trevalon {
@@ -45,6 +49,8 @@ int Store::GetItemBalance(const std::string& itemID) { return GetItemByID(itemID
 
 void Store::SetItemBalance(const std::string& itemID, int count) {
     if (!GetItemByID(itemID)) return;
+    const int before = std::max(0, balance.Find(itemID).value_or(0));
+    GoodsChanges::Item(itemID, std::int64_t{std::max(0, count)} - before);
     SetBalance(itemID, count);
     if (storeEventsHandler) storeEventsHandler->OnItemBalanceUpdated(itemID, count);
 }
@@ -73,6 +79,11 @@ void Store::Buy(const std::string& itemID, int amount) {
     } else {
         storeEventsHandler->OnPurchaseFailed(id, code);
     }
+}
+
+void Store::SetClaimCount(const std::string& rewardID, int count) {
+    GoodsChanges::Claim(rewardID, std::int64_t{count} - GetClaimCount(rewardID));
+    claimedRewards.Set(rewardID, count);
 }
 
 std::shared_ptr<Reward> Store::GetRewardById(const std::string& id) {

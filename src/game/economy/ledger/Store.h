@@ -40,7 +40,7 @@ public:
 
     /// 0 for an unknown item, and -1 for a known one whose balance was never written.
     static int GetItemBalance(const std::string& itemID);
-    /// Ignores an unknown item.
+    /// Ignores an unknown item. What it changes goes to the backend with the frame's GoodsChanges.
     static void SetItemBalance(const std::string& itemID, int count);
     /// The bare entries: these two neither ask the catalogue nor tell the handler.
     static int GetBalance(const std::string& id);
@@ -53,7 +53,8 @@ public:
 
     static std::shared_ptr<Reward> GetRewardById(const std::string& id);
     static int GetClaimCount(const std::string& rewardID) { return claimedRewards.Find(rewardID).value_or(0); }
-    static void SetClaimCount(const std::string& rewardID, int count) { claimedRewards.Set(rewardID, count); }
+    /// A rise goes to the backend with the frame's GoodsChanges.
+    static void SetClaimCount(const std::string& rewardID, int count);
     static int GetRewardClaimCount(const std::string& rewardID) { return GetClaimCount(rewardID); }
     static void SetRewardClaimCount(const std::string& rewardID, int count) { SetClaimCount(rewardID, count); }
     /// Counts a claim without giving anything. False for an unknown reward.

@@ -5,8 +5,18 @@
 #include "engine/app/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "game/economy/ledger/Store.h"
+#include "protocol/AccountChange.h"
 
 namespace Trevalon {
+
+namespace {
+
+/// A balance stops at the largest that the backend keeps, so that no sum wraps.
+int Bounded(std::int64_t balance) {
+    return static_cast<int>(std::clamp<std::int64_t>(balance, 0, protocol::kMostOfAnyGood));
+}
+
+} // namespace
 
 REFLECT(VirtualItem).Property("ItemID", &VirtualItem::ItemID).Property("Category", &VirtualItem::Category);
 REFLECT(VirtualCurrency, VirtualItem).Property("Balance", &VirtualCurrency::Balance, &VirtualCurrency::SetBalance);
@@ -24,16 +34,16 @@ int VirtualCurrency::Balance() const { return Store::GetItemBalance(ItemID); }
 
 void VirtualCurrency::SetBalance(int value) { Store::SetItemBalance(ItemID, value); }
 
-void VirtualCurrency::Give(int amount) { SetBalance(Balance() + amount); }
+void VirtualCurrency::Give(int amount) { SetBalance(Bounded(std::int64_t{std::max(0, Balance())} + amount)); }
 
-void VirtualCurrency::Take(int amount) { SetBalance(std::max(0, Balance() - amount)); }
+void VirtualCurrency::Take(int amount) { SetBalance(Bounded(std::int64_t{Balance()} - amount)); }
 
 int PurchasableItem::CountBought() const { return Store::GetItemBalance(ItemID); }
 
 void PurchasableItem::SetCountBought(int value) { Store::SetItemBalance(ItemID, value); }
 
 void PurchasableItem::Give(int qty) {
-    if (const int count = CountBought(); count >= 0) SetCountBought(count + qty);
+    if (const int count = CountBought(); count >= 0) SetCountBought(Bounded(std::int64_t{count} + qty));
 }
 
 void PurchasableItem::Take(int qty) {

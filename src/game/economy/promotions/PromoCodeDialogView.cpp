@@ -7,8 +7,8 @@
 #include "engine/ui/InputField.h"
 #include "game/ads_analytics/Analytics.h"
 #include "game/backend/ErrorEvent.h"
-#include "game/backend/RestAPI.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/ledger/Reward.h"
 #include "game/screens/ShopText.h"
 #include "game/shell/ui/ViewManager.h"
@@ -43,16 +43,18 @@ void PromoCodeDialogView::OnShow(const Value&) {
     });
 }
 
+/// The backend adds the code's gifts itself, in a change of their own, so a reply that is lost and a resend that is
+/// answered cost nothing and give nothing twice. A code whose answer never comes is applied when it does.
 void PromoCodeDialogView::Submit() {
     Analytics::SendActionEvent("PromoCode_Attemps");
-    RestAPI::ValidatePromoCode(codeInput->Text(), Bind(&PromoCodeDialogView::ProcessReward),
-                               Bind(&PromoCodeDialogView::ProcessError));
+    SetLabel("Text_ErrorMessage", "");
+    GoodsChanges::Ask({{"promo", codeInput->Text()}}, Bind(&PromoCodeDialogView::ProcessOutcome));
 }
 
-void PromoCodeDialogView::ProcessReward(const std::string& result) {
-    const Json verdict = ReplyMember(result, "result");
-    if (verdict.is_null()) return ProcessError(ErrorCode::SERVER_ERROR);
-    if (!verdict.is_array()) return Refuse(TextOf(verdict));
+void PromoCodeDialogView::ProcessOutcome(const Json& outcome) {
+    if (outcome.contains("error")) return Refuse(TextOf(Member(outcome, "reason")));
+    const Json verdict = Member(outcome, "gifts");
+    if (!verdict.is_array()) return ProcessError(ErrorCode::SERVER_ERROR);
 
     std::vector<std::shared_ptr<RewardGift>> gifts;
     for (const Json& entry : verdict) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/ErrorCode.h"
 #include "game/shell/ui/ModalView.h"
 
@@ -19,7 +21,8 @@ public:
 private:
     void OnShow(const Value& data) override;
     void Submit();
-    void ProcessReward(const std::string& result);
+    /// The backend's outcome of the code's change: its gifts, or why there are none.
+    void ProcessOutcome(const nlohmann::ordered_json& outcome);
     void ProcessError(ErrorCode error);
     void Refuse(std::string reason);
 };

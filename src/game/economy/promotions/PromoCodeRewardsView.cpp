@@ -34,7 +34,6 @@ void PromoCodeRewardsView::OnShow(const Value& data) {
     SetTerm("Text_Title", "promo_code_unlocked", "Promo Code Unlocked");
     SetLabel("Text_Description", data["code"].As<std::string>());
     FillRewards(data);
-    UserEconomy::SyncVirtualItemPurchases();
     StampCode();
     UIEvent::Emit(UIEvent::USER_PROGRESS_UP);
 }
@@ -46,8 +45,8 @@ void PromoCodeRewardsView::FillRewards(const Value& data) {
 }
 
 void PromoCodeRewardsView::AddReward(const RewardGift& reward) {
+    // The backend has added it already, and the balances shown are its own.
     const std::string id = Helpers::ToLower(reward.ItemID);
-    Store::Give(id, reward.Amount);
     const Ref<SceneObject> icon = AssetPool::GetInto("ProgressReward_" + id, rewardsContainer);
     if (!icon) return;
 

@@ -17,8 +17,8 @@
 #include "game/core/events/ClientEvent.h"
 #include "game/core/lua/LuaMap.h"
 #include "game/core/timing/Timer.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/PickByWeight.h"
-#include "game/economy/Purchase.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
 #include "game/economy/gear/Gear.h"
@@ -238,6 +238,7 @@ void Promotions::ExpirePromotion(PromotionModel::Ptr offer) {
 }
 
 void Promotions::OnSaleCompleted(PromotionModel::Ptr offer) {
+    if (offer->SinglePurchase) GoodsChanges::Once(offer->ID);
     Store::SetClaimCount(offer->ID, std::max(0, Store::GetClaimCount(offer->ID)) + 1);
     AwardPromotionContent(offer->Contents);
     Log::Info(offer->ID + " PURCHASED!");
@@ -256,9 +257,10 @@ void Promotions::AwardPromotionContent(const std::vector<PromotionRewardModel>& 
             Store::Give(content.ID, content.Amount);
         }
     }
-    // The claim of the offer, its currencies, cards and gear reach the backend together.
+    // The claim of the offer, its currencies, cards and gear reach the backend together, in one change.
     if (User::Current) User::Current->paid = true;
-    Purchase().Add(gear).Send();
+    Gear::Add(gear);
+    GoodsChanges::Send();
     User::SyncRemoteStatuses();
 }
 

@@ -1,10 +1,13 @@
 #include "game/quests/achievements/AchievementLevel.h"
 
+#include <fmt/format.h>
+
 #include "engine/app/Device.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/Helpers.h"
 #include "game/core/events/UserEvent.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/quests/achievements/Achievement.h"
 
 namespace Trevalon {
@@ -45,6 +48,9 @@ void AchievementLevel::Claim() {
 }
 
 void AchievementLevel::ApplyReward() const {
+    // Paid once to the player, on whichever device claims it first.
+    const GoodsChanges::Together oneChange;
+    if (parent) GoodsChanges::Once(fmt::format("achievement_{}_{}", parent->id, id));
     for (const AchievementReward& reward : rewards) reward.Apply(id);
 }
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/Reflect.h"
-#include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/core/WholeNumber.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Reward.h"
 #include "game/economy/ledger/Store.h"
@@ -57,8 +57,7 @@ void AchievementReward::Apply(int level) const {
 void AchievementRewardHandlers::XP(const std::string& xp) {
     if (!User::Current) return;
     User::Current->AddXP(Amount(xp));
-    User::SyncLocal();
-    RestAPI::UserUpdate({{"xp", User::Current->xp}, {"level", User::Current->level}});
+    GoodsChanges::Send();
 }
 
 void AchievementRewardHandlers::REWARD(const std::string& rewardID, const std::string& level) {

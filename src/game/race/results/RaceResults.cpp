@@ -29,6 +29,7 @@
 #include "game/core/timing/Timer.h"
 #include "game/devtools/Developer.h"
 #include "game/economy/GameBalance.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/ledger/Reward.h"
 #include "game/economy/ledger/Store.h"
@@ -90,7 +91,6 @@ int GoldenFleeceCoins(int place) {
 void SettleGoldenFleece(int place) {
     if (place == 0) Store::Give(kCoins, GoldenFleeceCoins(place));
     if (place == kLastPlace) Store::Take(kCoins, -GoldenFleeceCoins(place));
-    UserEconomy::SyncRemote();
 }
 
 void ReportUpdateError(ErrorCode code) {
@@ -224,9 +224,14 @@ void RaceResults::OnLocalFinish(int place) {
 }
 
 void RaceResults::UpdateServerStats(int place) {
-    RaceWorld::LocalCharacter()->Weapon->BurnSkillCards();
-    if (HasGoldenFleece()) SettleGoldenFleece(place);
-    nlohmann::ordered_json fields = GameBalance::UpdatePostRaceStats(place);
+    nlohmann::ordered_json fields;
+    {
+        // The race's cards, coins, experience and league points are one change; the statistics go apart.
+        const GoodsChanges::Together oneChange;
+        RaceWorld::LocalCharacter()->Weapon->BurnSkillCards();
+        if (HasGoldenFleece()) SettleGoldenFleece(place);
+        fields = GameBalance::UpdatePostRaceStats(place);
+    }
     Achievements::AddRemoteData(fields);
     RestAPI::UserUpdate(
         fields, [](const std::string&) { Log::Info("Post race stats updated"); }, ReportUpdateError);

@@ -139,7 +139,6 @@ void ShopView::GreetPlayer() {
 }
 
 void ShopView::OnHide() {
-    if (std::exchange(userChangedInventory, false)) User::SyncRemoteInventory();
     for (const char* tag : {kFlourishTimer, kIdleTimer, kGearHintTimer}) Timer::StopAll(tag);
 }
 
@@ -179,8 +178,7 @@ void ShopView::ShowStatusAndHide(const std::string& statusMsg, bool hide) {
 
 void ShopView::OnPurchase(const ShopEvent& e) {
     const VirtualItem& item = *e.item;
-    if (item.Category == UserEconomy::CATEGORY_CARDPACKS)
-        ViewManager::Show("CardPack", UserEconomy::OpenedPack);
+    if (item.Category == UserEconomy::CATEGORY_CARDPACKS) ViewManager::Show("CardPack", UserEconomy::OpenedPack);
     if (item.Category == UserEconomy::CATEGORY_PETS) SelectPet(item.ItemID);
     if (item.Category == UserEconomy::CATEGORY_CHARACTERS) SelectCharacter(item.ItemID);
     SetCanvasInteractable(true);
@@ -254,11 +252,11 @@ void ShopView::SelectPet(const std::string& inventoryID) {
     if (IsOwned(inventoryID)) Choose(User::Current->pet_id, id);
 }
 
+/// Sent at once, as a change after any purchase still on its way, so that no answer to an earlier change undoes it.
 void ShopView::Choose(std::string& current, const std::string& id) {
     if (current == id) return;
     current = id;
-    User::SyncLocal();
-    userChangedInventory = true;
+    User::SyncRemoteInventory();
 }
 
 void ShopView::UpdateCharacterBackground(const std::string& id) {

@@ -118,8 +118,6 @@ private:
     Ref<Inventory> petPreview;
     Ref<Image> characterBackground;
     Tween purchaseStatusTween;
-    /// The backend hears of a new hero or pet once, when the screen hides.
-    bool userChangedInventory = false;
     bool m_raceButtonPressed = false;
 };
 

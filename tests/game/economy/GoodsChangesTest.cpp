@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Resources.h"
+#include "game/backend/HTTP.h"
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/core/DeploymentSettings.h"
 #include "game/economy/GameBalance.h"
-#include "game/economy/Purchase.h"
+#include "game/economy/GoodsChanges.h"
 #include "game/economy/UserEconomy.h"
 #include "game/economy/cards/SkillCards.h"
 #include "game/economy/cards/UserCards.h"
@@ -17,10 +18,12 @@
 #include "game/economy/promotions/Promotions.h"
 #include "game/screens/store/Diamonds.h"
 #include "game/shell/ui/ViewManager.h"
+#include "support/engine/EngineTest.h"
 #include "support/game/DroppingProxy.h"
 #include "support/game/Screens.h"
 #include "support/game/ShippedEconomy.h"
 #include "support/game/TestBackend.h"
+#include "support/server/TestServer.h"
 
 using namespace Trevalon;
 using support::TestBackend;
@@ -62,10 +65,25 @@ Holdings OnServer() {
     return held;
 }
 
+/// The same player on another device, which logs in on its own and makes one change.
+void OnAnotherDevice(int port, Json change) {
+    const User& user = *User::Current;
+    const nlohmann::json login = {{"grant_type", "password"},
+                                  {"userId", user.id},
+                                  {"password", user.password},
+                                  {"client_id", user.clientId},
+                                  {"client_secret", user.clientSecret}};
+    const std::string token =
+        nlohmann::json::parse(support::AskHttp(port, "POST /oauth/token", login.dump()).body)["access_token"];
+    change["id"] = "from another device";
+    support::AskHttp(port, "POST /changes", Json{{"changes", Json::array({change})}}.dump(),
+                     "Authorization: Bearer " + token + "\r\n");
+}
+
 GearPack& Pack(const std::string& id) { return **std::ranges::find(Store::gear, id, &GearPack::ItemID); }
 
-/// A player who is logged in to a real server through a link that can lose the requests of one route.
-class Purchases : public testing::Test {
+/// A player who is logged in to a real server through a link that can lose the requests of one route, or their replies.
+class PlayerGoods : public testing::Test {
 protected:
     void SetUp() override {
         support::StartScreens();
@@ -76,13 +94,25 @@ protected:
         ReadAccount();
     }
 
-    /// As the next login does.
+    /// As the next login does: what is still on its way is laid over the account and sent again.
     static void ReadAccount() {
         const std::string account = TestBackend::AccountData().dump();
-        Purchase::OnAccountRead();
         UserEconomy::BalanceFromJSON(account);
         UserCards::FromRemoteJSON(account);
         Gear::FromJSON(account);
+        GoodsChanges::OnAccountRead(account);
+        TestBackend::Settle();
+    }
+
+    static Holdings Shown() {
+        Holdings held{.coins = Store::GetItemBalance("coins"), .diamonds = Store::GetItemBalance("diamonds")};
+        for (const auto& hero : Store::GetItemsByCategory(UserEconomy::CATEGORY_CHARACTERS))
+            held.heroes += std::max(0, Store::GetItemBalance(hero->ItemID));
+        for (const auto& [id, count] : UserCards::CardsInventory) held.cards += count;
+        held.gear = static_cast<int>(Gear::inventory.size());
+        for (const GearItem::Ptr& item : Gear::inventory) held.unlockedGear += item->bypassTierGate;
+        for (const auto& [hero, count] : Gear::availableSlots) held.slots += count;
+        return held;
     }
 
     TestBackend backend;
@@ -91,10 +121,12 @@ protected:
 
 } // namespace
 
-// Whichever request is lost, the server keeps a purchase's price and its goods together, or neither.
-TEST_F(Purchases, AreKeptWholeOrNotAtAllWhateverRequestIsLost) {
+// Whether the request or its reply is lost, the purchase reaches the server whole and once: with its price, its goods
+// and nothing more, when it is sent again. Meanwhile the game shows it as made, and afterwards what the server holds.
+TEST_F(PlayerGoods, EachPurchaseReachesTheServerWholeAndOnceWhateverIsLost) {
     Store::Give("coins", 50'000);
     Store::Give("diamonds", 5'000);
+    Store::Give("character_dutch", 1);
     for (int i = 0; i < 3; ++i) Pack("gear_golden_pack").Give();
     TestBackend::Settle();
 
@@ -175,82 +207,119 @@ TEST_F(Purchases, AreKeptWholeOrNotAtAllWhateverRequestIsLost) {
              return Holdings{.diamonds = -price, .unlockedGear = 1};
          }},
     };
-    const char* lostRoutes[] = {
-        "", "POST /purchase", "PUT /user", "POST /gear/item", "DELETE /gear/item", "PUT /gear/item", "PUT /gear/slot"};
+    const struct {
+        const char* name;
+        void (support::DroppingProxy::*lose)(std::string);
+    } losses[] = {{"nothing", nullptr},
+                  {"the request", &support::DroppingProxy::Drop},
+                  {"the reply", &support::DroppingProxy::LoseReplies}};
     for (const auto& purchase : purchases) {
-        for (const char* lost : lostRoutes) {
+        for (const auto& loss : losses) {
+            SCOPED_TRACE(fmt::format("{}, losing {}", purchase.name, loss.name));
             ReadAccount();
             const Holdings before = OnServer();
-            proxy.Drop(lost);
+            if (loss.lose) (proxy.*loss.lose)("POST /changes");
             const Holdings change = purchase.buy();
             TestBackend::Settle();
+            EXPECT_EQ(Shown(), before + change) << "what the player sees while it is on its way";
             proxy.DropNothing();
-            const Holdings after = OnServer();
-            if (*lost == '\0') {
-                EXPECT_EQ(after, before + change) << purchase.name;
-            } else if (std::string_view(lost) == "POST /purchase") {
-                EXPECT_EQ(after, before) << purchase.name << " never arrived";
-            } else {
-                EXPECT_TRUE(after == before || after == before + change)
-                    << purchase.name << " without " << lost << "\nbefore: " << before << "\nafter:  " << after;
-            }
+            ReadAccount();
+            EXPECT_EQ(OnServer(), before + change);
+            EXPECT_EQ(Shown(), OnServer());
+            EXPECT_FALSE(GoodsChanges::IsWaiting());
         }
     }
 }
 
-// The server may have applied a purchase that went without an answer, or not. Until the account has been read again,
-// a later write would carry its price without its goods, or its goods twice.
-TEST_F(Purchases, AfterOneWithoutAnAnswerNothingCarriesTheBalancesUntilTheAccountIsRead) {
-    Store::Give("coins", 5'000);
-    Purchase().Send();
+// The code's and the offer wall's gifts are the server's to add: a resend of the same change after a lost reply is
+// answered with the same gifts, which count once, and never with "already used" or nothing.
+TEST_F(PlayerGoods, APromoCodeOrPayoutWhoseReplyIsLostIsPaidOnce) {
+    HTTP::Post(RestAPI::URL + "/offer-wall/reward", {{"currency", "diamonds"}, {"amount", 100}},
+               RestAPI::AuthorizationHeader);
     TestBackend::Settle();
     const Holdings before = OnServer();
+    std::vector<Json> outcomes;
+    const auto keep = [&](const Json& outcome) { outcomes.push_back(outcome); };
 
-    proxy.Drop("POST /purchase");
-    Pack("gear_silver_pack").Give();
+    proxy.LoseReplies("POST /changes");
+    GoodsChanges::Ask({{"promo", "welcome"}}, keep);
+    GoodsChanges::Ask({{"pendingRewards", true}}, keep);
     TestBackend::Settle();
+    EXPECT_TRUE(outcomes.empty());
     proxy.DropNothing();
-    EXPECT_TRUE(Purchase::IsUnconfirmed());
-    support::SettleScreens();
-    EXPECT_TRUE(ViewManager::IsViewVisible("GenericDialog")) << "the offer of a reload, which reads the account";
-    Store::GiveReward("place_2");
-    Store::Buy("booster_pack_3", 1);
-    TestBackend::Settle();
-    EXPECT_EQ(OnServer(), before);
-
     ReadAccount();
-    EXPECT_EQ(Store::GetItemBalance("coins"), before.coins);
-    Store::Buy("booster_pack_3", 1);
+
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(nlohmann::json(outcomes[0]["gifts"]), nlohmann::json::parse(R"([{"resource": "coins", "value": "250"},
+                                                                          {"resource": "diamonds", "value": "5"}])"));
+    EXPECT_EQ(nlohmann::json(outcomes[1]["gifts"]),
+              nlohmann::json::parse(R"([{"currency": "diamonds", "amount": 100}])"));
+    EXPECT_EQ(OnServer(), before + (Holdings{.coins = 250, .diamonds = 105}));
+    EXPECT_EQ(Shown(), OnServer());
+
+    GoodsChanges::Ask({{"promo", "WELCOME"}}, keep);
     TestBackend::Settle();
-    const Holdings cardPack{.coins = -150, .cards = 3};
-    EXPECT_EQ(OnServer(), before + cardPack);
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(outcomes[2].value("error", 0), static_cast<int>(ErrorCode::ALREADY_CLAIMED)) << "a second use";
+    EXPECT_EQ(OnServer(), before + (Holdings{.coins = 250, .diamonds = 105}));
 }
 
-// The choice of a hero just bought goes by a request of its own, which must not reach the server before the purchase
-// is applied: a purchase that never arrives would leave the server naming a hero that the player does not hold.
-TEST_F(Purchases, TheChoiceOfAHeroJustBoughtWaitsForThePurchase) {
-    Store::Give("coins", 50'000);
-    Purchase().Send();
+// A hero bought and chosen while the purchase has no answer: the choice goes after the purchase and is kept. When the
+// purchase is refused, so is the choice, and the player is told why.
+TEST_F(PlayerGoods, TheChoiceOfAHeroJustBoughtIsKeptOrRefusedWithIt) {
+    Store::Give("coins", 2'000);
+    Store::Give("character_dutch", 1);
+    User::Current->inventory = "dutch";
+    User::SyncRemoteInventory();
     TestBackend::Settle();
-    for (const bool lost : {true, false}) {
+    for (const bool affordable : {true, false}) {
+        SCOPED_TRACE(affordable ? "affordable" : "refused");
         ReadAccount();
         const std::string before = TestBackend::AccountData()["inventory"];
         std::shared_ptr<LifetimePI> hero;
         for (const auto& item : Store::GetItemsByCategory(UserEconomy::CATEGORY_CHARACTERS)) {
             const auto candidate = std::dynamic_pointer_cast<LifetimePI>(item);
-            if (candidate && !candidate->Owned() && candidate->CurrencyID == "coins") hero = candidate;
+            if (!hero && candidate && !candidate->Owned() && candidate->CurrencyID == "coins") hero = candidate;
         }
         ASSERT_TRUE(hero);
-        if (lost) proxy.Drop("POST /purchase");
+        ASSERT_TRUE(hero->CanAfford());
+        proxy.Drop("POST /changes");
+        // Another device spends the coins first.
+        if (!affordable) OnAnotherDevice(backend.Port(), {{"take", {{"coins", OnServer().coins}}}, {"id", ""}});
         Store::Buy(hero->ItemID, 1);
         User::Current->inventory = hero->ItemID.substr(std::string_view("character_").size());
         User::SyncRemoteInventory();
         TestBackend::Settle();
         proxy.DropNothing();
+        const int told = support::TimesLogged("The backend refused a change of goods");
+        ReadAccount();
 
         const Json account = TestBackend::AccountData();
-        const bool held = account["economy"]["items"].value(hero->ItemID, 0) > 0;
-        EXPECT_EQ(held, !lost);
-        EXPECT_EQ(account["inventory"], held ? User::Current->inventory : before) << "lost: " << lost;
+        EXPECT_EQ(account["economy"]["items"].value(hero->ItemID, 0) > 0, affordable);
+        EXPECT_EQ(account["inventory"],
+                  affordable ? hero->ItemID.substr(std::string_view("character_").size()) : before);
+        EXPECT_EQ(User::Current->inventory, account["inventory"]) << "the game shows what the server holds";
+        EXPECT_EQ(support::TimesLogged("The backend refused a change of goods") > told, !affordable);
     }
+}
+
+// A level's reward is the server's to keep waiting until it is claimed, once, whatever the game saw of the level-up.
+TEST_F(PlayerGoods, ALevelRewardWaitsAtTheServerUntilItIsClaimedOnce) {
+    GameBalance::Init();
+    User::Current->AddXP(GameBalance::GetXPForLevelAdditive(2));
+    GoodsChanges::Send();
+    TestBackend::Settle();
+    EXPECT_EQ(TestBackend::AccountData()["levelRewards"], Json::parse("[2, 3]"));
+
+    GoodsChanges::Forget();
+    ReadAccount();
+    EXPECT_EQ(GoodsChanges::LevelRewards(), (std::vector<int>{2, 3})) << "after a start that never showed them";
+    const int coins = OnServer().coins;
+    for (int claims = 0; claims < 2; ++claims) {
+        GoodsChanges::ClaimLevel(2);
+        Store::GiveRewardForLevel("level", "2");
+        TestBackend::Settle();
+    }
+    EXPECT_EQ(TestBackend::AccountData()["levelRewards"], Json::parse("[3]"));
+    EXPECT_EQ(OnServer().coins, coins + 70) << "the reward of level 2, once";
 }
