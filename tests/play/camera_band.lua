@@ -49,7 +49,9 @@ local function clearances(aspect, radius)
 end
 
 start.to_home()
-start.as_veteran()
+-- A practice race needs no server, so the level stays this game's own, and the race keeps the track these jumps were
+-- measured on.
+game("User.Current.analytics.games_played = 10; User.Current.level = 2; User.Current.xp = 100")
 tap("Shop/Button_OfflinePractice")
 race.await_start()
 camera = components("LevelCamera")[1].object

@@ -473,8 +473,9 @@ TEST(BackendWorkers, ManyGamesAtOnceAreEachAnsweredAndKept) {
                 const TestAccount& next = games[(i + 1) % kGames];
                 for (int round = 1; round <= kRounds; ++round) {
                     const Json replies[] = {
-                        game.Ask("PUT /user",
-                                 {{"xp", round}, {"achievements", {{{"id", "race"}, {"progress", round}}}}}),
+                        game.Ask("PUT /user", {{"achievements", {{{"id", "race"}, {"progress", round}}}}}),
+                        game.Ask("POST /changes",
+                                 {{"changes", Json::array({{{"id", std::to_string(round)}, {"xp", 1}}})}}),
                         game.Ask("POST /message", {{"to", next.id}, {"message", fmt::format("{}", round)}}),
                         game.Ask("GET /status"),
                         game.Ask("GET /user/data"),

@@ -26,6 +26,19 @@ Json Cards(int bytes) {
     return cards;
 }
 
+/// Changes that give the account enough cards to fill that many bytes of its profile.
+Json CardChanges(int bytes) {
+    constexpr size_t kCardsPerChange = 200;
+    const Json cards = Cards(bytes);
+    Json changes = Json::array();
+    for (const auto& [id, count] : cards.items()) {
+        if (changes.empty() || changes.back()["giveCards"].size() == kCardsPerChange)
+            changes.push_back({{"id", fmt::format("fill{}", changes.size())}, {"giveCards", Json::object()}});
+        changes.back()["giveCards"][id] = count;
+    }
+    return {{"changes", changes}};
+}
+
 Json Achievements(int count, int idLength) {
     Json list = Json::array();
     for (int i = 0; i < count; ++i) list.push_back({{"id", fmt::format("{:0{}}", i, idLength)}, {"progress", i}});
@@ -85,7 +98,7 @@ TEST_F(Quotas, EachIsRefusedWithItsStatusAndATextAndKeepsNothing) {
     } cases[] = {
         {"a profile beyond the bytes an account keeps",
          [&](const TestAccount& a) {
-             return Ask(a, "PUT /user", {{"cards", Cards(kStoredBytes)}});
+             return Ask(a, "POST /changes", CardChanges(kStoredBytes));
          },
          413},
         {"achievements beyond them",
@@ -95,7 +108,7 @@ TEST_F(Quotas, EachIsRefusedWithItsStatusAndATextAndKeepsNothing) {
          413},
         {"unread chat that fills them",
          [&](const TestAccount& a) {
-             Ask(a, "PUT /user", {{"cards", Cards(kStoredBytes * 3 / 4)}});
+             Ask(a, "POST /changes", CardChanges(kStoredBytes * 3 / 4));
              return UntilRefused(a, "POST /message", messages);
          },
          413},
@@ -139,13 +152,15 @@ TEST_F(Quotas, FreshAccountsOfOneAddressShareItsPromoCodeGuesses) {
     folder.WriteContent("served/promo-codes.json", R"({"GIFT": {"coins": 250}})");
     std::vector<TestAccount> accounts;
     for (int i = 0; i <= kWrongCodesPerAddress; ++i) accounts.emplace_back(server->Port());
-    for (int i = 0; i < kWrongCodesPerAddress; ++i)
-        EXPECT_EQ(Ask(accounts[i], "POST /promo", {{"code", "GUESS"}}).status, 200) << i;
-    const HttpReply refused = Ask(accounts.back(), "POST /promo", {{"code", "GUESS"}});
-    EXPECT_EQ(refused.status, 429) << "a fresh account of the same address";
-    EXPECT_THAT(ErrorText(refused), Not(IsEmpty()));
+    int n = 0;
+    const auto guess = [&](const TestAccount& account) {
+        const Json change = {{"id", std::to_string(++n)}, {"promo", "GUESS"}};
+        return account.Ask("POST /changes", {{"changes", Json::array({change})}})["results"][0].value("error", 0);
+    };
+    for (int i = 0; i < kWrongCodesPerAddress; ++i) EXPECT_EQ(guess(accounts[i]), 1022) << i << ": no such code";
+    EXPECT_EQ(guess(accounts.back()), 1024) << "too many tries, from a fresh account of the same address";
     server->AdvanceClock(61);
-    EXPECT_EQ(Ask(accounts.back(), "POST /promo", {{"code", "GUESS"}}).status, 200) << "a minute later";
+    EXPECT_EQ(guess(accounts.back()), 1022) << "a minute later";
 }
 
 TEST_F(Quotas, AnAccountBeyondALoweredQuotaStillSavesWhatTakesNoMoreRoom) {
@@ -153,13 +168,14 @@ TEST_F(Quotas, AnAccountBeyondALoweredQuotaStillSavesWhatTakesNoMoreRoom) {
     server::Database(folder.Options().dataFolder / "server.db")
         .Query("UPDATE stored_bytes SET bytes = ?2 WHERE user_id = ?1", ann.id, 2 * kStoredBytes);
     EXPECT_EQ(ann.Ask("PUT /user", {{"xp", 9}}), Json::object());
-    EXPECT_EQ(Ask(ann, "PUT /user", {{"cards", {{"card_glaive", 2}}}}).status, 413);
+    EXPECT_EQ(Ask(ann, "POST /changes", R"({"changes": [{"id": "c", "giveCards": {"card_glaive": 2}}]})"_json).status,
+              413);
 }
 
 // What the bytes count is kept by the tables, so it must follow a message that its receiver reads.
 TEST_F(Quotas, ReadMessagesNoLongerCountAgainstTheirSender) {
     const TestAccount ann(server->Port()), bob(server->Port());
-    Ask(ann, "PUT /user", {{"cards", Cards(kStoredBytes - 4000)}});
+    Ask(ann, "POST /changes", CardChanges(kStoredBytes - 4000));
     const Json message = {{"to", bob.id}, {"message", std::string(1500, 'x')}};
     ASSERT_EQ(Ask(ann, "POST /message", message).status, 200);
     ASSERT_EQ(Ask(ann, "POST /message", message).status, 200);

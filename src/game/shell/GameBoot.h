@@ -32,6 +32,9 @@ public:
     /// Runs the whole start-up again in this process, so every service must accept a second `Init`.
     static void ReloadApp();
 
+    /// The server no longer knows the saved player, who has been told and chose to play on offline until the next start.
+    static inline bool s_toldOfLostAccount = false;
+
     static bool IsBackgroundTooLong();
     /// Whether the last stay in the background was too long for a networked race, but too short for a reload.
     static bool IsNetworkTimedout();
@@ -53,7 +56,6 @@ private:
     static void InitOffline();
     /// The server no longer knows the saved player, and would not make the account anew.
     static void OfferFreshStart();
-    static inline bool s_toldOfLostAccount = false;
     static void PerformLatestVersionCheck();
     static void ClientEvent_UserLoginSucess();
     static void ClientEvent_UserLoginError(const ClientEvent& e);

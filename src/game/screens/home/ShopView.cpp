@@ -187,7 +187,9 @@ void ShopView::OnPurchase(const ShopEvent& e) {
 }
 
 void ShopView::OnConnectionBack() {
-    // The connection is polled no more, so this is the one way back online.
+    // The connection is polled no more, so this is the one way back online; but not to a server that no longer knows
+    // the player, who chose to try again at the next start.
+    if (GameBoot::s_toldOfLostAccount) return;
     GenericDialogView::OpenOrWait(L::T("dialog_connection_is_back"), &GameBoot::ReloadApp, L::T("button_ok", "OK"));
 }
 
