@@ -97,10 +97,7 @@ TEST_F(Quotas, EachIsRefusedWithItsStatusAndATextAndKeepsNothing) {
         int status;
     } cases[] = {
         {"a profile beyond the bytes an account keeps",
-         [&](const TestAccount& a) {
-             return Ask(a, "POST /changes", CardChanges(kStoredBytes));
-         },
-         413},
+         [&](const TestAccount& a) { return Ask(a, "POST /changes", CardChanges(kStoredBytes)); }, 413},
         {"achievements beyond them",
          [&](const TestAccount& a) {
              return Ask(a, "PUT /user", {{"achievements", Achievements(kStoredBytes / 64, 40)}});

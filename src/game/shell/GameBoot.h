@@ -32,7 +32,8 @@ public:
     /// Runs the whole start-up again in this process, so every service must accept a second `Init`.
     static void ReloadApp();
 
-    /// The server no longer knows the saved player, who has been told and chose to play on offline until the next start.
+    /// The server no longer knows the saved player, who has been told and chose to play on offline until the next
+    /// start.
     static inline bool s_toldOfLostAccount = false;
 
     static bool IsBackgroundTooLong();
