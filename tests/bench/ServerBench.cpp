@@ -587,7 +587,8 @@ double PollsASecond(int clients, const std::function<bool()>& poll) {
 
 /// The backend over TLS with an EC certificate (0) or an RSA one (1): polls a second each on a new connection with a
 /// full handshake (`full_per_s`), with a resumed one (`resumed_per_s`) and on a connection kept open (`kept_per_s`);
-/// then 2,000 games that hold their connections and poll every 10 s, as the game does: `games_p99_ms`. Wanted: the
+/// then 2,000 games that poll every 10 s, as the game does, each poll on a new connection that resumes the session:
+/// `games_p99_ms`, from before the connection to the reply. Wanted: the
 /// relay's 1,000 players with room to spare.
 void TlsPolls(benchmark::State& state) {
     const ServerFolder folder;
@@ -623,16 +624,19 @@ void TlsPolls(benchmark::State& state) {
             return kept.emplace(context.get(), port).Poll();
         });
 
-        std::vector<std::optional<TlsGame>> games(kTlsGames);
+        std::vector<SSL_SESSION*> tickets(kTlsGames, nullptr);
+        const auto from = [](int game) { return INADDR_LOOPBACK + 2 + game / kGamesPerAddress; };
         std::atomic<int> booted = 0;
         {
             std::vector<std::jthread> threads;
             for (int first = 0; first < kPollingThreads; ++first)
                 threads.emplace_back([&, first] {
-                    // Each asks at once, as a game connects for a request, and then holds its connection.
-                    for (int i = first; i < kTlsGames; i += kPollingThreads)
-                        booted +=
-                            games[i].emplace(context.get(), port, INADDR_LOOPBACK + 2 + i / kGamesPerAddress).Poll();
+                    // Each asks at once, as a game boots, with a full handshake, and keeps the session's ticket.
+                    for (int i = first; i < kTlsGames; i += kPollingThreads) {
+                        TlsGame game(context.get(), port, from(i));
+                        booted += game.Poll(true);
+                        tickets[i] = game.Session();
+                    }
                 });
         }
         unanswered += kTlsGames - booted;
@@ -640,10 +644,12 @@ void TlsPolls(benchmark::State& state) {
         for (int i = 0; i < kTlsGames; ++i) {
             const double due = start + kGamePollSeconds * i / kTlsGames;
             while (SteadySeconds() < due) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // As the game does: a connection of its own for each request, resuming the session.
             const double sent = SteadySeconds();
-            unanswered += !games[i]->Poll();
+            unanswered += !TlsGame(context.get(), port, from(i), tickets[i]).Poll(true);
             seconds.push_back(SteadySeconds() - sent);
         }
+        for (SSL_SESSION* each : tickets) SSL_SESSION_free(each);
     }
     SSL_SESSION_free(ticket);
     state.counters["games"] = kTlsGames - unanswered;

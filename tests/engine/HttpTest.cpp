@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <set>
 #include <thread>
 
 #include "support/engine/EngineTest.h"
@@ -60,10 +61,11 @@ TEST_F(HttpTest, CarriesHeadersAndABodyOnDelete) {
     EXPECT_THAT(reply.headers, testing::Contains(testing::Pair("X-Seen", "abc")));
 }
 
-TEST_F(HttpTest, SendsOneRequestAfterAnotherOnOneConnection) {
-    const std::string first = Fetch({.url = url + "/port"}).body;
-    EXPECT_FALSE(first.empty());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Fetch({.url = url + "/port"}).body, first);
+TEST_F(HttpTest, EachRequestHasAConnectionOfItsOwn) {
+    std::set<std::string> ports;
+    for (int i = 0; i < 4; ++i) ports.insert(Fetch({.url = url + "/port"}).body);
+    EXPECT_FALSE(ports.contains(""));
+    EXPECT_EQ(ports.size(), 4u);
 }
 
 TEST_F(HttpTest, SilenceAndRefusedAddressesEndWithoutAStatus) {

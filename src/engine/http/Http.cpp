@@ -20,12 +20,6 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 std::filesystem::path caFile;
 
-/// Shorter than the game's server keeps a quiet connection open, so that the game never sends on one that the server
-/// is closing.
-constexpr long kConnectionAgeSeconds = 20;
-/// The game's requests go one after another on one connection to its server, which then costs a handshake once.
-constexpr long kConnectionsPerHost = 1;
-
 struct Address {
     std::string scheme, host;
 
@@ -103,6 +97,7 @@ struct Transfer {
     void Prepare(CURLSH* shared) {
         easy.reset(curl_easy_init());
         for (const auto& [name, value] : request.headers) AddHeaderLine(name + ": " + value);
+        AddHeaderLine("Connection: close");
         AddHeaderLine("Expect:");
 
         const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
@@ -111,7 +106,7 @@ struct Transfer {
         set(CURLOPT_HTTPHEADER, headerLines.get());
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         set(CURLOPT_NOSIGNAL, 1L);
-        set(CURLOPT_MAXAGE_CONN, kConnectionAgeSeconds);
+        set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_SHARE, shared);
         set(CURLOPT_PATH_AS_IS, 1L);
         set(CURLOPT_WRITEFUNCTION, &OnBody);
@@ -166,8 +161,8 @@ public:
 private:
     void Open() {
         m_multi.reset(curl_multi_init());
-        curl_multi_setopt(m_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
-        // A connection that had to be made again resumes its TLS session rather than shake hands in full.
+        // Each request has a connection of its own, which resumes the TLS session of the one before rather than shake
+        // hands in full.
         m_shared.reset(curl_share_init());
         curl_share_setopt(m_shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }

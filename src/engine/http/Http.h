@@ -30,8 +30,9 @@ struct HttpResponse {
     std::string body;
 };
 
-/// The HTTP client. It keeps one connection open to each server and sends the requests to it one after another, keeps
-/// no cache, follows no redirects, verifies certificates, and speaks plain http only to this machine.
+/// The HTTP client. Each request opens a connection of its own, so that several may be under way at once and one slow
+/// reply holds up no other; over TLS each resumes the session of the last. It keeps no cache, follows no redirects,
+/// verifies certificates, and speaks plain http only to this machine.
 class Http {
 public:
     /// A longer reply body fails, so that no server can make the game hold any amount.
