@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "server/store/Database.h"
+#include "server/store/Schema.h"
 #include "support/server/TestServer.h"
 
 using namespace support;
@@ -13,6 +16,8 @@ using testing::Not;
 namespace {
 
 constexpr int kStoredBytes = 64 * 1024;
+/// About ten long messages, fewer than an account may send in a minute.
+constexpr int kUnreadChatBytes = 16 * 1024;
 constexpr int kRequestsPerSecond = 5;
 /// What the pace lets through at once: five seconds' worth.
 constexpr int kBurst = 5 * kRequestsPerSecond;
@@ -58,6 +63,7 @@ protected:
         Json settings = folder.Settings();
         settings["quotas"] = {{"accountsPerAddressPerHour", kSignUps},
                               {"storedBytesPerAccount", kStoredBytes},
+                              {"unreadChatBytesPerAccount", kUnreadChatBytes},
                               {"requestsPerAccountPerSecond", kRequestsPerSecond},
                               {"wrongCodesPerAccountPerMinute", 2},
                               {"wrongCodesPerAddressPerMinute", kWrongCodesPerAddress}};
@@ -90,7 +96,7 @@ protected:
 } // namespace
 
 TEST_F(Quotas, EachIsRefusedWithItsStatusAndATextAndKeepsNothing) {
-    const std::vector<Json> messages(40, {{"to", "support_agent"}, {"message", std::string(1500, 'x')}});
+    const std::vector<Json> messages(20, {{"to", "support_agent"}, {"message", std::string(1500, 'x')}});
     const struct {
         const char* what;
         std::function<HttpReply(const TestAccount&)> ask;
@@ -103,12 +109,8 @@ TEST_F(Quotas, EachIsRefusedWithItsStatusAndATextAndKeepsNothing) {
              return Ask(a, "PUT /user", {{"achievements", Achievements(kStoredBytes / 64, 40)}});
          },
          413},
-        {"unread chat that fills them",
-         [&](const TestAccount& a) {
-             Ask(a, "POST /changes", CardChanges(kStoredBytes * 3 / 4));
-             return UntilRefused(a, "POST /message", messages);
-         },
-         413},
+        {"unread chat beyond its own quota",
+         [&](const TestAccount& a) { return UntilRefused(a, "POST /message", messages); }, 413},
         {"a report beyond them",
          [&](const TestAccount& a) {
              return Ask(a, "POST /admin/issues",
@@ -169,31 +171,66 @@ TEST_F(Quotas, AnAccountBeyondALoweredQuotaStillSavesWhatTakesNoMoreRoom) {
               413);
 }
 
-// What the bytes count is kept by the tables, so it must follow a message that its receiver reads.
+// The counts are kept by the tables, so they must follow a message that its receiver reads.
 TEST_F(Quotas, ReadMessagesNoLongerCountAgainstTheirSender) {
     const TestAccount ann(server->Port()), bob(server->Port());
-    Ask(ann, "POST /changes", CardChanges(kStoredBytes - 4000));
     const Json message = {{"to", bob.id}, {"message", std::string(1500, 'x')}};
-    ASSERT_EQ(Ask(ann, "POST /message", message).status, 200);
-    ASSERT_EQ(Ask(ann, "POST /message", message).status, 200);
-    ASSERT_EQ(Ask(ann, "POST /message", message).status, 413);
+    ASSERT_EQ(UntilRefused(ann, "POST /message", std::vector<Json>(20, message)).status, 413);
     Json ids = Json::array();
     for (const Json& unread : bob.Ask("GET /message")) ids.push_back(unread["_id"]);
     bob.Ask("PUT /message", {{"messages", ids}});
     EXPECT_EQ(Ask(ann, "POST /message", message).status, 200);
 }
 
+// Friends who never read what a player wrote must not stop the player's progress from being saved.
+TEST_F(Quotas, UnreadChatIsBoundedApartFromWhatAnAccountSaves) {
+    const TestAccount ann(server->Port()), bob(server->Port()), cid(server->Port());
+    const auto message = [](const TestAccount& to) { return Json{{"to", to.id}, {"message", std::string(1500, 'x')}}; };
+    ASSERT_EQ(UntilRefused(ann, "POST /message", std::vector<Json>(5, message(bob))).status, 200);
+    const HttpReply full = UntilRefused(ann, "POST /message", std::vector<Json>(20, message(cid)));
+    ASSERT_EQ(full.status, 413);
+    EXPECT_THAT(ErrorText(full), testing::HasSubstr("unread"));
+
+    EXPECT_EQ(Ask(ann, "POST /changes", CardChanges(kStoredBytes - 4000)).status, 200) << "an economy change";
+    EXPECT_EQ(Ask(ann, "PUT /user", {{"achievements", Achievements(20, 40)}}).status, 200) << "a growing profile";
+    EXPECT_EQ(Ask(ann, "POST /message", message(bob)).status, 413) << "but no more chat";
+}
+
+// A database of an earlier server counted unread chat with the rest: it is counted apart once the server opens it.
+TEST(QuotaSchema, AnEarlierDatabaseCountsUnreadChatApart) {
+    const ServerFolder folder;
+    const std::filesystem::path file = folder.Options().dataFolder / "server.db";
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const auto steps = server::SchemaSteps();
+    std::string script;
+    for (const char* step : steps.first(steps.size() - 1)) script += fmt::format("{};\n", step);
+    script += fmt::format("PRAGMA user_version = {};\n", steps.size() - 1);
+    script +=
+        R"(INSERT INTO users (id, username, created_at, profile) VALUES ('ann', 'Ann', 0, '{"xp": 1}'), ('bob', 'Bob', 0, '{}');
+                 INSERT INTO messages (from_id, to_id, message) VALUES ('ann', 'bob', 'hello'), ('ann', 'bob', 'you there?');)";
+    ASSERT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    { const server::Server server(folder.Options()); }
+    const Json ann = server::Database(file).Find("SELECT bytes, unread_chat FROM stored_bytes WHERE user_id = 'ann'");
+    EXPECT_EQ(ann["bytes"], 9) << "the profile alone";
+    EXPECT_EQ(ann["unread_chat"], 2 * 32 + 5 + 10);
+}
+
 TEST(QuotaSettings, AValueOutOfRangeStopsTheServerNamingIt) {
-    for (const Json& value : {Json(0), Json(-1), Json(1.5), Json("many"), Json(1ll << 40)}) {
-        const ServerFolder folder;
-        Json settings = folder.Settings();
-        settings["quotas"]["requestsPerAccountPerSecond"] = value;
-        folder.WriteContent("Settings.json", settings.dump());
-        try {
-            const server::Server server(folder.Options());
-            ADD_FAILURE() << "started with " << value;
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr("requestsPerAccountPerSecond")) << value;
+    for (const char* member : {"requestsPerAccountPerSecond", "unreadChatBytesPerAccount"})
+        for (const Json& value : {Json(0), Json(-1), Json(1.5), Json("many"), Json(1ll << 40)}) {
+            const ServerFolder folder;
+            Json settings = folder.Settings();
+            settings["quotas"][member] = value;
+            folder.WriteContent("Settings.json", settings.dump());
+            try {
+                const server::Server server(folder.Options());
+                ADD_FAILURE() << member << " started with " << value;
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(member)) << value;
+            }
         }
-    }
 }

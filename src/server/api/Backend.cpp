@@ -13,6 +13,8 @@ constexpr int kTooManyRequests = 429;
 constexpr int kContentTooLarge = 413;
 constexpr const char* kTooFast = "Too many requests at once. Please wait a moment.";
 constexpr const char* kAccountFull = "This account already holds all that the server keeps for one player.";
+constexpr const char* kChatFull =
+    "You have sent as many unread messages as the server keeps. Please wait until they are read.";
 
 /// What the pattern's "*" stands for (empty without one), or nothing when the path does not fit.
 std::optional<std::string> Match(std::string_view pattern, std::string_view path) {
@@ -74,13 +76,6 @@ Json ReadFields(const Backend::Question& question) {
 
 Backend::Answer Refuse(ErrorCode code) { return {200, Json{{"error", code}}.dump()}; }
 
-/// What the account keeps on the server, as the tables count it.
-int64_t StoredBytes(Database& db, const std::string& userId) {
-    if (userId.empty()) return 0;
-    const Json row = db.Find("SELECT bytes FROM stored_bytes WHERE user_id = ?1", userId);
-    return row.is_null() ? 0 : row["bytes"].get<int64_t>();
-}
-
 } // namespace
 
 Backend::Backend(const std::filesystem::path& databaseFile, const std::filesystem::path& contentFolder,
@@ -133,10 +128,10 @@ Backend::Answer Backend::Run(const Question& question) {
             Request request = makeRequest(fields);
             // A GET brings nothing to keep, so it needs no count.
             const bool mayKeepMore = question.verb != "GET";
-            const int64_t bytesBefore = mayKeepMore ? StoredBytes(db, userId) : 0;
+            const KeptBytes before = mayKeepMore ? Kept(db, userId) : KeptBytes{};
             std::string body =
                 route.answer(request).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-            if (mayKeepMore) KeepWithinQuota(db, request.userId, bytesBefore);
+            if (mayKeepMore) KeepWithinQuota(db, request.userId, before);
             answer = {request.status, std::move(body)};
         });
     });
@@ -151,11 +146,22 @@ std::string Backend::Authenticate(Database& db, const std::string& token) {
     return userId;
 }
 
-/// An account that is beyond its quota, since the quota was lowered, may still save what takes no more room.
-void Backend::KeepWithinQuota(Database& db, const std::string& userId, int64_t bytesBefore) const {
-    const int64_t bytes = StoredBytes(db, userId);
-    if (bytes > static_cast<int64_t>(m_quotas.storedBytesPerAccount) && bytes > bytesBefore)
+Backend::KeptBytes Backend::Kept(Database& db, const std::string& userId) {
+    if (userId.empty()) return {};
+    const Json row = db.Find("SELECT bytes, unread_chat FROM stored_bytes WHERE user_id = ?1", userId);
+    if (row.is_null()) return {};
+    return {row["bytes"].get<int64_t>(), row["unread_chat"].get<int64_t>()};
+}
+
+/// An account that is beyond a quota, since the quota was lowered, may still save what takes no more room. Only a new
+/// message adds to unread chat, so a full chat refuses nothing else.
+void Backend::KeepWithinQuota(Database& db, const std::string& userId, const KeptBytes& before) const {
+    const KeptBytes after = Kept(db, userId);
+    if (after.stored > static_cast<int64_t>(m_quotas.storedBytesPerAccount) && after.stored > before.stored)
         throw OverQuota{kContentTooLarge, kAccountFull};
+    if (after.unreadChat > static_cast<int64_t>(m_quotas.unreadChatBytesPerAccount) &&
+        after.unreadChat > before.unreadChat)
+        throw OverQuota{kContentTooLarge, kChatFull};
 }
 
 } // namespace server

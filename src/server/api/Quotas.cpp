@@ -21,6 +21,7 @@ Quotas Quotas::Load(const std::filesystem::path& contentFolder) {
     Quotas quotas;
     section.Read("accountsPerAddressPerHour", quotas.accountsPerAddressPerHour, 1, kMostOfACount);
     section.Read("storedBytesPerAccount", quotas.storedBytesPerAccount, kLeastStoredBytes, kMostStoredBytes);
+    section.Read("unreadChatBytesPerAccount", quotas.unreadChatBytesPerAccount, kLeastStoredBytes, kMostStoredBytes);
     section.Read("requestsPerAccountPerSecond", quotas.requestsPerAccountPerSecond, 1, kMostOfACount);
     section.Read("wrongCodesPerAccountPerMinute", quotas.wrongCodesPerAccountPerMinute, 1, kMostOfACount);
     section.Read("wrongCodesPerAddressPerMinute", quotas.wrongCodesPerAddressPerMinute, 1, kMostOfACount);

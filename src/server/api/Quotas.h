@@ -15,9 +15,12 @@ namespace server {
 struct Quotas {
     /// New accounts from one address in any hour. A household or a club shares one address behind its router.
     int accountsPerAddressPerHour = 20;
-    /// What one account keeps on the server: its profile, achievements, the messages it sent that are still unread,
-    /// and its reports. A request that would take an account beyond it is refused with 413.
+    /// What one account keeps on the server: its profile, achievements and reports. A request that would take an
+    /// account beyond it is refused with 413.
     size_t storedBytesPerAccount = 1 << 20;
+    /// The messages one account sent that are still unread, apart from the above, so that friends who never read
+    /// them cannot stop its saves. A message that would take the account beyond it is refused with 413.
+    size_t unreadChatBytesPerAccount = 1 << 20;
     /// Requests of one account a second, over any few seconds. A game leaves at least 0.06 s between two, so about 17
     /// at most.
     int requestsPerAccountPerSecond = 20;

@@ -199,8 +199,42 @@ CREATE INDEX sign_ups_by_address ON sign_ups (address, made_at);
 CREATE INDEX sign_ups_by_time ON sign_ups (made_at);
 )sql";
 
-constexpr const char* kSteps[] = {kFirstTables, kReportSender,  kMessagePace,  kPurchases,
-                                  kChanges,     kAchievements, kStoredBytes, kAddressQuotas};
+/// Unread chat that an account sent is counted apart from what it keeps, so that friends who never read it cannot stop
+/// the account's saves; it has a quota of its own. Both are counted afresh from the tables.
+constexpr const char* kUnreadChatBytes = R"sql(
+ALTER TABLE stored_bytes ADD COLUMN unread_chat INTEGER NOT NULL DEFAULT 0;
+
+DROP TRIGGER profile_made;
+CREATE TRIGGER profile_made AFTER INSERT ON users BEGIN
+    INSERT INTO stored_bytes (user_id, bytes) VALUES (NEW.id, length(CAST(NEW.profile AS BLOB)))
+    ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes;
+END;
+DROP TRIGGER message_sent;
+DROP TRIGGER message_read;
+CREATE TRIGGER message_sent AFTER INSERT ON messages BEGIN
+    UPDATE stored_bytes SET unread_chat = unread_chat + 32 + length(CAST(NEW.message AS BLOB))
+    WHERE user_id = NEW.from_id;
+END;
+CREATE TRIGGER message_read AFTER DELETE ON messages BEGIN
+    UPDATE stored_bytes SET unread_chat = unread_chat - 32 - length(CAST(OLD.message AS BLOB))
+    WHERE user_id = OLD.from_id;
+END;
+
+UPDATE stored_bytes SET bytes = length(CAST(users.profile AS BLOB)), unread_chat = 0
+FROM users WHERE users.id = stored_bytes.user_id;
+UPDATE stored_bytes SET bytes = stored_bytes.bytes + counted.bytes
+FROM (SELECT user_id, sum(bytes) AS bytes FROM (
+          SELECT user_id, 32 + length(CAST(id AS BLOB)) AS bytes FROM achievements
+          UNION ALL SELECT user_id, 32 + length(CAST(title AS BLOB)) + length(CAST(content AS BLOB)) FROM reports)
+      GROUP BY user_id) AS counted
+WHERE stored_bytes.user_id = counted.user_id;
+UPDATE stored_bytes SET unread_chat = counted.bytes
+FROM (SELECT from_id, sum(32 + length(CAST(message AS BLOB))) AS bytes FROM messages GROUP BY from_id) AS counted
+WHERE stored_bytes.user_id = counted.from_id;
+)sql";
+
+constexpr const char* kSteps[] = {kFirstTables,  kReportSender, kMessagePace,   kPurchases,      kChanges,
+                                  kAchievements, kStoredBytes,  kAddressQuotas, kUnreadChatBytes};
 
 /// A hash is 64 lower-case hexadecimal digits.
 constexpr const char* kUnreadableRows[] = {
