@@ -130,3 +130,26 @@ TEST(BoundedWork, SavingOneAchievementMovesItAloneHoweverManyTheAccountHolds) {
     EXPECT_EQ(saved.back(), Json({{"id", last["id"]}, {"progress", 7}, {"last_claimed_level", -1}}));
     EXPECT_EQ(saved.front(), all.front()) << "in the order they were first saved";
 }
+
+TEST(BoundedWork, AChatPollReadsWhatItHandsOverHoweverMuchIsUnread) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    const TestAccount ann(server.Port());
+    // A crowd of senders, each as far over what one poll hands over of it as chat lets it be.
+    constexpr int kSenders = 100;
+    constexpr int kUnreadEach = 500;
+    server::Database(folder.Options().dataFolder / "server.db")
+        .Query(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 * ?2 - 1) "
+            "INSERT INTO messages (from_id, to_id, message) SELECT 'sender' || (i / ?2), ?3, i % ?2 FROM n",
+            kSenders, kUnreadEach, ann.id);
+
+    const Measured poll = Measure(ann, "GET /message", {});
+    ASSERT_EQ(poll.reply.size(), static_cast<size_t>(kSenders));
+    EXPECT_THAT(Column(poll.reply, "message"), Each(Json("0"))) << "the oldest of each sender";
+    EXPECT_EQ(poll.reply.front()["from"], "sender0");
+    EXPECT_EQ(poll.reply.back()["from"], fmt::format("sender{}", kSenders - 1)) << "in the order they were sent";
+    // A step or so to find each sender, then the oldest 20 of each, which cost some dozens of steps a row to number
+    // and sort; reading all that waits, as a poll once did, took over three million.
+    EXPECT_LT(poll.work.steps, kSenders * 20 * 120);
+}

@@ -19,18 +19,32 @@ bool NamesSupport(const Request& request, const char* key) { return request.fiel
 /// rest stays unread and follows once these are read. The game appends what arrives to each conversation, so what a
 /// reply holds back must be newer than all that it gives of the same sender: the cap takes each sender's first
 /// message, then each one's second, and so on.
+///
+/// A crowd may leave far more unread than a reply holds, so the poll reads no more than it could hand over: the
+/// receiver's senders one step along the index each, and the oldest few of each sender.
 Json ListUnread(Request& request) {
     const auto& limits = request.settings.chat;
     Json messages = request.db.Query(
-        "WITH unread AS ("
-        "  SELECT messages.rowid AS position, id, message, from_id, to_id,"
-        "    from_id = ?3 OR from_id IN (SELECT friend_id FROM friends WHERE user_id = ?1 AND state = ?4) AS trusted,"
-        "    row_number() OVER (PARTITION BY from_id ORDER BY messages.rowid) AS turn"
-        "  FROM messages WHERE to_id = ?1"
+        "WITH RECURSIVE senders(from_id) AS ("
+        "  SELECT (SELECT min(from_id) FROM messages WHERE to_id = ?1)"
+        "  UNION ALL SELECT (SELECT min(from_id) FROM messages WHERE to_id = ?1 AND from_id > senders.from_id)"
+        "  FROM senders WHERE from_id IS NOT NULL"
+        "), oldest AS MATERIALIZED ("
+        "  SELECT from_id, coalesce((SELECT rowid FROM messages WHERE to_id = ?1 AND from_id = senders.from_id"
+        "    ORDER BY rowid LIMIT 1 OFFSET ?5 - 1), 9223372036854775807) AS last"
+        "  FROM senders WHERE from_id IS NOT NULL"
         "  AND from_id NOT IN (SELECT contact_id FROM contacts WHERE user_id = ?1 AND state = 'blocked')"
+        "), unread AS ("
+        "  SELECT messages.rowid AS position, id, message, messages.from_id, to_id,"
+        "    messages.from_id = ?3"
+        "    OR messages.from_id IN (SELECT friend_id FROM friends WHERE user_id = ?1 AND state = ?4) AS trusted,"
+        "    row_number() OVER (PARTITION BY messages.from_id ORDER BY messages.rowid) AS turn"
+        "  FROM oldest CROSS JOIN messages"
+        "  WHERE messages.to_id = ?1 AND messages.from_id = oldest.from_id AND messages.rowid <= oldest.last"
         "), chosen AS (SELECT * FROM unread WHERE turn <= ?5 ORDER BY trusted DESC, turn, position LIMIT ?6) "
-        R"(SELECT chosen.id AS _id, message, from_id AS "from", coalesce(username, ?2) AS fromName, to_id AS "to" )"
-        "FROM chosen LEFT JOIN users ON users.id = from_id ORDER BY position",
+        R"(SELECT chosen.id AS _id, message, chosen.from_id AS "from", coalesce(username, ?2) AS fromName, )"
+        R"(to_id AS "to" )"
+        "FROM chosen LEFT JOIN users ON users.id = chosen.from_id ORDER BY position",
         request.userId, kSupportName, kSupportId, static_cast<int>(Friendship::Friends), limits.oldestPerSender,
         limits.messagesPerReply);
     for (Json& message : messages) message["read"] = false;
