@@ -333,7 +333,11 @@ void RestAPI::UpdateContact(Text contactId, Text userState, ReplyCallback OnComp
 }
 
 void RestAPI::SendChanges(const Json& changes, ReplyCallback OnComplete, ErrorCallback OnError) {
-    Send(POST, EP_CHANGES, {{"changes", changes}}, OnComplete, OnError);
+    // Changes refused for their pace wait for their own back-off, which must hear of the refusal.
+    const auto request = HTTPRequestWrapper::Create(URL + EP_CHANGES, {{"changes", changes}}, AuthorizationHeader, POST,
+                                                    OnComplete, OnError);
+    request->failsWhenThrottled = true;
+    HTTP::ProcessRequest(request);
 }
 
 } // namespace Trevalon

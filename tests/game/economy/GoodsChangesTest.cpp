@@ -323,3 +323,24 @@ TEST_F(PlayerGoods, ALevelRewardWaitsAtTheServerUntilItIsClaimedOnce) {
     EXPECT_EQ(TestBackend::AccountData()["levelRewards"], Json::parse("[3]"));
     EXPECT_EQ(OnServer().coins, coins + 70) << "the reward of level 2, once";
 }
+
+// A backend that is asked too fast or is full refuses the whole request; the changes wait for their back-off and go
+// again, and those made meanwhile go with them once the backend takes them.
+TEST_F(PlayerGoods, ChangesRefusedForAQuotaAreSentAgainAfterTheBackOff) {
+    for (const int status : {429, 413}) {
+        SCOPED_TRACE(status);
+        ReadAccount();
+        const int before = OnServer().coins;
+        proxy.Throttle("POST /changes", status);
+        Store::Give("coins", 5);
+        GoodsChanges::Send();
+        TestBackend::Settle();
+        EXPECT_TRUE(GoodsChanges::IsWaiting());
+        proxy.DropNothing();
+        Store::Give("coins", 7);
+        GoodsChanges::Send();
+        EXPECT_TRUE(support::RunUntil([] { return !GoodsChanges::IsWaiting(); }, 30));
+        EXPECT_EQ(OnServer().coins, before + 12);
+        EXPECT_EQ(Store::GetItemBalance("coins"), before + 12);
+    }
+}

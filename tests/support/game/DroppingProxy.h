@@ -54,7 +54,14 @@ public:
         const std::lock_guard lock(m_mutex);
         m_repliesLost = {std::move(route)};
     }
+    /// The requests of the route are refused with `status`, as a backend does for a quota, without reaching it.
+    void Throttle(std::string route, int status) {
+        const std::lock_guard lock(m_mutex);
+        m_throttled = {std::move(route)};
+        m_status = status;
+    }
     void DropNothing() {
+        Throttle("", 0);
         Drop("");
         LoseReplies("");
     }
@@ -113,6 +120,16 @@ private:
             ++m_droppedCount;
             return;
         }
+        if (IsIn(m_throttled, request)) {
+            ++m_droppedCount;
+            const std::string refusal = fmt::format(
+                "HTTP/1.1 {} Refused\r\nContent-Type: application/json\r\nContent-Length: 21\r\nConnection: "
+                "close\r\n\r\n"
+                R"({{"error":"Slow down"}})",
+                m_status.load());
+            send(connection, refusal.data(), refusal.size(), MSG_NOSIGNAL);
+            return;
+        }
         std::string reply = Forward(request);
         if (IsReplyLost(request)) {
             ++m_droppedCount;
@@ -130,6 +147,8 @@ private:
     std::mutex m_mutex;
     std::set<std::string> m_dropped;
     std::set<std::string> m_repliesLost;
+    std::set<std::string> m_throttled;
+    std::atomic<int> m_status = 0;
     std::atomic<int> m_droppedCount = 0;
     std::thread m_thread;
 };
