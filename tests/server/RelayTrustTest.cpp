@@ -82,6 +82,9 @@ TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) 
     ASSERT_TRUE(sender.Enter("sender", "slow"));
     sender.Send(Spawn{.viewId = 1001});
     ASSERT_TRUE(reader.Enter("reader", "slow"));
+    // Streams wait at the relay behind any message of the sender's that is still on its way, and a flood of them
+    // behind a lost one would make the sender, not the reader, pass what the relay holds for it.
+    ASSERT_TRUE(sender.Await([&] { return sender.socket->QueuedBytes(sender.relay) == 0; }));
     constexpr size_t kSenderQueueBytes = 256 * 1024;
     const auto flood = [&](const Message& message, std::chrono::seconds length, auto&& until) {
         for (auto start = Steady::now(), nextRead = start; Steady::now() - start < length && !until();) {
