@@ -1,5 +1,6 @@
 #include "platform/room/RoomConnection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -162,8 +163,41 @@ void RoomConnection::SetAccess(bool open, bool visible) {
 void RoomConnection::SetProperties(const PackedProperties& changes) {
     if (State() != ConnectionState::InRoom) return;
     Merge(m_link.room.properties, changes);
+    if (IsOffline()) {
+        Merge(m_link.heldProperties, changes);
+        return m_listener.OnProperties(changes);
+    }
     SendAndAwait(protocol::room::SetProperties{changes});
-    if (IsOffline()) m_listener.OnProperties(changes);
+    m_link.pendingChanges.push_back({changes, m_link.probesSent});
+}
+
+bool RoomConnection::IsPending(const std::string& key) const {
+    return std::ranges::any_of(m_link.pendingChanges,
+                               [&](const PendingChange& pending) { return pending.changes.contains(key); });
+}
+
+void RoomConnection::SettleChanges() {
+    // The relay answers in order, so whatever it made of a change has arrived before the probe sent after it.
+    PackedProperties answered;
+    auto& pending = m_link.pendingChanges;
+    while (!pending.empty() && pending.front().answeredWithProbe <= m_link.probesAnswered) {
+        Merge(answered, pending.front().changes);
+        pending.pop_front();
+    }
+    PackedProperties wentBack;
+    for (const auto& [key, value] : answered) {
+        if (IsPending(key)) continue;
+        const auto held = m_link.heldProperties.find(key);
+        const auto local = m_link.room.properties.find(key);
+        if (held == m_link.heldProperties.end()) {
+            if (local == m_link.room.properties.end()) continue;
+            m_link.room.properties.erase(local);
+            wentBack[key] = "";
+        } else if (local == m_link.room.properties.end() || local->second != held->second) {
+            m_link.room.properties[key] = wentBack[key] = held->second;
+        }
+    }
+    if (!wentBack.empty()) m_listener.OnProperties(wentBack);
 }
 
 void RoomConnection::SetMaster(int actor) { SendAndAwait(protocol::room::SetMaster{actor}); }
@@ -195,12 +229,16 @@ void RoomConnection::Handle(const Welcome& welcome) {
 
 void RoomConnection::Handle(const ClockProbe& probe) {
     --m_link.probesInFlight;
+    ++m_link.probesAnswered;
     m_clock.AddSample(probe.clientTime, probe.relayTime, m_localClock());
+    SettleChanges();
 }
 
 void RoomConnection::Handle(const Entered& entered) {
     m_link.state = ConnectionState::InRoom;
     m_link.room = entered.room;
+    m_link.heldProperties = entered.room.properties;
+    m_link.pendingChanges.clear();
     m_link.localActor = entered.localActor;
     m_link.masterActor = entered.masterActor;
     for (const auto& [actor, name] : entered.players) m_link.players[actor] = {actor, name};
@@ -232,7 +270,9 @@ void RoomConnection::Handle(const protocol::room::SetAccess& access) {
 }
 
 void RoomConnection::Handle(const protocol::room::SetProperties& change) {
-    Merge(m_link.room.properties, change.properties);
+    Merge(m_link.heldProperties, change.properties);
+    for (const auto& [key, value] : change.properties)
+        if (!IsPending(key)) m_link.room.properties[key] = value;
     m_listener.OnProperties(change.properties);
 }
 

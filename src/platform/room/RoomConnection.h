@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ public:
         virtual void OnPlayerEntered(const RoomPlayer&) {}
         virtual void OnPlayerLeft(const RoomPlayer&) {}
         virtual void OnMasterSwitched(const RoomPlayer&) {}
+        /// Changes of the room's table. An empty value stands for an entry that the room does not hold: one that this
+        /// client had set in its own copy, and the relay refused.
         virtual void OnProperties(const protocol::room::PackedProperties&) {}
         virtual void OnSpawn(const protocol::room::Spawn&) {}
         virtual void OnDespawn(int /*viewId*/) {}
@@ -72,6 +75,8 @@ public:
 
     /// Outside a room these do nothing.
     void SetAccess(bool open, bool visible);
+    /// Takes effect in this client's copy at once. Should the relay refuse it, the copy goes back to what the room
+    /// holds once the relay has answered, with an OnProperties of the entries that went back.
     void SetProperties(const protocol::room::PackedProperties& changes);
     void SetMaster(int actor);
     void RemovePlayerLocally(int actor);
@@ -80,6 +85,13 @@ public:
 
 private:
     using Socket = protocol::room::Socket;
+
+    /// A change of the room's table that this client has made in its copy, until the relay has answered it.
+    struct PendingChange {
+        protocol::room::PackedProperties changes;
+        /// The probe whose return tells that the relay has answered.
+        int answeredWithProbe = 0;
+    };
 
     /// All that ends with a connection.
     struct Link {
@@ -90,8 +102,13 @@ private:
         double lastProbeAt = 0;
         int probesSent = 0;
         int probesInFlight = 0;
+        int probesAnswered = 0;
 
+        /// As this client sees it: what the room holds, with this client's own changes that await an answer.
         protocol::room::RoomState room{.open = false, .visible = false};
+        /// What the relay has said that the room holds.
+        protocol::room::PackedProperties heldProperties;
+        std::deque<PendingChange> pendingChanges;
         std::map<int, RoomPlayer> players;
         int localActor = 0;
         int masterActor = 0;
@@ -110,6 +127,9 @@ private:
     /// For requests that the relay answers to the whole room or not at all.
     void SendAndAwait(const protocol::room::Message& message);
     void EnterOffline(const protocol::room::EnterRoom& request);
+    bool IsPending(const std::string& key) const;
+    /// Puts back what the room holds for the entries of changes that the relay has answered by now.
+    void SettleChanges();
 
     void Handle(const protocol::room::Welcome& welcome);
     void Handle(const protocol::room::ClockProbe& probe);

@@ -39,6 +39,7 @@ void DeliverFromPeer(int sender, Delivery delivery) {
 Table UnpackProperties(const room::PackedProperties& packed) {
     Table table;
     for (const auto& [key, bytes] : packed) {
+        if (bytes.empty()) continue;
         try {
             table.Set(key, UnpackValue(bytes));
         } catch (const ValueError& error) {

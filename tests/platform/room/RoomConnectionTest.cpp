@@ -188,6 +188,38 @@ TEST_F(Rooms, EveryConnectionEndsInOneDisconnectThatNeverHitsTheNext) {
     EXPECT_THAT(unanswered.heard, ElementsAre("disconnected"));
 }
 
+TEST_F(Rooms, ASendersTableGoesBackToWhatTheRoomHoldsWhenAChangeIsRefused) {
+    auto &ann = Join("Ann"), &bob = Join("Bob");
+    bob.connection.SendToRoom(Spawn{.viewId = 2001});
+    bob.connection.SetProperties({{"2001_vote", "snow"}});
+    Settle(bob);
+    const std::string tooLarge(600, 'x');
+    const struct {
+        PackedProperties change;
+        const char* toldBack;
+    } refusals[] = {
+        {{{"2001_vote", tooLarge}}, "2001_vote=snow"},
+        {{{"2001_cards", tooLarge}}, "2001_cards="},
+        {{{"2001_vote", "jungle"}, {"2001_cards", tooLarge}}, "2001_vote=snow"},
+    };
+    for (const auto& refusal : refusals) {
+        Forget();
+        bob.connection.SetProperties(refusal.change);
+        Settle(bob);
+        EXPECT_EQ(bob.connection.Room().properties, (PackedProperties{{"seed", "7"}, {"2001_vote", "snow"}}))
+            << refusal.toldBack;
+        EXPECT_EQ(ann.connection.Room().properties, bob.connection.Room().properties);
+        EXPECT_TRUE(bob.Heard(refusal.toldBack));
+    }
+
+    bob.connection.SetProperties({{"2001_cards", tooLarge}});
+    bob.connection.SetProperties({{"2001_cards", "_0"}, {"2001_vote", "egypt"}});
+    Settle(bob);
+    const PackedProperties agreed{{"seed", "7"}, {"2001_vote", "egypt"}, {"2001_cards", "_0"}};
+    EXPECT_EQ(bob.connection.Room().properties, agreed) << "a later change of the same entry stands";
+    EXPECT_EQ(ann.connection.Room().properties, agreed);
+}
+
 TEST(RelayClock, TrustsTheQuickestTripButFollowsAPushAndNeverGoesBack) {
     platform::RelayClock clock;
     clock.AddSample(10, 110.01, 10.02);
