@@ -86,17 +86,23 @@ TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) 
     // behind a lost one would make the sender, not the reader, pass what the relay holds for it.
     ASSERT_TRUE(sender.Await([&] { return sender.socket->QueuedBytes(sender.relay) == 0; }));
     constexpr size_t kSenderQueueBytes = 256 * 1024;
-    const auto flood = [&](const Message& message, std::chrono::seconds length, auto&& until) {
-        for (auto start = Steady::now(), nextRead = start; Steady::now() - start < length && !until();) {
+    const auto flood = [&](const Message& message, std::chrono::seconds length, Steady::duration gap, auto&& until) {
+        for (auto start = Steady::now(), nextSend = start, nextRead = start;
+             Steady::now() - start < length && !until();) {
             // As fast as the relay takes it in, which keeps this side's own queue short.
-            if (sender.socket->QueuedBytes(sender.relay) < kSenderQueueBytes) sender.Send(message);
+            if (Steady::now() >= nextSend && sender.socket->QueuedBytes(sender.relay) < kSenderQueueBytes) {
+                sender.Send(message);
+                nextSend += gap;
+            }
             sender.Read();
             if (Steady::now() < nextRead) continue;
             reader.Read();
             nextRead += 1s;
         }
     };
-    flood(Stream{{.viewId = 1001, .payload = std::string(1000, 'x')}}, 3s, [] { return false; });
+    // Hundreds of times a game's pace, and far more than the reader takes in. A link sends each 65,536th stream
+    // in a row as a reliable message, which the streams behind it would wait for: the flood stays short of that.
+    flood(Stream{{.viewId = 1001, .payload = std::string(1000, 'x')}}, 3s, 200us, [] { return false; });
     sender.Send(Call{{.viewId = 2, .payload = "after the streams"}});
     // The sender serves its link too: a datagram lost to a full buffer is sent again only from there.
     for (const auto giveUpAt = Steady::now() + 20s; reader.calls == 0 && Steady::now() < giveUpAt;) {
@@ -108,7 +114,7 @@ TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) 
     EXPECT_EQ(reader.calls, 1);
 
     const double before = HeapInUseMegabytes();
-    flood(Call{{.viewId = 2, .payload = std::string(15'000, 'x')}}, 20s, [&] { return reader.closed; });
+    flood(Call{{.viewId = 2, .payload = std::string(15'000, 'x')}}, 20s, {}, [&] { return reader.closed; });
     EXPECT_TRUE(reader.closed) << "a reader who falls ever further behind is hung up on";
     EXPECT_LT(HeapInUseMegabytes() - before, 32);
     EXPECT_FALSE(sender.closed);
