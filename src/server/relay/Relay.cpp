@@ -232,12 +232,19 @@ std::variant<Room*, EnterError> Relay::ChooseRoom(const Client& client, const En
 }
 
 Room* Relay::FindRandomRoom(const std::string& gameVersion, int maxPlayers) {
+    const auto fillsFirst = [](const Room& room, const Room& other) {
+        if (room.Size() != other.Size()) return room.Size() > other.Size();
+        return room.CreatedAt() < other.CreatedAt();
+    };
+    Room* chosen = nullptr;
     for (auto it = m_rooms.lower_bound({gameVersion, ""}); it != m_rooms.end() && it->first.first == gameVersion;
          ++it) {
-        const bool rightSize = maxPlayers == 0 || it->second.State().maxPlayers == maxPlayers;
-        if (rightSize && it->second.IsOffered()) return &it->second;
+        Room& room = it->second;
+        const bool rightSize = maxPlayers == 0 || room.State().maxPlayers == maxPlayers;
+        // Whether it is offered costs the most to learn, so it is asked last.
+        if (rightSize && (!chosen || fillsFirst(room, *chosen)) && room.IsOffered()) chosen = &room;
     }
-    return nullptr;
+    return chosen;
 }
 
 Room& Relay::CreateRoom(const std::string& gameVersion, RoomState state) {

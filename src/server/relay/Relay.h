@@ -62,6 +62,8 @@ private:
 
     std::variant<Room*, protocol::room::EnterError> ChooseRoom(const Client& client,
                                                                const protocol::room::EnterRoom& request);
+    /// Of the rooms offered, the one that has gathered most players, and of those the one that has waited longest: a
+    /// newcomer fills a room that is waiting, and fresh rooms, however they are named, come last.
     Room* FindRandomRoom(const std::string& gameVersion, int maxPlayers);
     Room& CreateRoom(const std::string& gameVersion, protocol::room::RoomState state);
 

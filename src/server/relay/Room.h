@@ -31,6 +31,9 @@ public:
 
     const protocol::room::RoomState& State() const { return m_state; }
     bool IsEmpty() const { return m_members.empty(); }
+    int Size() const { return static_cast<int>(m_members.size()); }
+    /// On the shared clock.
+    double CreatedAt() const { return m_createdAt; }
     /// Also when a newcomer could not be told of all that the room holds without passing its queue's limit.
     bool IsFull() const;
     /// Whether a random match may lead a newcomer here: the room is open, visible and has had no more than its

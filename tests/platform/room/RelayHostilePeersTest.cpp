@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 #include "support/server/HeapInUse.h"
 #include "support/server/HostilePeer.h"
@@ -60,16 +61,33 @@ std::vector<PackedProperties> EntriesFilling(int actor, size_t bytes) {
 
 struct Player : TestRoomClient {
     int ViewId() const { return connection.LocalActor() * kViewIdsPerActor + 1; }
-    bool HeardCall(std::string_view payload) const {
-        return std::ranges::any_of(heard, [&](const std::string& line) { return line.starts_with(payload); });
+    std::string Vote() const { return std::to_string(ViewId()) + "_vote"; }
+    /// The finishes that it has heard, in the order in which they came: its race's board.
+    std::vector<std::string> Board() const {
+        std::vector<std::string> finishes;
+        std::ranges::copy_if(heard, std::back_inserter(finishes),
+                             [](const std::string& line) { return line.starts_with("call finish"); });
+        return finishes;
     }
+    bool Admitted() const { return !Heard("limit") && !Heard("host limit"); }
 };
 
-/// Two honest players look for a random room as the game does, meet, vote, and hear each other's calls while
-/// `meanwhile` runs between their polls. Empty when all of that went well, else what went wrong. A room of the
-/// hostile peer's may be where they meet, unless `avoidsHostile`.
+constexpr const char* kHonestNames[] = {"ann", "bob", "cat", "dan"};
+constexpr int kRoomPlaces = 4;
+
+/// The honest players who share each room, by its name.
+std::map<std::string, std::vector<Player*>> Rooms(std::deque<Player>& players) {
+    std::map<std::string, std::vector<Player*>> rooms;
+    for (Player& player : players) rooms[player.connection.Room().name].push_back(&player);
+    return rooms;
+}
+
+/// Four honest players look for a random room as the game does, one after another, vote, and then all finish at once
+/// while `meanwhile` runs between their polls. Empty when all of that went well, else what went wrong. Those who share
+/// a room must each see the others' votes and the same board: every finish in the room, in one order. A room of the
+/// hostile peer's may be where they race, unless `avoidsHostile`, but they fill the rooms that they find waiting.
 std::string HonestRace(int port, const std::function<void()>& meanwhile, bool avoidsHostile) {
-    std::deque<Player> players(2);
+    std::deque<Player> players(std::size(kHonestNames));
     // Each poll is a frame of the game's.
     const auto poll = [&](const std::function<bool()>& isDone, double seconds = 10) {
         for (const double giveUpAt = SteadySeconds() + seconds; SteadySeconds() < giveUpAt;) {
@@ -87,38 +105,65 @@ std::string HonestRace(int port, const std::function<void()>& meanwhile, bool av
     const auto anyHungUp = [&] {
         return std::ranges::any_of(players, [](const Player& p) { return p.Heard("disconnected"); });
     };
+    const auto allAdmitted = [&] { return std::ranges::all_of(players, &Player::Admitted); };
 
     // A game whose link could not be made tries again, as the lobby does.
     const auto connect = [&] {
-        for (Player& player : players) {
-            if (player.connection.State() != ConnectionState::Disconnected || player.Heard("limit")) continue;
-            player.Connect(port, &player == &players[0] ? "ann" : "bob");
+        for (size_t i = 0; i < players.size(); ++i) {
+            if (players[i].connection.State() != ConnectionState::Disconnected || !players[i].Admitted()) continue;
+            players[i].Connect(port, kHonestNames[i]);
         }
     };
-    if (!poll([&] { return connect(), allAre(ConnectionState::Connected) || players[0].Heard("limit"); },
-              kSecondsToGetIn))
+    if (!poll([&] { return connect(), allAre(ConnectionState::Connected) || !allAdmitted(); }, kSecondsToGetIn))
         return "not welcomed in time";
-    if (players[0].Heard("limit") || players[1].Heard("limit")) return "not admitted";
+    if (!allAdmitted()) return "not admitted";
 
     for (Player& player : players) {
-        player.connection.Enter({EnterMode::JoinRandom, {.maxPlayers = 4}});
+        player.connection.Enter({EnterMode::JoinRandom, {.maxPlayers = kRoomPlaces}});
         if (!poll([&] { return player.connection.State() == ConnectionState::InRoom || player.Heard("failed 32760"); }))
             return "no answer to a random match";
         if (player.Heard("failed 32760"))
-            player.connection.Enter({EnterMode::Create, {.maxPlayers = 4, .properties = {{"seed", "7"}}}});
+            player.connection.Enter({EnterMode::Create, {.maxPlayers = kRoomPlaces, .properties = {{"seed", "7"}}}});
         if (!poll([&] { return player.connection.State() == ConnectionState::InRoom; })) return "no room entered";
     }
-    if (players[0].connection.Room().name != players[1].connection.Room().name) return "not in the same room";
-    for (const auto& [actor, other] : players[0].connection.Players())
-        if (avoidsHostile && other.name == "hostile") return "matched with the hostile peer";
 
     for (Player& player : players) {
         player.connection.SendToRoom(Spawn{.viewId = player.ViewId()});
-        player.connection.SetProperties({{std::to_string(player.ViewId()) + "_vote", "1"}});
-        player.connection.SendToRoom(Call{{.viewId = player.ViewId(), .payload = "go " + player.heard.front()}});
+        player.connection.SetProperties({{player.Vote(), "1"}});
     }
-    if (!poll([&] { return players[0].HeardCall("call go") && players[1].HeardCall("call go"); }) || anyHungUp())
-        return anyHungUp() ? "hung up on" : "the calls did not arrive";
+    const auto allVotesSeen = [&] {
+        return std::ranges::all_of(Rooms(players), [](const auto& room) {
+            return std::ranges::all_of(room.second, [&](const Player* seer) {
+                return std::ranges::all_of(room.second, [&](const Player* voter) {
+                    return seer->connection.Room().properties.contains(voter->Vote());
+                });
+            });
+        });
+    };
+    if (!poll(allVotesSeen) || anyHungUp()) return anyHungUp() ? "hung up on" : "the votes did not arrive";
+
+    // Only a room that is not yet full may be waiting for more, so there is at most one.
+    const auto rooms = Rooms(players);
+    if (std::ranges::count_if(
+            rooms, [](const auto& room) { return room.second.front()->connection.Players().size() < kRoomPlaces; }) > 1)
+        return fmt::format("{} players in {} rooms that were waiting for more", players.size(), rooms.size());
+    for (const auto& [name, members] : rooms)
+        for (const auto& [actor, other] : members.front()->connection.Players())
+            if (avoidsHostile && other.name == "hostile") return "matched with the hostile peer";
+
+    // All at once, so that the relay decides the order, as it does when racers cross the line together.
+    for (Player& player : players)
+        player.connection.SendToRoom(Call{{.viewId = player.ViewId(), .payload = "finish"}, true});
+    const auto allFinishesHeard = [&] {
+        return std::ranges::all_of(Rooms(players), [](const auto& room) {
+            return std::ranges::all_of(room.second,
+                                       [&](const Player* p) { return p->Board().size() >= room.second.size(); });
+        });
+    };
+    if (!poll(allFinishesHeard) || anyHungUp()) return anyHungUp() ? "hung up on" : "the finishes did not arrive";
+    for (const auto& [name, members] : Rooms(players))
+        for (const Player* member : members)
+            if (member->Board() != members.front()->Board()) return "the boards differ";
     return "";
 }
 
@@ -190,6 +235,21 @@ TEST(RelayHostilePeers, HonestPlayersRaceBesideEachShapeAndTheRelayStaysSmall) {
                  holder.Serve();
              }
              return [&crowd] { Serve(crowd); };
+         }},
+        {"a crowd that keeps making fresh rooms named to sort first",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             crowd = Crowd(port, 32, 4);
+             // A fresh room each frame, whose name sorts before all that came before.
+             return [&crowd, made = 0]() mutable {
+                 Serve(crowd);
+                 if (made == std::ssize(crowd)) return;
+                 crowd[made].Send(EnterRoom{EnterMode::Create,
+                                            {.name = fmt::format("!{:03}", 999 - made),
+                                             .maxPlayers = kRoomPlaces,
+                                             .properties = {{"seed", "7"}}}});
+                 ++made;
+             };
          }},
         {"a master that keeps its room waiting",
          {{"lobbySeconds", 1}},
