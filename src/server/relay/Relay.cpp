@@ -22,6 +22,10 @@ constexpr size_t kMaxNameBytes = 128;
 /// without; one that has is most likely gone. It keeps its link until the link gives up on it, unless a newcomer needs
 /// its place or the relay runs short of links.
 constexpr auto kQuietPlace = 2000ms;
+/// A racer whose room has started its race may be in a game that has paused for a moment, and would lose the race
+/// with its place; so it keeps its place until the others' games would have dropped it for its silence, as they do
+/// after 12 s.
+constexpr auto kQuietRacer = 12s;
 /// Long enough for a quiet place to be given up, short enough that a game that is turned away learns it soon.
 constexpr auto kLongestWaitForPlace = 3000ms;
 /// Links kept free for newcomers, who cannot even knock while none is.
@@ -183,8 +187,11 @@ bool Relay::HasPlaceFor(Peer newcomer) const {
 
 void Relay::ReclaimQuietPlaces(bool placesOnly) {
     std::vector<Peer> quiet;
-    for (const auto& [peer, client] : m_clients)
-        if ((client.admitted || !placesOnly) && m_socket->Silence(peer) > kQuietPlace) quiet.push_back(peer);
+    for (const auto& [peer, client] : m_clients) {
+        const bool racing = client.room && !client.room->State().open;
+        if ((client.admitted || !placesOnly) && m_socket->Silence(peer) > (racing ? kQuietRacer : kQuietPlace))
+            quiet.push_back(peer);
+    }
     for (const Peer peer : quiet) {
         Forget(peer);
         m_socket->Abort(peer);

@@ -48,7 +48,8 @@ private:
     void Receive(Client& client, std::string_view packet);
     void Handle(Client& client, const protocol::room::Hello& hello);
     bool HasPlaceFor(Peer newcomer) const;
-    /// Gives up the links of players who have gone quiet: of those admitted, or of all when not `placesOnly`.
+    /// Gives up the links of players who have gone quiet: of those admitted, or of all when not `placesOnly`. A racer
+    /// whose room has closed to start its race is given up only once its rivals' games would have dropped it.
     void ReclaimQuietPlaces(bool placesOnly = true);
     /// Answers those who wait for a place: welcome once one is free, or turned away once they have waited long enough.
     void SeatWaiting();

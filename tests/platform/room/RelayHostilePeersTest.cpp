@@ -5,6 +5,7 @@
 
 #include "support/server/HeapInUse.h"
 #include "support/server/HostilePeer.h"
+#include "support/server/RawRoomClient.h"
 #include "support/server/TestRoomClient.h"
 #include "support/server/TestServer.h"
 
@@ -299,4 +300,29 @@ TEST(RelayHostilePeers, HonestPlayersRaceBesideEachShapeAndTheRelayStaysSmall) {
         EXPECT_EQ(fault, "");
         EXPECT_LT(most - before, kMostGrowthMegabytes);
     }
+}
+
+TEST(RelayHostilePeers, RacersWhoseGamesPauseKeepTheirPlacesWhileAStormWantsThem) {
+    const ServerFolder folder;
+    auto options = folder.Options();
+    options.maxRelayUsers = kMaxUsers;
+    const server::Server server(options);
+    // Two racers whose room has closed to start their race, and a player still in a lobby.
+    RawRoomClient ann(server.Port()), bob(server.Port()), cat(server.Port());
+    ASSERT_TRUE(ann.Enter("ann", "race"));
+    ASSERT_TRUE(bob.Enter("bob", "race"));
+    ann.Send(SetAccess{false, false});
+    ASSERT_TRUE(ann.Sync());
+    ASSERT_TRUE(bob.Sync());
+    ASSERT_TRUE(cat.Enter("cat", "lobby"));
+
+    // All three games pause while a storm wants more places than there are, and takes almost every link.
+    const auto crowd = Crowd(server.Port(), kMaxUsers + 20, 10);
+    EXPECT_EQ(std::ranges::count(crowd, std::optional(true), &HostilePeer::admitted), kMaxUsers - 2)
+        << "the storm has every place but the racers'";
+    EXPECT_TRUE(ann.Sync());
+    EXPECT_TRUE(bob.Sync());
+    EXPECT_FALSE(ann.closed || bob.closed);
+    cat.Read(100ms);
+    EXPECT_TRUE(cat.closed) << "one who is not racing gives up its place first";
 }
