@@ -12,7 +12,7 @@
 namespace protocol::room {
 
 /// Raise it with every change to this file.
-constexpr int32_t kProtocolVersion = 2;
+constexpr int32_t kProtocolVersion = 3;
 constexpr size_t kMaxPacketBytes = 16 * 1024;
 /// The most that one entry of a room's properties may hold, its key and packed value together.
 constexpr size_t kMaxPropertyEntryBytes = 512;
@@ -79,8 +79,11 @@ struct CloseConnection {
 struct Welcome {
     /// False when the relay has no place left; it then hangs up.
     bool admitted = true;
+    /// Turned away only because the player's host, whatever its ports, has all the places that one host may have.
+    /// Those come free as soon as one of its games goes, far sooner than a place at a full relay.
+    bool hostFull = false;
     double relayTime = 0;
-    void Fields(auto& f) { f(admitted, relayTime); }
+    void Fields(auto& f) { f(admitted, hostFull, relayTime); }
 };
 
 /// Followed by a Spawn for each object that the room already holds.

@@ -64,6 +64,9 @@ protected:
     virtual void OnRoomPropertiesChanged(const engine::Table& /*changed*/) {}
     /// The service has no place left. OnDisconnected follows.
     virtual void OnUserLimitReached() {}
+    /// The service has no place left for another game from this player's address, though it may have for others.
+    /// OnDisconnected follows.
+    virtual void OnHostLimitReached() {}
     /// The end of every connection, and of every attempt that failed.
     virtual void OnDisconnected() {}
 

@@ -219,7 +219,7 @@ void RoomConnection::SendAndAwait(const Message& message) {
 void RoomConnection::Handle(const Welcome& welcome) {
     if (!welcome.admitted) {
         Disconnect();
-        return m_listener.OnUserLimitReached();
+        return welcome.hostFull ? m_listener.OnHostLimitReached() : m_listener.OnUserLimitReached();
     }
     m_clock = {};
     m_clock.AddSample(m_link.lastProbeAt, welcome.relayTime, m_localClock());

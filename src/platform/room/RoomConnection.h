@@ -23,6 +23,8 @@ public:
         virtual ~Listener() = default;
         virtual void OnConnected() {}
         virtual void OnUserLimitReached() {}
+        /// Turned away only for the places that one host may have, which come free far sooner than the relay's.
+        virtual void OnHostLimitReached() {}
         virtual void OnDisconnected() {}
         virtual void OnEntered() {}
         virtual void OnEnterFailed(const protocol::room::EnterFailed&) {}

@@ -228,6 +228,8 @@ void RoomSession::OnConnected() { Notify(&NetworkComponent::OnConnectedToMaster)
 
 void RoomSession::OnUserLimitReached() { Notify(&NetworkComponent::OnUserLimitReached); }
 
+void RoomSession::OnHostLimitReached() { Notify(&NetworkComponent::OnHostLimitReached); }
+
 void RoomSession::OnDisconnected() {
     DestroyAllLocally();
     Notify(&NetworkComponent::OnDisconnected);

@@ -50,6 +50,7 @@ private:
 
     void OnConnected() override;
     void OnUserLimitReached() override;
+    void OnHostLimitReached() override;
     void OnDisconnected() override;
     void OnEntered() override;
     void OnEnterFailed(const protocol::room::EnterFailed& failure) override;

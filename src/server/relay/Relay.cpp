@@ -144,17 +144,17 @@ void Relay::Handle(Client& client, const Hello& hello) {
 
     client.gameVersion = hello.gameVersion;
     client.name = hello.playerName;
-    if (!HasPlaceFor(client.peer)) ReclaimQuietPlaces();
-    if (HasPlaceFor(client.peer)) return Answer(client, true);
+    if (PlaceFor(client.peer) != Place::Free) ReclaimQuietPlaces();
+    if (PlaceFor(client.peer) == Place::Free) return Answer(client, Place::Free);
     // A game that is turned away races offline for a long while, so the places of those who vanished a moment ago
     // are waited for first.
     client.waitingSince = std::chrono::steady_clock::now();
 }
 
-void Relay::Answer(Client& client, bool admitted) {
-    client.admitted = admitted;
+void Relay::Answer(Client& client, Place place) {
+    client.admitted = place == Place::Free;
     client.waitingSince.reset();
-    m_socket->Send(client.peer, protocol::room::Welcome{admitted, m_clock.Seconds()});
+    m_socket->Send(client.peer, Welcome{client.admitted, place == Place::TakenByHost, m_clock.Seconds()});
     // One who is turned away hangs up by itself or is dropped as a stranger. Hanging up here could overtake the answer.
 }
 
@@ -169,20 +169,20 @@ void Relay::SeatWaiting() {
     // Those who wait are not admitted, so none of them has just been given up.
     for (const Peer peer : waiting) {
         Client& client = m_clients.at(peer);
-        if (HasPlaceFor(peer))
-            Answer(client, true);
-        else if (now - *client.waitingSince > kLongestWaitForPlace)
-            Answer(client, false);
+        if (const Place place = PlaceFor(peer);
+            place == Place::Free || now - *client.waitingSince > kLongestWaitForPlace)
+            Answer(client, place);
     }
 }
 
-bool Relay::HasPlaceFor(Peer newcomer) const {
+Relay::Place Relay::PlaceFor(Peer newcomer) const {
     int users = 0, fromThatHost = 0;
     for (const auto& [peer, client] : m_clients) {
         users += client.admitted;
         fromThatHost += client.admitted && Socket::HostOf(peer) == Socket::HostOf(newcomer);
     }
-    return users < m_maxUsers && fromThatHost < m_limits.placesPerHost;
+    if (users >= m_maxUsers) return Place::AllTaken;
+    return fromThatHost < m_limits.placesPerHost ? Place::Free : Place::TakenByHost;
 }
 
 void Relay::ReclaimQuietPlaces(bool placesOnly) {

@@ -47,13 +47,16 @@ private:
 
     void Receive(Client& client, std::string_view packet);
     void Handle(Client& client, const protocol::room::Hello& hello);
-    bool HasPlaceFor(Peer newcomer) const;
+    enum class Place { Free, TakenByHost, AllTaken };
+    /// A full relay is told first: a place there takes longer to come free than one of the newcomer's host.
+    Place PlaceFor(Peer newcomer) const;
     /// Gives up the links of players who have gone quiet: of those admitted, or of all when not `placesOnly`. A racer
     /// whose room has closed to start its race is given up only once its rivals' games would have dropped it.
     void ReclaimQuietPlaces(bool placesOnly = true);
     /// Answers those who wait for a place: welcome once one is free, or turned away once they have waited long enough.
     void SeatWaiting();
-    void Answer(Client& client, bool admitted);
+    /// Admits the client when its place is free, else turns it away and tells it why.
+    void Answer(Client& client, Place place);
     void Handle(Client& client, const protocol::room::ClockProbe& probe);
     void Handle(Client& client, const protocol::room::EnterRoom& request);
     void Handle(Client& client, const protocol::room::CloseConnection& request);

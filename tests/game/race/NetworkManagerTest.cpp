@@ -27,6 +27,7 @@
 #include "support/engine/EngineTest.h"
 #include "support/game/EventLog.h"
 #include "support/game/TestRace.h"
+#include "support/server/RawRoomClient.h"
 #include "support/server/TestServer.h"
 
 using namespace Trevalon;
@@ -150,6 +151,15 @@ private:
     std::optional<server::Server> server;
 };
 
+/// What the lobby does when a connection ends for a silent reconnect.
+void ReconnectLikeTheLobby() {
+    GameEvent::On<NetworkEvent>("Lobby", NetworkEvent::PHOTON_ON_SILENT_RECONNECT, [](const NetworkEvent& e) {
+        NetworkManager::Get()->Disconnect();
+        NetworkManager::SetRaceOptions(e.raceType, e.racePassword);
+        NetworkManager::Get()->Connect();
+    });
+}
+
 class Matchmaking : public testing::Test {
 protected:
     Matchmaking() { RoomService::SetServerUrl(server.Url()); }
@@ -229,14 +239,32 @@ TEST(FullService, TheRaceGoesOnOffline) {
     options.maxRelayUsers = 0;
     const server::Server server(options);
     RoomService::SetServerUrl(server.Url());
-    GameEvent::On<NetworkEvent>("Lobby", NetworkEvent::PHOTON_ON_SILENT_RECONNECT, [](const NetworkEvent& e) {
-        NetworkManager::Get()->Disconnect();
-        NetworkManager::SetRaceOptions(e.raceType, e.racePassword);
-        NetworkManager::Get()->Connect();
-    });
+    ReconnectLikeTheLobby();
     ASSERT_TRUE(Join(RaceType::RACE));
     EXPECT_TRUE(RoomService::IsOfflineMode());
     EXPECT_EQ(RoomService::RoomMaxPlayers(), 1);
+}
+
+TEST(FullService, AGameTurnedAwayForItsAddressesShareRacesOnlineAgainAMinuteLater) {
+    const ServerFolder folder;
+    folder.SetRelayFigures({{"placesPerHost", 1}});
+    const server::Server server(folder.Options());
+    RoomService::SetServerUrl(server.Url());
+    ReconnectLikeTheLobby();
+    // Another game of the same household holds the one place of this address, in a race of its own.
+    auto neighbour = std::make_optional<RawRoomClient>(server.Port());
+    ASSERT_TRUE(neighbour->Enter("neighbour", "home"));
+    neighbour->Send(protocol::room::SetAccess{false, false});
+    ASSERT_TRUE(Join(RaceType::RACE));
+    EXPECT_TRUE(RoomService::IsOfflineMode());
+    EXPECT_EQ(TimesLogged("Max CCU Reached! Going offline.."), 0);
+
+    neighbour.reset();
+    NetworkManager::Get()->Disconnect();
+    TestRace::RunUntil([] { return false; }, 61);
+    ASSERT_TRUE(Join(RaceType::RACE));
+    EXPECT_FALSE(RoomService::IsOfflineMode());
+    EXPECT_EQ(RoomService::RoomMaxPlayers(), 4);
 }
 
 TEST_F(TwoClients, RacersFollowTheirOwnersAndTheGuestTakesOverFromAKilledMaster) {

@@ -26,6 +26,7 @@ struct TestRoomClient : platform::RoomConnection::Listener {
 
     void OnConnected() override { heard.push_back("connected"); }
     void OnUserLimitReached() override { heard.push_back("limit"); }
+    void OnHostLimitReached() override { heard.push_back("host limit"); }
     void OnDisconnected() override { heard.push_back("disconnected"); }
     void OnEntered() override { Note("entered as {}", connection.LocalActor()); }
     void OnEnterFailed(const protocol::room::EnterFailed& failure) override { Note("failed {}", failure.code); }

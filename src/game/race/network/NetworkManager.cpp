@@ -59,6 +59,9 @@ constexpr auto kConnectCountKey = "Photon_Races";
 constexpr int kConnectsPerRegionCheck = 10;
 constexpr auto tagRestoreOnlineConnection = "tagRestoreOnlineConnection";
 constexpr float kOfflineFallbackSeconds = 1800;
+/// A place of its own address comes free as soon as another game there leaves, or a moment after it vanished; so a game
+/// turned away for those races its next race or two offline and then looks again.
+constexpr float kHostFullFallbackSeconds = 60;
 constexpr float kPracticeLoadingSeconds = 3;
 constexpr int kPracticeSeeds = 1000;
 
@@ -203,9 +206,18 @@ void NetworkManager::OnDisconnected() {
 
 void NetworkManager::OnUserLimitReached() {
     Log::Warning("Max CCU Reached! Going offline..");
+    GoOfflineFor(kOfflineFallbackSeconds);
+}
+
+void NetworkManager::OnHostLimitReached() {
+    Log::Warning("Too many games from this address! Going offline for a minute..");
+    GoOfflineFor(kHostFullFallbackSeconds);
+}
+
+void NetworkManager::GoOfflineFor(float seconds) {
     Globals::PHOTON_ALWAYS_OFFLINE = true;
     SILENT_RECONNECT = true;
-    Timer::Wait(kOfflineFallbackSeconds, [] { Globals::PHOTON_ALWAYS_OFFLINE = false; })
+    Timer::Wait(seconds, [] { Globals::PHOTON_ALWAYS_OFFLINE = false; })
         ->Tag(tagRestoreOnlineConnection)
         ->Unique()
         ->Start();

@@ -74,12 +74,15 @@ private:
     void OnMasterSwitched(const platform::RoomPlayer& newMaster) override;
     void OnRoomPropertiesChanged(const Table& changed) override;
     void OnUserLimitReached() override;
+    void OnHostLimitReached() override;
     void OnDisconnected() override;
 
     static void RefreshCloudServer();
     static void ConnectOnline();
     static void ConnectOffline();
     static void CreateRoom(bool singleUser);
+    /// Until then every online race is raced against bots; the connection that ends now reconnects silently to one.
+    static void GoOfflineFor(float seconds);
 
     void StartWatching();
     void ReportClientActivity();
