@@ -38,6 +38,8 @@ enum class ErrorCode : int32_t {
     NOT_OWNED = 1023,
     TOO_MANY_TRIES = 1024,
     UNKNOWN_GOODS = 1025,
+    /// The change would take what the account keeps on the server past its quota.
+    ACCOUNT_FULL = 1026,
 
     // Raised by the client.
     NO_USER_SPECIFIED_AT_LOGIN = 2021,

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <functional>
 
+#include "protocol/AccountChange.h"
 #include "server/store/Database.h"
 #include "server/store/Schema.h"
 #include "support/server/TestServer.h"
@@ -102,9 +104,7 @@ TEST_F(Quotas, EachIsRefusedWithItsStatusAndATextAndKeepsNothing) {
         std::function<HttpReply(const TestAccount&)> ask;
         int status;
     } cases[] = {
-        {"a profile beyond the bytes an account keeps",
-         [&](const TestAccount& a) { return Ask(a, "POST /changes", CardChanges(kStoredBytes)); }, 413},
-        {"achievements beyond them",
+        {"achievements beyond the bytes an account keeps",
          [&](const TestAccount& a) {
              return Ask(a, "PUT /user", {{"achievements", Achievements(kStoredBytes / 64, 40)}});
          },
@@ -164,11 +164,69 @@ TEST_F(Quotas, FreshAccountsOfOneAddressShareItsPromoCodeGuesses) {
 
 TEST_F(Quotas, AnAccountBeyondALoweredQuotaStillSavesWhatTakesNoMoreRoom) {
     const TestAccount ann(server->Port());
+    ann.Ask("POST /changes", R"({"changes": [{"id": "a", "giveCards": {"card_glaive": 2}}]})"_json);
     server::Database(folder.Options().dataFolder / "server.db")
         .Query("UPDATE stored_bytes SET bytes = ?2 WHERE user_id = ?1", ann.id, 2 * kStoredBytes);
     EXPECT_EQ(ann.Ask("PUT /user", {{"xp", 9}}), Json::object());
-    EXPECT_EQ(Ask(ann, "POST /changes", R"({"changes": [{"id": "c", "giveCards": {"card_glaive": 2}}]})"_json).status,
-              413);
+    const Json results = ann.Ask("POST /changes", R"({"changes": [{"id": "b", "giveCards": {"card_axe": 1}},
+                                                                  {"id": "c", "takeCards": {"card_glaive": 1}}]})"_json)
+                             .at("results");
+    EXPECT_EQ(results[0].value("error", 0), 1026) << "a new card takes more room";
+    EXPECT_EQ(results[1].value("applied", false), true) << "one card fewer takes less";
+}
+
+// A request of changes is refused one change at a time, so that a full account still spends, and the game undoes only
+// the changes that did not fit and tells the player why.
+TEST_F(Quotas, AFullAccountRefusesTheChangesThatDoNotFitAndKeepsTheOthers) {
+    const TestAccount ann(server->Port());
+    const HttpReply filled = Ask(ann, "POST /changes", CardChanges(kStoredBytes));
+    ASSERT_EQ(filled.status, 200) << "never the whole request";
+    const Json results = Json::parse(filled.body)["results"];
+    ASSERT_GE(results.size(), 2u);
+    EXPECT_EQ(results.front().value("applied", false), true);
+    EXPECT_EQ(results.back().value("error", 0), 1026);
+    EXPECT_THAT(results.back().value("reason", ""), Not(IsEmpty()));
+
+    // As many new cards as in the change that did not fit.
+    Json more = Json::object();
+    for (int i = 0; i < 200; ++i) more[fmt::format("more_{:030}", i)] = 1;
+    const std::string firstCard = Cards(kStoredBytes).begin().key();
+    const Json next = ann.Ask(
+        "POST /changes",
+        {{"changes", {{{"id", "more"}, {"giveCards", more}}, {{"id", "spend"}, {"takeCards", {{firstCard, 1}}}}}}});
+    EXPECT_EQ(next["results"][0].value("error", 0), 1026) << "more cards";
+    EXPECT_EQ(next["results"][1].value("applied", false), true) << "a card spent";
+    EXPECT_EQ(next["account"]["cards"][firstCard], 0);
+
+    const Json kept = server::Database(folder.Options().dataFolder / "server.db")
+                          .Find("SELECT bytes + answers AS n FROM stored_bytes WHERE user_id = ?1", ann.id);
+    EXPECT_LE(kept["n"].get<int>(), kStoredBytes);
+}
+
+// The answers that the server keeps so that a resend changes nothing are kept for the account, and count as what it
+// keeps: many changes with long ids cannot take it past its quota, and the last request is still answered from them.
+TEST_F(Quotas, TheAnswersKeptForResendsStayWithinTheAccountsQuota) {
+    const TestAccount ann(server->Port());
+    constexpr int kRequests = 12;
+    Json last;
+    for (int request = 0; request < kRequests; ++request) {
+        last = Json::array();
+        for (size_t i = 0; i < protocol::kMaxChangesPerRequest; ++i)
+            last.push_back({{"id", fmt::format("{:0>64}", request * 100 + i)}, {"giveCards", {{"card_glaive", 1}}}});
+        ASSERT_EQ(Ask(ann, "POST /changes", {{"changes", last}}).status, 200) << request;
+        server->AdvanceClock(1);
+    }
+    server::Database db(folder.Options().dataFolder / "server.db");
+    const Json kept = db.Find(
+        "SELECT bytes, answers, (SELECT sum(32 + length(id) + length(outcome)) FROM changes WHERE user_id = ?1) "
+        "AS rows FROM stored_bytes WHERE user_id = ?1",
+        ann.id);
+    EXPECT_EQ(kept["answers"], kept["rows"]) << "the count follows the rows";
+    EXPECT_LE(kept["bytes"].get<int>() + kept["rows"].get<int>(), kStoredBytes);
+
+    const Json resent = ann.Ask("POST /changes", {{"changes", last}});
+    EXPECT_EQ(resent["account"]["cards"]["card_glaive"], kRequests * protocol::kMaxChangesPerRequest)
+        << "the last request's resend changes nothing";
 }
 
 // The counts are kept by the tables, so they must follow a message that its receiver reads.
@@ -196,27 +254,56 @@ TEST_F(Quotas, UnreadChatIsBoundedApartFromWhatAnAccountSaves) {
     EXPECT_EQ(Ask(ann, "POST /message", message(bob)).status, 413) << "but no more chat";
 }
 
-// A database of an earlier server counted unread chat with the rest: it is counted apart once the server opens it.
-TEST(QuotaSchema, AnEarlierDatabaseCountsUnreadChatApart) {
+namespace {
+
+/// Writes a database as the server left it before the step that holds `stepText` was taken, with `rows`, and opens it
+/// with today's server. Returns what the server then counts for Ann.
+Json AnnInAnEarlierDatabase(const char* stepText, const std::string& rows) {
     const ServerFolder folder;
     const std::filesystem::path file = folder.Options().dataFolder / "server.db";
     std::filesystem::create_directories(file.parent_path());
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     const auto steps = server::SchemaSteps();
+    const auto taken = std::ranges::find_if(steps, [&](const char* step) { return std::strstr(step, stepText); });
+    EXPECT_NE(taken, steps.end()) << stepText;
     std::string script;
-    for (const char* step : steps.first(steps.size() - 1)) script += fmt::format("{};\n", step);
-    script += fmt::format("PRAGMA user_version = {};\n", steps.size() - 1);
-    script +=
-        R"(INSERT INTO users (id, username, created_at, profile) VALUES ('ann', 'Ann', 0, '{"xp": 1}'), ('bob', 'Bob', 0, '{}');
-                 INSERT INTO messages (from_id, to_id, message) VALUES ('ann', 'bob', 'hello'), ('ann', 'bob', 'you there?');)";
-    ASSERT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    for (const char* step : std::span(steps.begin(), taken)) script += fmt::format("{};\n", step);
+    script += fmt::format("PRAGMA user_version = {};\n", taken - steps.begin());
+    script += rows;
+    EXPECT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 
     { const server::Server server(folder.Options()); }
-    const Json ann = server::Database(file).Find("SELECT bytes, unread_chat FROM stored_bytes WHERE user_id = 'ann'");
+    return server::Database(file).Find("SELECT bytes, unread_chat, answers FROM stored_bytes WHERE user_id = 'ann'");
+}
+
+constexpr const char* kAnnAndBob =
+    R"(INSERT INTO users (id, username, created_at, profile) VALUES ('ann', 'Ann', 0, '{"xp": 1}'), ('bob', 'Bob', 0, '{}');)";
+
+} // namespace
+
+// A database of an earlier server counted unread chat with the rest: it is counted apart once the server opens it.
+TEST(QuotaSchema, AnEarlierDatabaseCountsUnreadChatApart) {
+    const Json ann = AnnInAnEarlierDatabase(
+        "ADD COLUMN unread_chat",
+        fmt::format("{}\n{}", kAnnAndBob,
+                    "INSERT INTO messages (from_id, to_id, message) VALUES ('ann', 'bob', 'hello'), "
+                    "('ann', 'bob', 'you there?');"));
     EXPECT_EQ(ann["bytes"], 9) << "the profile alone";
     EXPECT_EQ(ann["unread_chat"], 2 * 32 + 5 + 10);
+}
+
+// A database of an earlier server kept answers and gear uncounted: they are counted once the server opens it.
+TEST(QuotaSchema, AnEarlierDatabaseCountsTheAnswersAndGearThatItKeeps) {
+    const Json ann = AnnInAnEarlierDatabase(
+        "ADD COLUMN answers",
+        fmt::format("{}\n{}", kAnnAndBob,
+                    R"(INSERT INTO changes VALUES ('ann', 'c1', '{"applied":true}'), ('bob', 'c2', '{}');
+                       INSERT INTO gear_items VALUES ('h1', 'ann', 'gear_hat', 'dutch', 0);
+                       INSERT INTO gear_slots VALUES ('ann', 'dutch', 2);)"));
+    EXPECT_EQ(ann["answers"], 32 + 2 + 16);
+    EXPECT_EQ(ann["bytes"], 9 + (32 + 2 + 8 + 5) + (32 + 5)) << "the profile, an item and the slots of a hero";
 }
 
 TEST(QuotaSettings, AValueOutOfRangeStopsTheServerNamingIt) {

@@ -12,7 +12,6 @@ constexpr int kMaxNesting = 16;
 constexpr int kTooManyRequests = 429;
 constexpr int kContentTooLarge = 413;
 constexpr const char* kTooFast = "Too many requests at once. Please wait a moment.";
-constexpr const char* kAccountFull = "This account already holds all that the server keeps for one player.";
 constexpr const char* kChatFull =
     "You have sent as many unread messages as the server keeps. Please wait until they are read.";
 
@@ -127,8 +126,8 @@ Backend::Answer Backend::Run(const Question& question) {
         db.InTransaction([&] {
             Request request = makeRequest(fields);
             // A GET brings nothing to keep, so it needs no count.
-            const bool mayKeepMore = question.verb != "GET";
-            const KeptBytes before = mayKeepMore ? Kept(db, userId) : KeptBytes{};
+            const bool mayKeepMore = question.verb != "GET" && !route.keepsEachPartWithinQuota;
+            const KeptBytes before = mayKeepMore ? KeptBytes::Of(db, userId) : KeptBytes{};
             std::string body =
                 route.answer(request).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
             if (mayKeepMore) KeepWithinQuota(db, request.userId, before);
@@ -146,19 +145,11 @@ std::string Backend::Authenticate(Database& db, const std::string& token) {
     return userId;
 }
 
-Backend::KeptBytes Backend::Kept(Database& db, const std::string& userId) {
-    if (userId.empty()) return {};
-    const Json row = db.Find("SELECT bytes, unread_chat FROM stored_bytes WHERE user_id = ?1", userId);
-    if (row.is_null()) return {};
-    return {row["bytes"].get<int64_t>(), row["unread_chat"].get<int64_t>()};
-}
-
 /// An account that is beyond a quota, since the quota was lowered, may still save what takes no more room. Only a new
 /// message adds to unread chat, so a full chat refuses nothing else.
 void Backend::KeepWithinQuota(Database& db, const std::string& userId, const KeptBytes& before) const {
-    const KeptBytes after = Kept(db, userId);
-    if (after.stored > static_cast<int64_t>(m_quotas.storedBytesPerAccount) && after.stored > before.stored)
-        throw OverQuota{kContentTooLarge, kAccountFull};
+    const KeptBytes after = KeptBytes::Of(db, userId);
+    if (m_quotas.IsBeyondStoredBytes(before, after)) throw OverQuota{kContentTooLarge, kAccountFull};
     if (after.unreadChat > static_cast<int64_t>(m_quotas.unreadChatBytesPerAccount) &&
         after.unreadChat > before.unreadChat)
         throw OverQuota{kContentTooLarge, kChatFull};

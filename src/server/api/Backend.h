@@ -39,13 +39,6 @@ public:
     Answer Ask(const Question& question);
 
 private:
-    /// What an account keeps on the server, as the tables count it: each has a quota of its own.
-    struct KeptBytes {
-        int64_t stored = 0;
-        int64_t unreadChat = 0;
-    };
-
-    static KeptBytes Kept(Database& db, const std::string& userId);
     Answer Run(const Question& question);
     std::string Authenticate(Database& db, const std::string& token);
     void KeepWithinQuota(Database& db, const std::string& userId, const KeptBytes& before) const;

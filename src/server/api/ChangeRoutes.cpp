@@ -19,8 +19,10 @@ namespace {
 
 using protocol::kMostOfAnyGood;
 
-/// Enough for a game that was offline for weeks to send all it did, and for a resend long after the first sending.
-constexpr int kRememberedChanges = 10'000;
+/// The answers to an account's latest changes are kept whatever its quota, so that the resend of a request whose reply
+/// was lost, or of the one before it, is answered from them rather than applied twice. Older ones go as their share of
+/// the quota fills, which at the default keeps a few thousand: enough for a resend long after the first sending.
+constexpr int kAlwaysRemembered = 2 * protocol::kMaxChangesPerRequest;
 constexpr size_t kMaxEntries = 200;
 constexpr size_t kMaxGearPerChange = 100;
 constexpr size_t kMaxItemsPerAccount = 10'000;
@@ -321,6 +323,7 @@ Json Outcome(Request& request, const Json& change) {
     if (!economy.is_object()) economy = Json::object();
 
     CheckCode(request, change);
+    const KeptBytes before = KeptBytes::Of(request.db, request.userId);
     request.db.Query("SAVEPOINT one_change");
     try {
         Move(economy["items"], Object(change, "give"), Object(change, "take"), "item", IsItem, catalogue);
@@ -336,6 +339,8 @@ Json Outcome(Request& request, const Json& change) {
         Choose(profile, change, "pet", "pet_id", "pet_");
         profile["revision"] = Stored(profile, "revision") + 1;
         request.db.Query("UPDATE users SET profile = ?2 WHERE id = ?1", request.userId, profile);
+        if (request.quotas.IsBeyondStoredBytes(before, KeptBytes::Of(request.db, request.userId)))
+            Refuse(kAccountFull, ErrorCode::ACCOUNT_FULL);
         request.db.Query("RELEASE one_change");
     } catch (const Refused& refused) {
         request.db.Query("ROLLBACK TO one_change");
@@ -349,12 +354,21 @@ Json Outcome(Request& request, const Json& change) {
     return outcome;
 }
 
+/// The answers take at most their share of what the account may keep, and never take it past the whole: the oldest
+/// are forgotten first, down to the latest few.
 void Remember(Request& request, const std::string& id, const Json& outcome) {
     request.db.Query("INSERT INTO changes VALUES (?1, ?2, ?3)", request.userId, id, outcome);
-    request.db.Query(
-        "DELETE FROM changes WHERE user_id = ?1 AND rowid IN "
-        "(SELECT rowid FROM changes WHERE user_id = ?1 ORDER BY rowid DESC LIMIT -1 OFFSET ?2)",
-        request.userId, kRememberedChanges);
+    const auto isTooMuch = [&] {
+        const KeptBytes kept = KeptBytes::Of(request.db, request.userId);
+        return kept.answers > request.quotas.AnswerBytes() ||
+               kept.stored + kept.answers > static_cast<int64_t>(request.quotas.storedBytesPerAccount);
+    };
+    while (isTooMuch() &&
+           request.db.Change("DELETE FROM changes WHERE rowid = (SELECT rowid FROM changes WHERE user_id = ?1 ORDER BY "
+                             "rowid LIMIT 1) AND (SELECT count(*) FROM (SELECT 1 FROM changes WHERE user_id = ?1 "
+                             "LIMIT ?2 + 1)) > ?2",
+                             request.userId, kAlwaysRemembered)) {
+    }
 }
 
 /// An asking for payouts that found none changed nothing, so a resend may well find some.
@@ -389,7 +403,7 @@ Json ApplyChanges(Request& request) {
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/changes", Access::Bearer, ApplyChanges},
+    {"POST", "/changes", Access::Bearer, ApplyChanges, nullptr, /*keepsEachPartWithinQuota=*/true},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/SettingsSection.h"
+#include "server/store/Database.h"
 
 namespace server {
 namespace {
@@ -15,6 +16,17 @@ constexpr size_t kLeastStoredBytes = 1024;
 constexpr size_t kMostStoredBytes = size_t{1} << 32;
 
 } // namespace
+
+KeptBytes KeptBytes::Of(Database& db, const std::string& userId) {
+    if (userId.empty()) return {};
+    const Json row = db.Find("SELECT bytes, answers, unread_chat FROM stored_bytes WHERE user_id = ?1", userId);
+    if (row.is_null()) return {};
+    return {row["bytes"].get<int64_t>(), row["answers"].get<int64_t>(), row["unread_chat"].get<int64_t>()};
+}
+
+bool Quotas::IsBeyondStoredBytes(const KeptBytes& before, const KeptBytes& after) const {
+    return after.stored + after.answers > static_cast<int64_t>(storedBytesPerAccount) && after.stored > before.stored;
+}
 
 Quotas Quotas::Load(const std::filesystem::path& contentFolder) {
     const SettingsSection section(contentFolder, "quotas");

@@ -20,6 +20,9 @@ struct Route {
     /// When there is one, it runs before the body is read, with no fields and outside the transaction, and may only
     /// read: a quota that it finds spent refuses the request before the body costs the server anything.
     void (*refuseEarly)(Request&) = nullptr;
+    /// The route holds the account within its stored bytes itself, one part of the request at a time, so that the
+    /// parts that fit are kept; the request as a whole is then not refused for them.
+    bool keepsEachPartWithinQuota = false;
 };
 
 /// One family of routes for each source file of that name.

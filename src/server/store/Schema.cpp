@@ -233,8 +233,56 @@ FROM (SELECT from_id, sum(32 + length(CAST(message AS BLOB))) AS bytes FROM mess
 WHERE stored_bytes.user_id = counted.from_id;
 )sql";
 
-constexpr const char* kSteps[] = {kFirstTables,  kReportSender, kMessagePace,   kPurchases,      kChanges,
-                                  kAchievements, kStoredBytes,  kAddressQuotas, kUnreadChatBytes};
+/// The answers kept for resends count toward what an account keeps, apart from the rest, since the server forgets the
+/// oldest of them by itself (oldest first, by the index); gear counts with the rest. Both are counted afresh.
+constexpr const char* kAnswerAndGearBytes = R"sql(
+ALTER TABLE stored_bytes ADD COLUMN answers INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX changes_by_user ON changes (user_id);
+
+CREATE TRIGGER answer_kept AFTER INSERT ON changes BEGIN
+    UPDATE stored_bytes SET answers = answers + 32 + length(CAST(NEW.id AS BLOB)) + length(CAST(NEW.outcome AS BLOB))
+    WHERE user_id = NEW.user_id;
+END;
+CREATE TRIGGER answer_forgotten AFTER DELETE ON changes BEGIN
+    UPDATE stored_bytes SET answers = answers - 32 - length(CAST(OLD.id AS BLOB)) - length(CAST(OLD.outcome AS BLOB))
+    WHERE user_id = OLD.user_id;
+END;
+CREATE TRIGGER gear_added AFTER INSERT ON gear_items BEGIN
+    UPDATE stored_bytes SET bytes = bytes + 32 + length(CAST(NEW.hash AS BLOB)) + length(CAST(NEW.id AS BLOB))
+                                    + length(CAST(NEW.equiped AS BLOB))
+    WHERE user_id = NEW.user_id;
+END;
+CREATE TRIGGER gear_worn AFTER UPDATE OF equiped ON gear_items BEGIN
+    UPDATE stored_bytes SET bytes = bytes + length(CAST(NEW.equiped AS BLOB)) - length(CAST(OLD.equiped AS BLOB))
+    WHERE user_id = NEW.user_id;
+END;
+CREATE TRIGGER gear_gone AFTER DELETE ON gear_items BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 32 - length(CAST(OLD.hash AS BLOB)) - length(CAST(OLD.id AS BLOB))
+                                    - length(CAST(OLD.equiped AS BLOB))
+    WHERE user_id = OLD.user_id;
+END;
+CREATE TRIGGER slots_added AFTER INSERT ON gear_slots BEGIN
+    UPDATE stored_bytes SET bytes = bytes + 32 + length(CAST(NEW.hero AS BLOB)) WHERE user_id = NEW.user_id;
+END;
+CREATE TRIGGER slots_gone AFTER DELETE ON gear_slots BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 32 - length(CAST(OLD.hero AS BLOB)) WHERE user_id = OLD.user_id;
+END;
+
+UPDATE stored_bytes SET answers = counted.bytes
+FROM (SELECT user_id, sum(32 + length(CAST(id AS BLOB)) + length(CAST(outcome AS BLOB))) AS bytes FROM changes
+      GROUP BY user_id) AS counted
+WHERE stored_bytes.user_id = counted.user_id;
+UPDATE stored_bytes SET bytes = stored_bytes.bytes + counted.bytes
+FROM (SELECT user_id, sum(bytes) AS bytes FROM (
+          SELECT user_id, 32 + length(CAST(hash AS BLOB)) + length(CAST(id AS BLOB)) + length(CAST(equiped AS BLOB))
+              AS bytes FROM gear_items
+          UNION ALL SELECT user_id, 32 + length(CAST(hero AS BLOB)) FROM gear_slots)
+      GROUP BY user_id) AS counted
+WHERE stored_bytes.user_id = counted.user_id;
+)sql";
+
+constexpr const char* kSteps[] = {kFirstTables,  kReportSender, kMessagePace,   kPurchases,       kChanges,
+                                  kAchievements, kStoredBytes,  kAddressQuotas, kUnreadChatBytes, kAnswerAndGearBytes};
 
 /// A hash is 64 lower-case hexadecimal digits.
 constexpr const char* kUnreadableRows[] = {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Files.h"
 #include "engine/app/Resources.h"
 #include "game/backend/HTTP.h"
 #include "game/backend/RestAPI.h"
@@ -18,6 +19,7 @@
 #include "game/economy/promotions/Promotions.h"
 #include "game/screens/store/Diamonds.h"
 #include "game/shell/ui/ViewManager.h"
+#include "server/store/Database.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/DroppingProxy.h"
 #include "support/game/Screens.h"
@@ -343,4 +345,33 @@ TEST_F(PlayerGoods, ChangesRefusedForAQuotaAreSentAgainAfterTheBackOff) {
         EXPECT_EQ(OnServer().coins, before + 12);
         EXPECT_EQ(Store::GetItemBalance("coins"), before + 12);
     }
+}
+
+// An account that holds all that the server keeps for one player goes on playing: what takes no more room is kept, and
+// a change that would take more is undone alone, with the reason told, rather than holding up all that follow it.
+TEST_F(PlayerGoods, AFullAccountKeepsWhatFitsAndUndoesTheRest) {
+    Store::Give("coins", 1'000);
+    GoodsChanges::Send();
+    TestBackend::Settle();
+    server::Database(Files::DataFolder() / "server" / "server.db")
+        .Query("UPDATE stored_bytes SET bytes = ?2 WHERE user_id = ?1", User::Current->id, 1 << 20);
+    const int told = support::TimesLogged("The backend refused a change of goods");
+
+    Store::Take("coins", 100);
+    GoodsChanges::Send();
+    // One that the account does not name yet, so that it holds one more name.
+    const Json held = TestBackend::AccountData()["cards"];
+    const auto unheld = std::ranges::find_if(
+        SkillCards::Cards, [&](const auto& card) { return !held.is_object() || !held.contains(card->CardID); });
+    ASSERT_NE(unheld, SkillCards::Cards.end());
+    UserCards::Give((*unheld)->CardID, 1);
+    GoodsChanges::Send();
+    Store::Take("coins", 50);
+    GoodsChanges::Send();
+    TestBackend::Settle();
+
+    EXPECT_FALSE(GoodsChanges::IsWaiting());
+    EXPECT_EQ(OnServer().coins, 850);
+    EXPECT_EQ(Shown(), OnServer()) << "the card is undone";
+    EXPECT_EQ(support::TimesLogged("The backend refused a change of goods"), told + 1);
 }
