@@ -77,7 +77,8 @@ public:
         packet->userData = &m_queued;
         packet->freeCallback = [](ENetPacket* sent) { *static_cast<size_t*>(sent->userData) -= sent->dataLength; };
         m_queued += bytes.size();
-        enet_peer_send(m_peer, 0, packet);
+        // A link that the relay has hung up on takes nothing more, and leaves the packet to its maker.
+        if (enet_peer_send(m_peer, 0, packet) != 0) enet_packet_destroy(packet);
         enet_host_flush(m_host);
     }
 
