@@ -2,11 +2,12 @@
 # processes: 2
 import http.client
 import http.server
+import json
 import random
 import re
 import threading
 
-from scenario import Scenario, free_port, main
+from scenario import BUILD, Scenario, free_port, main
 
 
 def player_in(output):
@@ -131,6 +132,16 @@ class Boot(Scenario):
                     self.assertNotIn("notice: ", second)
                     if damage is not empty:
                         self.assertTrue((self.folder / name / f"{saved}.damaged").exists())
+
+    def test_a_refused_sign_up_says_why(self):
+        server = self.start_server()
+        quota = json.loads((BUILD / "data" / "Settings.json").read_text())["quotas"]["accountsPerAddressPerHour"]
+        for _ in range(quota):
+            connection = http.client.HTTPConnection("127.0.0.1", server.port, timeout=30)
+            connection.request("POST", "/user", json.dumps({"inventory": "dutch"}), {"Content-Type": "application/json"})
+            self.assertEqual(connection.getresponse().status, 200)
+        output = self.play("boot", ends="dialog", server=server)
+        self.assertIn("dialog: Too many new accounts from your address", output)
 
     def test_a_server_that_fails_at_any_request_of_the_boot(self):
         server = self.start_server()

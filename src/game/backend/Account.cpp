@@ -5,6 +5,7 @@
 #include "engine/app/Log.h"
 #include "engine/app/SystemLanguage.h"
 #include "game/ads_analytics/Analytics.h"
+#include "game/backend/HTTP.h"
 #include "game/backend/RestAPI.h"
 #include "game/backend/User.h"
 #include "game/backend/services/SocialHub.h"
@@ -20,7 +21,10 @@ namespace {
 using UserPtr = Account::UserPtr;
 using ServicePtr = Account::ServicePtr;
 
-void AnnounceError(ErrorCode code) { ClientEvent::Emit(ClientEvent::USER_LOGIN_ERROR, {}, {.errorCode = code}); }
+/// With the backend's own reason when it refused for a quota, such as a sign-up beyond its address's new accounts.
+void AnnounceError(ErrorCode code) {
+    ClientEvent::Emit(ClientEvent::USER_LOGIN_ERROR, {}, {.eventParam1 = HTTP::Refusal(), .errorCode = code});
+}
 
 /// The two ends of a token request.
 std::pair<ReplyCallback, ErrorCallback> LoginOutcomes(const UserPtr& account, std::function<void()> onSuccess,

@@ -64,6 +64,8 @@ std::deque<Outgoing> waiting;
 double lastSentRequestTime = std::numeric_limits<double>::lowest();
 /// Requests that have left, or wait for their resend.
 int underWay = 0;
+/// The refusal whose error callback is running.
+std::string refusalBeingReported;
 
 std::string BodyOf(HTTPRequestWrapper& request) {
     if (!request.fields) {
@@ -103,28 +105,46 @@ void Announce(const char* type, ErrorCode code, Request request) {
     ErrorEvent::Emit(type, {}, {.code = code, .message = ErrorMap::Message(code), .request = std::move(request)});
 }
 
-void Fail(const Request& request, ErrorCode code) {
-    Announce(ErrorEvent::ERROR_THROWN, code, request->retryCount > 0 ? request : nullptr);
-    if (request->OnError) request->OnError(code);
+/// Runs the request's error callback, with its refusal's text at hand for `HTTP::Refusal`.
+void ReportError(const Request& request, ErrorCode code) {
+    if (!request->OnError) return;
+    struct Reporting {
+        explicit Reporting(const std::string& text) { refusalBeingReported = text; }
+        ~Reporting() { refusalBeingReported.clear(); }
+    } reporting(request->refusal);
+    request->OnError(code);
 }
 
-/// A backend's quota refusals carry a text for the player in "error". The log names the request, so that a player who
-/// reports it says which.
-void LogRefusal(const HTTPRequestWrapper& request, int status, const std::string& reply) {
+void Fail(const Request& request, ErrorCode code) {
+    Announce(ErrorEvent::ERROR_THROWN, code, request->retryCount > 0 ? request : nullptr);
+    ReportError(request, code);
+}
+
+/// A backend's quota refusals carry a text for the player in "error"; one without it, as from a proxy, gives none.
+std::string RefusalText(const std::string& reply) {
     const Json body = Json::parse(reply, nullptr, /*allow_exceptions=*/false);
-    const std::string text = body.is_object() && body.contains("error") && body["error"].is_string()
-                                 ? body["error"].get<std::string>()
-                                 : reply;
+    return body.is_object() && body.contains("error") && body["error"].is_string() ? body["error"].get<std::string>()
+                                                                                   : "";
+}
+
+/// The log names the request, so that a player who reports it says which.
+void LogRefusal(const HTTPRequestWrapper& request, int status, const std::string& reply) {
+    std::string text = RefusalText(reply);
+    if (text.empty()) text = reply;
     Log::Warning(fmt::format("The backend refused {} {} with {}: {}", EnumName(request.method), request.url, status,
                              text.empty() ? "no reason given" : text));
 }
 
 void OnResponse(const Request& request, bool isAuthorisation, const HttpResponse& response) {
-    if (response.status == kTooManyRequests || response.status == kContentTooLarge)
-        LogRefusal(*request, response.status, GameGuard::Decode(response.body));
+    request->refusal.clear();
+    if (response.status == kTooManyRequests || response.status == kContentTooLarge) {
+        const std::string reply = GameGuard::Decode(response.body);
+        LogRefusal(*request, response.status, reply);
+        request->refusal = RefusalText(reply);
+    }
     if (response.status == kTooManyRequests) {
         ErrorEvent::Emit(ErrorEvent::TOO_MANY_REQUESTS, {}, {.message = GameGuard::Decode(response.body)});
-        if (request->failsWhenThrottled && request->OnError) request->OnError(request->code);
+        if (request->failsWhenThrottled) ReportError(request, request->code);
         return;
     }
     const bool isSuccess = response.status / 100 == 2 || response.status == kNotModified;
@@ -238,5 +258,7 @@ ErrorCode HTTP::ErrorHandler(const std::string& payload, bool takesPartialReply)
 }
 
 bool HTTP::IsIdle() { return waiting.empty() && underWay == 0; }
+
+const std::string& HTTP::Refusal() { return refusalBeingReported; }
 
 } // namespace Trevalon

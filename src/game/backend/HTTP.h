@@ -37,6 +37,8 @@ struct HTTPRequestWrapper {
     int retryCount = 0;
     /// For requests that the start of the game waits for: "TOO_MANY_REQUESTS" is then followed by `OnError`.
     bool failsWhenThrottled = false;
+    /// What the backend last gave for the player when it refused this request for a quota (429 or 413).
+    std::string refusal;
     /// For a reply of parts that its reader can do without one by one: a part nested too deeply for the game then fails
     /// alone, where otherwise the request fails with "INVALID_JSON_DATA".
     bool takesPartialReply = false;
@@ -81,6 +83,10 @@ public:
 
     /// Whether every request has had its answer.
     static bool IsIdle();
+
+    /// While the error callback of a request that the backend refused for a quota runs, the text that it gave for the
+    /// player ("Too many new accounts from your address..."), which says more than the code; empty otherwise.
+    static const std::string& Refusal();
 };
 
 } // namespace Trevalon

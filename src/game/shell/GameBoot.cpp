@@ -271,6 +271,8 @@ void GameBoot::ClientEvent_UserLoginError(const ClientEvent& e) {
     if (e.errorCode != ErrorCode::SUCCESS) Analytics::SendActionEvent("LOGIN_ERRORS", NameOf(e.errorCode));
     Timer::StopAll(login_loading);
     if (e.errorCode == ErrorCode::ACCOUNT_GONE) return OfferFreshStart();
+    // A refusal for a quota, such as a sign-up beyond its address's new accounts, says why in the backend's own words.
+    if (e.eventParam1.IsText() && !e.eventParam1.Text().empty()) return OfferReload(e.eventParam1.Text());
     OfferReloadAfter(e.errorCode);
 }
 

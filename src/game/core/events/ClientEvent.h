@@ -12,7 +12,8 @@ struct ClientEvent : Payload<ClientEvent> {
     static constexpr auto AUTO_PLAY = "AUTO_PLAY_ENABLED";
     static constexpr auto NEW_VERSION_AVAILABLE = "NEW_VERSION_AVAILABLE";
     static constexpr auto USER_LOGIN_SUCCESS = "USER_LOGIN_SUCCESS";
-    static constexpr auto USER_LOGIN_ERROR = "USER_LOGIN_ERROR"; ///< errorCode
+    static constexpr auto USER_LOGIN_ERROR =
+        "USER_LOGIN_ERROR"; ///< errorCode; eventParam1: the backend's reason, or ""
     static constexpr auto USER_DATA_UPDATED_AFTER_LOGIN = "USER_DATA_UPDATED_AFTER_LOGIN";
     static constexpr auto USER_LOGOUT = "USER_LOGOUT";
     static constexpr auto SOCIAL_USER_LINKED = "SOCIAL_USER_LINKED"; ///< sender: the service; errorCode
