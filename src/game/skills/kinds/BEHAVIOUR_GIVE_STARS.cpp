@@ -26,7 +26,8 @@ void BEHAVIOUR_GIVE_STARS::OnCast() {
 
 void BEHAVIOUR_GIVE_STARS::Give() {
     const auto racer = RaceWorld::GetCharacterByGO(FirstTarget());
-    if (!racer || !racer->IsMine()) return;
+    // A gift never takes; a negative count could come only from a doctored peer.
+    if (!racer || !racer->IsMine() || !(NumStars > 0)) return;
     racer->AddStars(NumStars);
     if (racer->IsPlayer)
         SkillEvent::Emit(SkillEvent::ON_GIVE_STARS, {},

@@ -35,7 +35,7 @@ void BEHAVIOUR_STEAL_STARS::Steal() {
     const auto victim = RaceWorld::GetCharacterByGO(FirstTarget());
     if (!victim || !victim->IsMine()) return;
     const float wanted = Percent > 0 ? Percent * victim->StarsCollected : static_cast<float>(NumStars);
-    const float amount = std::min(wanted, victim->StarsCollected);
+    const float amount = std::clamp(wanted, 0.0f, victim->StarsCollected);
     victim->TakeStars(amount);
     if (victim->IsPlayer) SkillEvent::Emit(SkillEvent::ON_STARS_STOLEN, {}, {.character = victim, .amount = amount});
     if (!GiveToThief) return;
