@@ -1,7 +1,6 @@
 #include "game/skills/SkillNetwork.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,9 +11,9 @@
 #include "game/core/events/ClientEvent.h"
 #include "game/devtools/Developer.h"
 #include "game/race/network/NetworkEvent.h"
-#include "game/race/network/Senders.h"
 #include "game/skills/SkillEvent.h"
 #include "game/skills/SkillNetworkEvent.h"
+#include "game/skills/SkillSenders.h"
 #include "game/skills/SkillSystem.h"
 #include "game/skills/kinds/BEHAVIOUR_NETWORK.h"
 #include "platform/room/RoomService.h"
@@ -60,38 +59,6 @@ std::optional<SkillNetworkPacket> PacketFor(const SkillEvent& e) {
 
 std::optional<SkillNetworkPacket> Unpack(const Value& values) {
     return values.IsTable() ? SkillNetworkPacket::Deserialize(values.GetTable().items) : std::nullopt;
-}
-
-SkillBehaviour::Ptr RootOf(SkillBehaviour::Ptr behaviour) {
-    while (behaviour->parent) behaviour = behaviour->parent;
-    return behaviour;
-}
-
-/// The racer on whose behalf an object casts: the racer itself, or the one whose skill made a projectile.
-Ref<NetworkView> RacerBehind(Ref<SceneObject> caster) {
-    if (!caster) return nullptr;
-    if (const Ref<NetworkView> view = caster->GetComponent<NetworkView>()) return view;
-    const auto registration = SkillSystem::GetBehaviour<BEHAVIOUR_NETWORK>(caster);
-    const Ref<SceneObject> maker = registration ? RootOf(registration)->caster : nullptr;
-    return maker && maker != caster ? RacerBehind(maker) : nullptr;
-}
-
-/// The actor whose client made a behaviour, which its id begins with; 0 for none.
-int MakerOf(std::string_view networkID) {
-    int actor = 0;
-    const auto [end, error] = std::from_chars(networkID.data(), networkID.data() + networkID.size(), actor);
-    return error == std::errc() && end != networkID.data() + networkID.size() ? actor : 0;
-}
-
-/// Any member of the room can send any call. A client speaks only for the behaviours that it made itself, so none can
-/// be copied or ended in another's name; and a whole skill is cast by whoever controls its caster, but for the
-/// afflictions that a racer's own skills cast with their victim as caster.
-bool MaySend(const SkillNetworkPacket& packet, const platform::MessageInfo& info, bool isWholeSkill) {
-    if (MakerOf(packet.NetworkID_Behaviour) != info.sender) return false;
-    if (!isWholeSkill) return true;
-    const Ref<NetworkView> racer = RacerBehind(SkillNetwork::RemoteFindByNetworkID(packet.NetworkID_Caster));
-    return !racer || SentByController(*racer, info) ||
-           SkillSystem::IsCastOnOthers(SkillSystem::KeyToCastID(packet.ID).value_or(""));
 }
 
 void Drop(const SkillNetworkPacket& packet, const platform::MessageInfo& info) {
@@ -148,6 +115,13 @@ std::string SkillNetwork::ChildNetworkID(std::string_view parentID, std::uint32_
     return fmt::format("{}{}{}", parentID, isOnOneClient ? kSeparatorOnOneClient : kSeparator, ordinal);
 }
 
+std::string SkillNetwork::RootNetworkID(std::string_view networkID) {
+    constexpr char separators[] = {kSeparator, kSeparatorOnOneClient, '\0'};
+    const size_t counter = networkID.find_first_of(separators);
+    const size_t child = counter == std::string_view::npos ? counter : networkID.find_first_of(separators, counter + 1);
+    return std::string(networkID.substr(0, child));
+}
+
 std::string SkillNetwork::FindNetworkID(Ref<SceneObject> object) {
     for (const NetworkedObject& entry : remoteNetworkIDs()) {
         if (entry.object == object) return entry.id;
@@ -193,19 +167,19 @@ void SkillNetwork::UnregisterAllPhotonViews() {
 
 void SkillNetwork::RemoteSkillCast(const Value& values, const platform::MessageInfo& info) {
     const auto packet = Unpack(values);
-    if (packet && !MaySend(*packet, info, true)) return Drop(*packet, info);
+    if (packet && !SkillSenders::MayCastSkill(*packet, info)) return Drop(*packet, info);
     if (packet) SkillSystem::RemoteSkillCast(*packet);
 }
 
 void SkillNetwork::RemoteBehaviourCast(const Value& values, const platform::MessageInfo& info) {
     const auto packet = Unpack(values);
-    if (packet && !MaySend(*packet, info, false)) return Drop(*packet, info);
+    if (packet && !SkillSenders::MayCastBehaviour(*packet, info)) return Drop(*packet, info);
     if (packet) SkillSystem::RemoteBehaviourCast(*packet);
 }
 
 void SkillNetwork::RemoteDeactivate(const Value& values, const platform::MessageInfo& info) {
     const auto packet = Unpack(values);
-    if (packet && !MaySend(*packet, info, false)) return Drop(*packet, info);
+    if (packet && !SkillSenders::MayEnd(*packet, info)) return Drop(*packet, info);
     if (packet)
         SkillNetworkEvent::Emit(SkillNetworkEvent::BEHAVIOUR_DEACTIVATE, {},
                                 {.networkID = packet->NetworkID_Behaviour});

@@ -36,6 +36,8 @@ public:
     static std::string GenerateNetworkID();
     /// The id of a parent's `ordinal`th child, counting from 1; those cast on one client alone are counted apart.
     static std::string ChildNetworkID(std::string_view parentID, std::uint32_t ordinal, bool isOnOneClient);
+    /// The id of the skill that a behaviour belongs to: "2.11" for "2.11:1.3".
+    static std::string RootNetworkID(std::string_view networkID);
 
     /// Racers are known by their view's id and projectiles by a behaviour's. Empty for other objects.
     static std::string FindNetworkID(Ref<SceneObject> object);

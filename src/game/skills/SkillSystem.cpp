@@ -23,10 +23,35 @@ namespace {
 
 constexpr auto kObserver = "SkillSystem";
 
+/// What a skill's script holds, however deep: the kinds of its behaviours, and the skills that it casts.
+struct SkillContents {
+    std::set<std::string, std::less<>> kinds;
+    std::set<std::string, std::less<>> skills;
+    /// Those cast in a target's name or the parent caster's.
+    std::set<std::string, std::less<>> skillsCastOnOthers;
+};
+
+void ReadContents(const Value& definition, SkillContents& contents, int depth = 0) {
+    constexpr int kDeepestDefinition = 64;
+    if (!definition.IsTable() || depth > kDeepestDefinition) return;
+    if (const Value& skill = definition["Skill"]; skill.IsText()) {
+        const bool onOthers = SkillParser::ReadFlag(definition["CastAsTarget"]) ||
+                              SkillParser::ReadFlag(definition["CastAsParentCaster"]);
+        (onOthers ? contents.skillsCastOnOthers : contents.skills).insert(skill.Text());
+    }
+    if (const Value& kind = definition["Behaviour"]; kind.IsText() && SkillBehaviour::FindKind(kind.Text()))
+        contents.kinds.insert(kind.Text());
+    for (const auto& [key, value] : definition.GetTable().Pairs()) {
+        if (key.IsText() && value.IsTable() && SkillBehaviour::FindKind(key.Text())) contents.kinds.insert(key.Text());
+        ReadContents(value, contents, depth + 1);
+    }
+}
+
 struct Registry {
     std::map<std::string, SkillBehaviour::Ptr, std::less<>> skillPrototypes;
     /// Skills that some skill casts with another racer as the caster.
     std::set<std::string, std::less<>> castOnOthers;
+    std::map<std::string, SkillContents, std::less<>> contents;
     /// The key of an id is its index.
     std::vector<std::string> CastIDMap;
     std::vector<SkillBehaviour::Ptr> activeBehaviours;
@@ -35,21 +60,27 @@ struct Registry {
     std::vector<SkillBehaviourCooldown> behaviourCooldowns;
 };
 
-/// Finds each behaviour of a definition, however deep, that casts a skill in a target's name or its parent caster's.
-void FindSkillsCastOnOthers(const Value& definition, std::set<std::string, std::less<>>& found, int depth = 0) {
-    constexpr int kDeepestDefinition = 64;
-    if (!definition.IsTable() || depth > kDeepestDefinition) return;
-    const Value& skill = definition["Skill"];
-    const bool onOthers =
-        SkillParser::ReadFlag(definition["CastAsTarget"]) || SkillParser::ReadFlag(definition["CastAsParentCaster"]);
-    if (skill.IsText() && onOthers) found.insert(skill.Text());
-    for (const auto& [key, value] : definition.GetTable().Pairs()) FindSkillsCastOnOthers(value, found, depth + 1);
-}
-
 Registry& State() {
     // Racers still ask for their tags while the process ends.
     static Immortal<Registry> registry;
     return *registry;
+}
+
+/// Whether the skill, or any that it casts in its own caster's name however indirectly, meets the test.
+bool ReachesSkill(std::string_view skillID, const std::function<bool(std::string_view, const SkillContents&)>& test) {
+    static const SkillContents kNothing;
+    std::set<std::string, std::less<>> seen{std::string(skillID)};
+    std::vector<std::string> next{std::string(skillID)};
+    while (!next.empty()) {
+        const std::string id = std::move(next.back());
+        next.pop_back();
+        const auto found = State().contents.find(id);
+        const SkillContents& contents = found == State().contents.end() ? kNothing : found->second;
+        if (test(id, contents)) return true;
+        for (const std::string& cast : contents.skills)
+            if (seen.insert(cast).second) next.push_back(cast);
+    }
+    return false;
 }
 
 SkillBehaviour::Ptr Prototype(std::string_view skillID) {
@@ -136,6 +167,7 @@ void SkillSystem::SaveLocalSource(std::string_view source) {
 bool SkillSystem::RunScript(std::string_view source) {
     State().skillPrototypes.clear();
     State().castOnOthers.clear();
+    State().contents.clear();
     State().CastIDMap.clear();
     RegisterSupportedBehaviours();
     return LuaMap::Compile(source);
@@ -152,11 +184,24 @@ void SkillSystem::Export(const Value& definition) {
     const auto prototype = SkillParser::FromLua(definition);
     if (!prototype) return;
     State().skillPrototypes[prototype->ID] = prototype;
-    FindSkillsCastOnOthers(definition, State().castOnOthers);
+    SkillContents& contents = State().contents[prototype->ID];
+    contents = {};
+    ReadContents(definition, contents);
+    State().castOnOthers.insert(contents.skillsCastOnOthers.begin(), contents.skillsCastOnOthers.end());
     RegisterCastID(prototype->ID);
 }
 
-bool SkillSystem::IsCastOnOthers(std::string_view skillID) { return State().castOnOthers.contains(skillID); }
+bool SkillSystem::IsCastOnOthers(std::string_view skillID) {
+    // What an affliction casts in its turn has the victim as its caster too.
+    return std::ranges::any_of(State().castOnOthers, [&](const std::string& affliction) {
+        return ReachesSkill(affliction, [&](std::string_view id, const auto&) { return id == skillID; });
+    });
+}
+
+bool SkillSystem::SkillUses(std::string_view skillID, std::string_view kind) {
+    return ReachesSkill(skillID,
+                        [&](std::string_view, const SkillContents& contents) { return contents.kinds.contains(kind); });
+}
 
 SkillBehaviour::Ptr SkillSystem::Create(std::string_view skillID, Ref<SceneObject> caster) {
     if (!HasPrototype(skillID)) return SkillBehaviour::EMPTY_BEHAVIOUR;

@@ -52,8 +52,12 @@ public:
     static void Cast(std::string_view skillID, Ref<SceneObject> caster);
     static void Cast(const SkillBehaviour::Ptr& skill);
     static bool HasPrototype(std::string_view skillID);
-    /// Whether some skill casts this one in another racer's name, as an affliction is cast with its victim as caster.
+    /// Whether some skill casts this one in another racer's name, as an affliction is cast with its victim as caster,
+    /// or an affliction casts it.
     static bool IsCastOnOthers(std::string_view skillID);
+    /// Whether the skill, or one that it casts in its own caster's name, has a behaviour of the kind, such as
+    /// "PET_STEAL".
+    static bool SkillUses(std::string_view skillID, std::string_view kind);
     static int CastCount(std::string_view behaviourID, Ref<SceneObject> caster);
     static void RemoteSkillCast(const SkillNetworkPacket& packet);
     static void RemoteBehaviourCast(const SkillNetworkPacket& packet);

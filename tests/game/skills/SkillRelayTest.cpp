@@ -75,11 +75,12 @@ public:
     }
 
     /// "ready", "cast SKILL", "place X", "stars N", "tap N", "count EVENT", "has NAME TAG", "ids NAME SKILL", "bar", or
-    /// what no honest client sends: "forge SKILL NAME" casts the skill in the name of NAME's racer, and "end SKILL
-    /// NAME" sends the end of each part of that racer's skill.
+    /// what no honest client sends: "forge SKILL NAME" casts the skill in the name of NAME's racer, "end SKILL NAME"
+    /// sends the end of each part of that racer's skill, "order-end SKILL NAME" orders each part ended, and "forge-kind
+    /// KIND CASTER TARGET N" casts a gift of N stars or a hit in the name of CASTER's racer.
     std::string Do(const std::string& command) {
-        std::string verb, first, second;
-        std::istringstream(command) >> verb >> first >> second;
+        std::string verb, first, second, third, fourth;
+        std::istringstream(command) >> verb >> first >> second >> third >> fourth;
         const auto racer = Named(m_name);
         if (verb == "ready") Ready();
         if (verb == "cast") Arena::Cast(first, racer);
@@ -91,6 +92,8 @@ public:
         if (verb == "ids") return IDsOf(second, Named(first));
         if (verb == "forge") Forge(first, Named(second));
         if (verb == "end") EndAnother(first, Named(second));
+        if (verb == "order-end") OrderEnds(first, Named(second), racer);
+        if (verb == "forge-kind") ForgeKind(first, Named(second), Named(third), fourth);
         return verb == "bar" ? fmt::format("{}", racer->StarsCollected) : "done";
     }
 
@@ -111,6 +114,36 @@ private:
             SkillNetwork::NetworkConnector->Call("RemoteDeactivate", platform::CallTarget::Others,
                                                  {Table::List(end.Serialize())});
         }
+    }
+
+    static void Send(const std::string& call, const SkillNetworkPacket& packet) {
+        SkillNetwork::NetworkConnector->Call(call, platform::CallTarget::Others, {Table::List(packet.Serialize())});
+    }
+
+    /// As the ends that a pet theft or an expiry relays, in the name of this client's own racer.
+    static void OrderEnds(std::string_view skill, Ref<Character> victim, Ref<Character> self) {
+        std::vector<std::pair<NetworkParam, std::string>> orders{{NetworkParam::BEHAVIOUR_ID, std::string(skill)}};
+        for (const auto& behaviour : SkillSystem::ActiveBehaviours()) {
+            auto root = behaviour;
+            while (root->parent) root = root->parent;
+            if (root->ID == skill && root->caster == victim->GetObject())
+                orders.emplace_back(NetworkParam::NETWORK_ID, behaviour->networkID);
+        }
+        for (const auto& [key, id] : orders)
+            Send("RemoteBehaviourCast", {SkillSystem::CastIDToKey("DEACTIVATE"),
+                                         SkillNetwork::GenerateNetworkID(),
+                                         SkillNetwork::FindNetworkID(self->GetObject()),
+                                         "",
+                                         {{key, Value(id)}}});
+    }
+
+    static void ForgeKind(const std::string& kind, Ref<Character> caster, Ref<Character> target,
+                          const std::string& stars) {
+        SkillBehaviour::Parameters data{{NetworkParam::DAMAGE_RESPAWN_TIME, 1.f}};
+        if (kind == "GIVE_STARS") data = {{NetworkParam::STEAL_NUM_STARS, std::stof(stars)}};
+        Send("RemoteBehaviourCast", {SkillSystem::CastIDToKey(kind), SkillNetwork::GenerateNetworkID(),
+                                     SkillNetwork::FindNetworkID(caster->GetObject()),
+                                     SkillNetwork::FindNetworkID(target->GetObject()), data});
     }
 
     static void Ready() {
@@ -249,6 +282,37 @@ TEST_F(SkillRelay, NoClientCastsOrEndsAnotherRacersSkills) {
     EXPECT_EQ(Me("ids Me skill_shield"), Other("ids Me skill_shield")) << "one shield, the same on both";
 }
 
+TEST_F(SkillRelay, NoClientEndsAnotherRacersShieldOrRideNorGivesOrHitsInItsName) {
+    Me("stars 20");
+    Me("cast skill_shield");
+    Me("cast skill_pet_wolf");
+    ExpectOnBoth("has Me MODIFIER_SHIELD_ALL", "yes");
+    ExpectOnBoth("has Me MODIFIER_MOUNTED", "yes");
+
+    Other("order-end skill_shield Me");
+    Flush();
+    ExpectOnBoth("has Me MODIFIER_SHIELD_ALL", "yes");
+    Other("order-end skill_pet_wolf Me");
+    Flush();
+    ExpectOnBoth("has Me MODIFIER_MOUNTED", "yes");
+    Other("forge-kind GIVE_STARS Me Me 55");
+    Other("forge-kind GIVE_STARS Other Me -15");
+    Flush();
+    EXPECT_EQ(Me("bar"), "20") << "a gift in another's name, and one that takes";
+    Other("forge-kind DAMAGE Me Me");
+    Flush();
+    ExpectOnBoth("has Me MODIFIER_SHIELD_ALL", "yes");
+    ExpectOnBoth("has Me MODIFIER_MOUNTED", "yes");
+
+    // A tiger's roar scares a rider off its pet on every client.
+    Other("place 1");
+    Other("cast skill_pet_tiger");
+    ExpectOnBoth("has Me MODIFIER_MOUNTED", "no");
+    ExpectOnBoth("has Other MODIFIER_MOUNTED", "yes");
+    ExpectOnBoth("has Me MODIFIER_SHIELD_ALL", "yes");
+    ExpectOnBoth("count PLAYER_DIED", "0");
+}
+
 TEST_F(SkillRelay, ATrapAndTheftsHappenOnceOnBothClients) {
     Me("cast skill_hunting_trap");
     Me("place 30");
@@ -306,33 +370,36 @@ TEST(SkillPackets, MalformedOnesAreDroppedAndNoKindCanCrashItsReceiver) {
     const std::string me = SkillNetwork::FindNetworkID(arena.me->GetObject());
     const std::string rival = SkillNetwork::FindNetworkID(arena.rival->GetObject());
     const Value damage = Value::FromShort(SkillSystem::CastIDToKey("DAMAGE"));
+    // From this client's own racer, which may strike the rival.
+    const platform::MessageInfo mine{RoomService::LocalPlayer().actorNumber};
+    const std::string made = fmt::format("{}.90", mine.sender);
     const auto respawnTime = [](Value seconds) { return Table{{Value::FromShort(12), seconds}}; };
     const Value malformed[] = {
         "text",
-        Table::List({damage, "90", me, rival}),
-        Table::List({damage, "90", me, rival, respawnTime(1.f), 6}),
-        Table::List({"DAMAGE", "90", me, rival, respawnTime(1.f)}),
+        Table::List({damage, made, me, rival}),
+        Table::List({damage, made, me, rival, respawnTime(1.f), 6}),
+        Table::List({"DAMAGE", made, me, rival, respawnTime(1.f)}),
         Table::List({damage, 90, me, rival, respawnTime(1.f)}),
-        Table::List({damage, "90", me, rival, true}),
-        Table::List({damage, "90", me, rival, respawnTime("soon")}),
-        Table::List({damage, "90", me, rival, respawnTime(std::nanf(""))}),
-        Table::List({damage, "90", "nobody", rival, respawnTime(1.f)}),
-        Table::List({Value::FromShort(-1), "90", me, rival, respawnTime(1.f)}),
+        Table::List({damage, made, me, rival, true}),
+        Table::List({damage, made, me, rival, respawnTime("soon")}),
+        Table::List({damage, made, me, rival, respawnTime(std::nanf(""))}),
+        Table::List({damage, made, "nobody", rival, respawnTime(1.f)}),
+        Table::List({Value::FromShort(-1), made, me, rival, respawnTime(1.f)}),
     };
     EventLog<SkillEvent> heard(SkillEvent::BEHAVIOUR_PRE_CAST);
     for (const Value& values : malformed) {
-        relay->RemoteBehaviourCast(values, {});
-        relay->RemoteSkillCast(values, {});
+        relay->RemoteBehaviourCast(values, mine);
+        relay->RemoteSkillCast(values, mine);
     }
     EXPECT_TRUE(heard.events.empty());
-    relay->RemoteBehaviourCast(Table::List({damage, "90", me, rival, respawnTime(1.f)}), {});
+    relay->RemoteBehaviourCast(Table::List({damage, made, me, rival, respawnTime(1.f)}), mine);
     EXPECT_TRUE(arena.rival->IsDead());
 
     for (std::int16_t key = 0; SkillSystem::KeyToCastID(key); ++key) {
         for (const std::string& targets : {std::string(), rival + "__" + me}) {
-            const Value values = Table::List(SkillNetworkPacket{key, "91", me, targets, {}}.Serialize());
-            relay->RemoteBehaviourCast(values, {});
-            relay->RemoteSkillCast(values, {});
+            const Value values = Table::List(SkillNetworkPacket{key, made + "1", me, targets, {}}.Serialize());
+            relay->RemoteBehaviourCast(values, mine);
+            relay->RemoteSkillCast(values, mine);
             RunFrames(3);
         }
     }

@@ -53,6 +53,25 @@ TEST(SkillScript, ABrokenDeliveryLeavesTheGoodScriptInPlace) {
     EXPECT_EQ(std::tuple(skill->Expire, skill->ChanceMin, skill->ChanceMax), std::tuple(2.5f, 20, 60));
 }
 
+TEST(SkillScript, KnowsWhatEachSkillCastsAndWhichAreCastInAnotherRacersName) {
+    SkillSystem::Init();
+    SkillSystem::LoadRemoteSource(R"(
+        export { ID = "trap", OnTarget = { CAST = { Skill = "snare", CastAsTarget = true } } }
+        export { ID = "snare", OnCast = { { Behaviour = CAST, Skill = "echo" } } }
+        export { ID = "echo", OnCast = { { Behaviour = PET_STEAL } } }
+        export { ID = "plain", OnCast = { EMIT = { Type = "PLAIN" } } })");
+    const struct {
+        const char* skill;
+        bool isCastOnOthers;
+        bool stealsPets;
+    } cases[] = {{"trap", false, false}, {"snare", true, true}, {"echo", true, true}, {"plain", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SkillSystem::IsCastOnOthers(c.skill), c.isCastOnOthers) << c.skill;
+        EXPECT_EQ(SkillSystem::SkillUses(c.skill, "PET_STEAL"), c.stealsPets) << c.skill;
+    }
+    EXPECT_TRUE(SkillSystem::SkillUses("plain", "EMIT"));
+}
+
 TEST(SkillTree, ChildrenBeginInWrittenOrderAndEndInReverse) {
     SkillSystem::Init();
     SkillSystem::LoadRemoteSource(R"(export { ID = "tree", Expire = 1, OnCreate = { TRAIL = {} },
