@@ -6,6 +6,7 @@
 #include "game/core/events/RaceEvent.h"
 #include "game/core/localization/L.h"
 #include "game/core/pools/AssetPool.h"
+#include "game/core/timing/Timer.h"
 
 namespace Trevalon {
 
@@ -33,6 +34,7 @@ REFLECT(CelebrationView, ModalView)
 
 void CelebrationView::InitGUI() {
     animationOver = false;
+    if (const TimerTask::Ptr pending = std::exchange(m_landing, nullptr)) pending->Stop();
     SetChildActive("Text_Tap", false);
     if (rewardsPanel) rewardsPanel->SetActive(false);
     if (rewardsContainer) ExtensionMethods::RecycleChildren(rewardsContainer);
@@ -42,11 +44,12 @@ void CelebrationView::Announce(std::string_view labelID, std::string text) {
     const Ref<Label> label = GetLabel(labelID);
     L::SetText(label, std::move(text));
     label->color.a = 0;
-    DropIn(label->GetObject(), label, kHeadlineStartScale, kHeadlineSeconds)
-        .OnComplete(Bind(&CelebrationView::AllowClosing));
+    DropIn(label->GetObject(), label, kHeadlineStartScale, kHeadlineSeconds);
+    m_landing = Timer::Wait(kHeadlineSeconds, Bind(&CelebrationView::AllowClosing))->Start();
 }
 
 void CelebrationView::AllowClosing() {
+    m_landing = nullptr;
     animationOver = true;
     SetChildActive("Text_Tap", true);
 }
