@@ -14,13 +14,18 @@ function start.to_tutorial(hero)
   wait_screen("Tutorial")
 end
 
+-- Popups that go at a tap anywhere, and that the back key leaves alone.
+local TAPPED_AWAY = { "ActorDialog", "ChestReward", "Progress", "ProgressQuest", "AchievementUnlocked" }
+
 --- Taps away whatever the home screen has opened over itself.
 function start.clear_home()
   wait_screen("Shop")
   wait(1)
   for _ = 1, 20 do
     if can_tap("Shop/Button_Race") then return end
-    if visible("ActorDialog") or visible("ChestReward") then tap_at(0.5, 0.5) else key("Escape") end
+    local goes_at_tap = false
+    for _, popup in ipairs(TAPPED_AWAY) do goes_at_tap = goes_at_tap or visible(popup) end
+    if goes_at_tap then tap_at(0.5, 0.5) else key("Escape") end
     wait(1)
   end
   error("the home screen stays covered: " .. table.concat(buttons(), ", "))
