@@ -6,6 +6,8 @@
 #include <poll.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "server/api/HttpListener.h"
@@ -108,8 +110,9 @@ private:
     std::jthread m_thread;
 };
 
-/// A listener on a port of its own that answers every request with `body`.
-std::unique_ptr<server::HttpListener> ListenerAnswering(const server::HttpLimits& limits, const std::string& body) {
+/// A listener on a port of its own.
+std::unique_ptr<server::HttpListener> ListenerWith(const server::HttpLimits& limits,
+                                                   server::HttpListener::Handler handler) {
     const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
     socklen_t length = sizeof address;
@@ -117,10 +120,51 @@ std::unique_ptr<server::HttpListener> ListenerAnswering(const server::HttpLimits
     listen(listening, SOMAXCONN);
     getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
     return std::make_unique<server::HttpListener>(listening, ntohs(address.sin_port), limits, nullptr,
-                                                  [body](const server::HttpRequest&) {
-                                                      return server::HttpListener::Reply{200, body, "text/plain"};
-                                                  });
+                                                  std::move(handler));
 }
+
+/// A listener on a port of its own that answers every request with `body`.
+std::unique_ptr<server::HttpListener> ListenerAnswering(const server::HttpLimits& limits, const std::string& body) {
+    return ListenerWith(limits, [body](const server::HttpRequest&) {
+        return server::HttpListener::Reply{200, body, "text/plain"};
+    });
+}
+
+/// A handler whose requests wait until the test lets them go on, and which counts them.
+class HeldHandler {
+public:
+    server::HttpListener::Handler Handler() {
+        return [this](const server::HttpRequest&) {
+            std::unique_lock lock(m_mutex);
+            ++m_started;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_released; });
+            return server::HttpListener::Reply{200, "{}"};
+        };
+    }
+
+    bool AwaitStarted(int count) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, kPatience, [&] { return m_started >= count; });
+    }
+
+    void Release() {
+        const std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+    int Started() {
+        const std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_started = 0;
+    bool m_released = false;
+};
 
 std::string Neighbour(int i) { return fmt::format("127.0.0.{}", 2 + i); }
 
@@ -486,4 +530,30 @@ TEST(HttpListener, RepliesThatWaitInSocketsCountTowardItsMemory) {
     // Two of them fit the budget, so one is cut, long before its time runs out.
     EXPECT_EQ(std::ranges::count_if(readers, [](const Client& reader) { return reader.HungUpOn(1s); }), 1);
     EXPECT_EQ(AskHttp(listener->Port(), "GET /status").status, 200);
+}
+
+// A server that stops starts nothing more: the requests still queued never run, and their clients are told at once by
+// the hang-up, while the requests under way end with their replies.
+TEST(HttpListener, RequestsStillQueuedWhenItStopsNeverRun) {
+    constexpr int kWorkers = server::HttpListener::kWorkerThreads;
+    HeldHandler handler;
+    auto listener = ListenerWith({}, handler.Handler());
+    // Whatever fails, the listener's end must not wait for ever on the requests that the handler holds.
+    const struct Releasing {
+        HeldHandler& handler;
+        ~Releasing() { handler.Release(); }
+    } releasing{handler};
+    const std::string request = HttpRequest("GET /status", "");
+    std::vector<Client> underWay, queued;
+    for (int i = 0; i < kWorkers; ++i) underWay.emplace_back(listener->Port()).Send(request);
+    ASSERT_TRUE(handler.AwaitStarted(kWorkers));
+    for (int i = 0; i < 3; ++i) queued.emplace_back(listener->Port()).Send(request);
+
+    std::jthread stopping([&] { listener.reset(); });
+    for (const Client& client : queued) EXPECT_TRUE(client.HungUpOn(kPatience));
+    handler.Release();
+    stopping.join();
+
+    EXPECT_EQ(handler.Started(), kWorkers) << "no queued request ran";
+    for (const Client& client : underWay) EXPECT_THAT(client.ReadAll(), testing::StartsWith("HTTP/1.1 200 "));
 }

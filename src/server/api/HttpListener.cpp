@@ -29,9 +29,6 @@ using SteadyClock = std::chrono::steady_clock;
 using Time = SteadyClock::time_point;
 using Io = HttpConnection::Io;
 
-/// The backend takes one request at a time; the workers overlap the rest of the work and keep a slow route from
-/// holding up the replies that are ready.
-constexpr int kWorkerThreads = 4;
 /// A TLS handshake's first step costs the server a millisecond or so of arithmetic, and a stranger only a few hundred
 /// bytes that can be sent again and again, so handshakes run on threads of their own, beside the loop, which goes on
 /// serving the connections that have shaken hands. They take the addresses in turn.
@@ -154,7 +151,8 @@ public:
         AllowFiles(static_cast<rlim_t>(limits.connections) + kSpareFiles);
         Watch(m_listening, EPOLLIN, kListeningId);
         Watch(m_wake, EPOLLIN, kWakeId);
-        for (int i = 0; i < kWorkerThreads; ++i) m_workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        for (int i = 0; i < HttpListener::kWorkerThreads; ++i)
+            m_workers.emplace_back([this](std::stop_token stop) { Work(stop); });
         if (m_tls)
             for (int i = 0; i < kHandshakeThreads; ++i)
                 m_workers.emplace_back([this](std::stop_token stop) { ShakeHands(stop); });
@@ -165,13 +163,15 @@ public:
         m_stopping = true;
         Wake();
         m_loop.join();
-        // What is still queued is dropped with its connection, never started.
+        // What is still queued is never started, and its clients learn it now rather than once the requests under way
+        // have ended, as do those still connecting or sending.
         for (std::jthread& worker : m_workers) worker.request_stop();
+        close(m_listening);
+        HangUpOnAllButThoseUnderWay();
         m_workers.clear();
         m_clients.clear();
         close(m_wake);
         close(m_epoll);
-        close(m_listening);
     }
 
 private:
@@ -581,6 +581,20 @@ private:
             client.sent = job.sent;
             Advance(client);
         }
+    }
+
+    /// Once the workers take nothing more. A worker, or a handshake thread, that has a connection keeps it.
+    void HangUpOnAllButThoseUnderWay() {
+        std::set<uint64_t> queued;
+        {
+            const std::lock_guard lock(m_jobsMutex);
+            for (const Job& job : m_jobs) queued.insert(job.id);
+            m_jobs.clear();
+        }
+        std::erase_if(m_clients, [&](const auto& entry) {
+            const Stage stage = entry.second->stage;
+            return (stage != Stage::Working && stage != Stage::Shaking) || queued.contains(entry.first);
+        });
     }
 
     void Work(std::stop_token stop) {

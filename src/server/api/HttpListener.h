@@ -30,6 +30,10 @@ public:
     /// Called on a worker thread, several at once.
     using Handler = std::function<Reply(const HttpRequest&)>;
 
+    /// The requests handled at once. The backend takes one at a time; the workers overlap the rest of the work and keep
+    /// a slow route from holding up the replies that are ready.
+    static constexpr int kWorkerThreads = 4;
+
     /// Serves the backend on the options' host and port. Throws when the TLS files are unusable; null when the port is
     /// taken.
     static std::unique_ptr<HttpListener> Open(const ServerOptions& options, const HttpLimits& limits, Backend& backend,
@@ -38,6 +42,8 @@ public:
     /// Starts serving on a socket that is bound and listening, which it then owns. A null TLS context means plain HTTP.
     HttpListener(int listeningSocket, int port, const HttpLimits& limits, std::unique_ptr<TlsContext> tls,
                  Handler handler);
+    /// Starts no further request: those still queued are dropped, and their clients hung up on at once, as is every
+    /// client but those whose request is under way. Returns once those are answered.
     ~HttpListener();
 
     int Port() const { return m_port; }
