@@ -1,5 +1,6 @@
 """What a test needs when one run of one script is not enough: restarts, a server of its own, several players."""
 import os
+import random
 import re
 import socket
 import subprocess
@@ -14,9 +15,18 @@ LONG_SECONDS = 7000
 
 
 def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
+    """A port free for both TCP and UDP, as the server listens on both. It is taken from below the range that the
+    system gives sockets bound to port 0, so that no other test's socket takes it before the server binds it."""
+    lowest_given = int(Path("/proc/sys/net/ipv4/ip_local_port_range").read_text().split()[0])
+    for port in random.sample(range(1024, lowest_given), min(500, lowest_given - 1024)):
+        try:
+            with socket.socket() as tcp, socket.socket(type=socket.SOCK_DGRAM) as udp:
+                tcp.bind(("127.0.0.1", port))
+                udp.bind(("127.0.0.1", port))
+                return port
+        except OSError:
+            continue
+    raise AssertionError("no free port below the system's own range")
 
 
 class Process:
