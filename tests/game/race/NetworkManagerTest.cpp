@@ -255,6 +255,7 @@ TEST(FullService, AGameTurnedAwayForItsAddressesShareRacesOnlineAgainAMinuteLate
     auto neighbour = std::make_optional<RawRoomClient>(server.Port());
     ASSERT_TRUE(neighbour->Enter("neighbour", "home"));
     neighbour->Send(protocol::room::SetAccess{false, false});
+    ASSERT_TRUE(neighbour->Sync());
     ASSERT_TRUE(Join(RaceType::RACE));
     EXPECT_TRUE(RoomService::IsOfflineMode());
     EXPECT_EQ(TimesLogged("Max CCU Reached! Going offline.."), 0);
