@@ -88,8 +88,9 @@ class Scenario(unittest.TestCase):
         (self.folder / "meeting" / mark).touch()
 
     def start_server(self, port=None):
-        """A server on its own. Started again with its earlier `port`, it is the same server come back."""
-        wanted = f"127.0.0.1:{port or 0}"
+        """A server on its own. Started again with its earlier `port`, it is the same server come back: its port is
+        one that no other socket is given meanwhile."""
+        wanted = f"127.0.0.1:{port or free_port()}"
         server = self.spawn("server", [BUILD / "trevalon-server", "--data-dir", self.folder / "server", "--listen", wanted])
         found = server.wait_for_line(r"http://127\.0\.0\.1:(\d+)")
         server.url, server.port = found[0], int(found[1])
