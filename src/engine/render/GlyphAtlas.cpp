@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <list>
 #include <map>
 #include <tuple>
 
@@ -17,6 +17,10 @@ namespace {
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 512;
 constexpr size_t kPagesBeforeTrim = 12;
+/// A page that nothing has drawn for this long, such as the one of the screen before or of a count that grew through
+/// many sizes, leaves the graphics card with its glyphs; those that are wanted again are made anew.
+constexpr int kUndrawnFrames = 180;
+constexpr int kFramesBetweenChecks = 30;
 const Vec2 kPage(kPageWidth, kPageHeight);
 /// Clear pixels round each glyph, so that filtering neither cuts its edge nor reaches its neighbour.
 constexpr int kMargin = 1;
@@ -30,10 +34,14 @@ struct Shelf {
 
 using Key = std::tuple<const Typeface*, char32_t, int, int>;
 
-std::deque<Texture> pages;
+std::list<Texture> pages;
 std::vector<Shelf> shelves;
 std::map<Key, GlyphAtlas::Glyph> glyphs;
+/// The page that new shelves go on, and the top of the next one there.
+Texture* filling = nullptr;
+int fillingTop = kPageHeight;
 int generation = 0;
+int framesToCheck = kFramesBetweenChecks;
 
 Shelf& ShelfFor(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -41,12 +49,33 @@ Shelf& ShelfFor(int width, int height) {
         shelves, [&](const Shelf& shelf) { return shelf.height == height && shelf.used + width <= kPageWidth; });
     if (found != shelves.end()) return *found;
 
-    int top = shelves.empty() ? kPageHeight : shelves.back().top + shelves.back().height;
-    if (top + height > kPageHeight) {
-        pages.emplace_back(Texture::White{kPageWidth, kPageHeight});
-        top = 0;
+    if (!filling || fillingTop + height > kPageHeight) {
+        filling = &pages.emplace_back(Texture::White{kPageWidth, kPageHeight});
+        fillingTop = 0;
     }
-    return shelves.emplace_back(Shelf{&pages.back(), top, height, 0});
+    const int top = std::exchange(fillingTop, fillingTop + height);
+    return shelves.emplace_back(Shelf{filling, top, height, 0});
+}
+
+void StartAfresh() {
+    glyphs.clear();
+    shelves.clear();
+    pages.clear();
+    filling = nullptr;
+    ++generation;
+}
+
+/// Frees the pages that nothing has drawn for a while. The texts that drew from them lay themselves out again.
+void ReleaseUndrawn() {
+    if (--framesToCheck > 0) return;
+    framesToCheck = kFramesBetweenChecks;
+    const auto undrawn = [](const Texture& page) { return page.IsUndrawnFor(kUndrawnFrames); };
+    if (std::ranges::none_of(pages, undrawn)) return;
+    std::erase_if(glyphs, [&](const auto& entry) { return entry.second.page && undrawn(*entry.second.page); });
+    std::erase_if(shelves, [&](const Shelf& shelf) { return undrawn(*shelf.page); });
+    if (filling && undrawn(*filling)) filling = nullptr;
+    pages.remove_if(undrawn);
+    ++generation;
 }
 
 GlyphAtlas::Glyph Place(const Typeface::GlyphImage& image) {
@@ -77,11 +106,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(const Typeface& face, char32_t characte
 }
 
 void GlyphAtlas::Trim() {
-    if (pages.size() <= kPagesBeforeTrim) return;
-    glyphs.clear();
-    shelves.clear();
-    pages.clear();
-    ++generation;
+    if (pages.size() > kPagesBeforeTrim) return StartAfresh();
+    ReleaseUndrawn();
 }
 
 int GlyphAtlas::Generation() { return generation; }

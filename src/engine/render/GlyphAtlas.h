@@ -20,7 +20,8 @@ public:
 
     static const Glyph& Get(const Typeface& face, char32_t character, int pixelsPerEm, float outlinePixels);
 
-    /// Starts afresh once many sizes have piled up, as when the window is dragged larger. Call it between frames.
+    /// Frees the pages that nothing has drawn for a few seconds, and starts afresh once many sizes have piled up, as
+    /// when the window is dragged larger. Call it between frames.
     static void Trim();
     /// Changes when the glyphs handed out so far become invalid.
     static int Generation();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <semaphore>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/PageStreams.h"
@@ -49,6 +50,13 @@ std::vector<Texture*> readAhead;
 /// Kept pages not yet on the graphics card, loaded at the end of the frame.
 std::vector<Texture*> toLoad;
 int frameCount = 0;
+/// Every copy on the graphics card, run-time pages included, and its bytes.
+std::unordered_map<SDL_Texture*, std::size_t> copies;
+
+void Destroy(SDL_Texture* copy) {
+    copies.erase(copy);
+    SDL_DestroyTexture(copy);
+}
 
 /// Pages are read and remade two at a time: a page takes its size and a few rows of its file while it is read, so more
 /// at once would raise the memory of the process for good, and fewer would hold up the first frame.
@@ -353,7 +361,7 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
 }
 
 void Texture::Release() {
-    if (IsUploaded()) SDL_DestroyTexture(m_uploaded);
+    if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
     m_kept = false;
     m_keptWhole = false;
@@ -482,7 +490,7 @@ std::exception_ptr Texture::SendBands(PageStreams& streams, std::span<Texture* c
 }
 
 void Texture::DropHalfSent() {
-    if (m_uploaded) SDL_DestroyTexture(m_uploaded);
+    if (m_uploaded) Destroy(m_uploaded);
     m_uploaded = nullptr;
     std::erase(onTheCard, this);
 }
@@ -496,6 +504,21 @@ void Texture::ReleaseUnkept() {
     const std::size_t before = onTheCard.size();
     ReleaseUndrawnSince(frameCount + 1);
     if (onTheCard.size() < before) LetGoOfFreedPages();
+}
+
+Texture::OnTheCard Texture::Resident() {
+    OnTheCard held;
+    for (const Texture* page : onTheCard) {
+        int width = 0, height = 0;
+        if (!page->IsUploaded() || SDL_QueryTexture(page->m_uploaded, nullptr, nullptr, &width, &height) != 0) continue;
+        ++held.pages;
+        const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+        held.bytes += bytes;
+        held.listed.emplace_back(page->m_file.filename().string(), bytes);
+    }
+    held.copies = copies.size();
+    for (const auto& [copy, bytes] : copies) held.copyBytes += bytes;
+    return held;
 }
 
 Vec2 Texture::SizeAsDrawn() const {
@@ -564,7 +587,7 @@ void Texture::TakeFinishedCopy() {
     Bitmap copy = m_rescaling.get();
     m_size = m_rescaledSize;
     if (IsUploaded()) {
-        SDL_DestroyTexture(m_uploaded);
+        Destroy(m_uploaded);
         Create(copy);
     }
     if (!m_pixels.pixels.empty()) m_pixels = std::move(copy);
@@ -584,6 +607,7 @@ void Texture::CreateWhite() {
 void Texture::MakeOnTheCard(int width, int height) {
     m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    copies[m_uploaded] = static_cast<std::size_t>(width) * height * sizeof(Pixel);
     m_targetGeneration = Window::TargetGeneration();
     m_drawnInFrame = m_drawnLargeInFrame = frameCount;
     if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
@@ -592,6 +616,8 @@ void Texture::MakeOnTheCard(int width, int height) {
     m_sampling = Sampling::Filtered;
     StoreLikeTheWindow(m_uploaded, width, height);
 }
+
+bool Texture::IsUndrawnFor(int frames) const { return IsUploaded() && frameCount - m_drawnInFrame >= frames; }
 
 bool Texture::IsUploaded() const { return m_uploaded && m_targetGeneration == Window::TargetGeneration(); }
 

@@ -74,6 +74,8 @@ public:
     /// The up-to-date copy on the graphics card, read as `sampling` says.
     SDL_Texture* Upload(Sampling sampling = Sampling::Filtered);
     bool IsUploaded() const;
+    /// Whether it has been on the graphics card for `frames` frames and drawn in none of them.
+    bool IsUndrawnFor(int frames) const;
     /// Whether `Upload` would not wait for the file.
     bool IsReadyToUpload() const;
     /// Starts reading the file in the background, unless the page is on the graphics card or being read; `Upload`
@@ -106,6 +108,17 @@ public:
     /// rather than a few seconds later beside them. Those that its first frame still draws are read again. Called
     /// between frames: on a GL device it clears the window, so that the driver lets go of the freed pages at once.
     static void ReleaseUnkept();
+    /// What the pages read from files hold on the graphics card now, in bytes, and how many they are.
+    struct OnTheCard {
+        std::size_t pages = 0;
+        std::size_t bytes = 0;
+        /// Every copy, of run-time pages too.
+        std::size_t copies = 0;
+        std::size_t copyBytes = 0;
+        /// Each listed page's file and bytes.
+        std::vector<std::pair<std::string, std::size_t>> listed;
+    };
+    static OnTheCard Resident();
 
     /// Reads those that are not on the graphics card `atOnce` at a time side by side, and sends them there: it takes
     /// about as long as reading the slowest of each few. A page read from its file, unless it was read ahead or is a

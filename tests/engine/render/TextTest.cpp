@@ -5,6 +5,8 @@
 #include "engine/render/TextBlock.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Typeface.h"
+#include "engine/render/Window.h"
+#include "support/engine/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -106,6 +108,53 @@ TEST(GlyphAtlas, EachGlyphIsFoundOnItsPageAtTheSizeOfItsBox) {
         }
         EXPECT_GT(inked, glyph.box.width * glyph.box.height / 8) << pixelsPerEm;
     }
+}
+
+/// Frames of a screen that draws only `drawn`.
+void Frames(int count, std::initializer_list<Texture*> drawn) {
+    for (int frame = 0; frame < count; ++frame) {
+        for (Texture* page : drawn) page->Upload();
+        GlyphAtlas::Trim();
+        Texture::ReleaseUndrawn();
+    }
+}
+
+TEST(GlyphAtlas, PagesThatNothingDrawsLeaveTheGraphicsCardWithTheirGlyphs) {
+    const support::DeviceWindow window;
+    const Typeface& face = Font::Default().FaceFor(U'W', true);
+    // A count that grows in from small fills pages with glyphs of sizes that are never shown again.
+    std::vector<Texture*> pages;
+    for (int pixelsPerEm = 12; pixelsPerEm <= 300; pixelsPerEm += 8) {
+        Texture* page = GlyphAtlas::Get(face, U'W', pixelsPerEm, 0).page;
+        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+    }
+    ASSERT_GT(pages.size(), 2u);
+    for (Texture* page : pages) page->Upload();
+    const int generation = GlyphAtlas::Generation();
+
+    // The next screen shows its text at one size, which finds room on one of those pages.
+    Texture* shown = GlyphAtlas::Get(face, U'A', 20, 0).page;
+    ASSERT_NE(std::ranges::find(pages, shown), pages.end());
+    Frames(60, {shown});
+    EXPECT_EQ(Texture::Resident().copies, pages.size()) << "a page stays for a few seconds after its last draw";
+    EXPECT_EQ(GlyphAtlas::Generation(), generation);
+    Frames(240, {shown});
+    EXPECT_EQ(Texture::Resident().copies, 1u);
+    EXPECT_NE(GlyphAtlas::Generation(), generation)
+        << "the texts that drew from the freed pages lay themselves out again";
+    EXPECT_EQ(GlyphAtlas::Get(face, U'A', 20, 0).page, shown) << "what is still shown stays where it is";
+
+    // A glyph of a freed page is made again, with its ink, on a page that is there.
+    const GlyphAtlas::Glyph& again = GlyphAtlas::Get(face, U'W', 12, 0);
+    ASSERT_TRUE(again.page);
+    const Bitmap& page = again.page->Pixels();
+    const int left = static_cast<int>(std::lround(again.uv.x * page.width));
+    const int top = static_cast<int>(std::lround(again.uv.Max().y * page.height));
+    int inked = 0;
+    for (int y = top; y < top + static_cast<int>(again.box.height); ++y) {
+        for (int x = left; x < left + static_cast<int>(again.box.width); ++x) inked += page.At(x, y).a > 128;
+    }
+    EXPECT_GT(inked, again.box.width * again.box.height / 8);
 }
 
 } // namespace
