@@ -1,9 +1,11 @@
 #include <malloc.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Random.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Texture.h"
 #include "game/backend/HTTP.h"
 #include "game/backend/User.h"
 #include "game/characters/Character.h"
@@ -39,6 +41,25 @@ struct Backstage {
         return static_cast<double>(heap.uordblks + heap.hblkhd);
 #endif
     }
+
+    static std::string HeapFigures() {
+        const struct mallinfo2 heap = mallinfo2();
+        return fmt::format("arena {:.1f} in use {:.1f} free {:.1f} mapped {:.1f} top {:.1f}", heap.arena / 1048576.0,
+                           heap.uordblks / 1048576.0, heap.fordblks / 1048576.0, heap.hblkhd / 1048576.0,
+                           heap.keepcost / 1048576.0);
+    }
+
+    /// The bytes of the pages read from files that are on the graphics card now.
+    static double PageBytes() { return static_cast<double>(engine::Texture::Resident().bytes); }
+    static std::string PageList() {
+        std::string list;
+        for (const auto& [file, bytes] : engine::Texture::Resident().listed)
+            list += fmt::format("{} {:.1f}, ", file, bytes / 1048576.0);
+        return list;
+    }
+    static int Pages() { return static_cast<int>(engine::Texture::Resident().pages); }
+    static double CopyBytes() { return static_cast<double>(engine::Texture::Resident().copyBytes); }
+    static int Copies() { return static_cast<int>(engine::Texture::Resident().copies); }
 
     /// Gives the player any hero, pet and gear, and a few more cards.
     static void OutfitAtRandom() {
@@ -109,6 +130,12 @@ struct Backstage {
 
 REFLECT(Backstage)
     .StaticMethod("HeapInUse", &Backstage::HeapInUse)
+    .StaticMethod("PageBytes", &Backstage::PageBytes)
+    .StaticMethod("Pages", &Backstage::Pages)
+    .StaticMethod("PageList", &Backstage::PageList)
+    .StaticMethod("HeapFigures", &Backstage::HeapFigures)
+    .StaticMethod("CopyBytes", &Backstage::CopyBytes)
+    .StaticMethod("Copies", &Backstage::Copies)
     .StaticMethod("Buy", &Backstage::Buy)
     .StaticMethod("GainExperience", &Backstage::GainExperience)
     .StaticMethod("ComeNearTheNextLevel", &Backstage::ComeNearTheNextLevel)
