@@ -147,10 +147,9 @@ TweenGroup Tween::WithId(std::string_view id) {
     return Matching([&](const TweenState& tween) { return tween.id == id; });
 }
 
-void Tween::CompleteAll() {
-    for (const Tween& tween : Matching(&TweenState::isPlaying).m_tweens)
-        tween.With([](TweenState& s) { s.Finish(TweenState::Callbacks::NoCompletion); });
-}
+void Tween::CompleteAll() { Playing().Settle(); }
+
+TweenGroup Tween::Playing() { return Matching(&TweenState::isPlaying); }
 
 TweenGroup TweenGroup::WithId(std::string_view id) const {
     TweenGroup group = *this;
@@ -163,6 +162,13 @@ void TweenGroup::Pause() const { std::ranges::for_each(m_tweens, &Tween::Pause);
 void TweenGroup::Restart() const { std::ranges::for_each(m_tweens, &Tween::Restart); }
 void TweenGroup::Complete() const { std::ranges::for_each(m_tweens, &Tween::Complete); }
 void TweenGroup::Kill() const { std::ranges::for_each(m_tweens, &Tween::Kill); }
+
+void TweenGroup::Settle() const {
+    for (const Tween& tween : m_tweens)
+        tween.With([](TweenState& s) {
+            if (s.isPlaying) s.Finish(TweenState::Callbacks::NoCompletion);
+        });
+}
 
 void TweenGroup::CompleteAndKill() const {
     Complete();

@@ -118,6 +118,8 @@ public:
     static TweenGroup WithId(std::string_view id);
     /// Brings every playing tween to its end, without completion callbacks.
     static void CompleteAll();
+    /// The tweens playing now; those made later are not among them.
+    static TweenGroup Playing();
 
 private:
     friend class TweenGroup;
@@ -145,6 +147,8 @@ public:
     void Complete() const;
     void Kill() const;
     void CompleteAndKill() const;
+    /// Brings each that still plays to its end, without completion callbacks.
+    void Settle() const;
 
     bool IsEmpty() const { return m_tweens.empty(); }
 

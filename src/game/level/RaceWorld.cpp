@@ -131,7 +131,9 @@ Ref<SceneObject> RaceWorld::GenerateLevel() {
 
 void RaceWorld::EndRace() {
     Log::Info("Clearing Race World");
-    Timer::Wait(kSecondsUntilTweensEnd, &Tween::CompleteAll)->Start();
+    // What the race leaves playing, and not what the next screen starts meanwhile: a celebration at home that waits
+    // for its headline to take taps would wait for ever.
+    Timer::Wait(kSecondsUntilTweensEnd, [leftPlaying = Tween::Playing()] { leftPlaying.Settle(); })->Start();
     RaceEvent::Emit(RaceEvent::RACE_IS_ENDING);
     LevelGenerator::DestroyCurrentLevel();
     Reset();

@@ -102,6 +102,21 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledOrphanedOrSweptUp) {
     EXPECT_TRUE(endless.IsPlaying());
 }
 
+TEST_F(TweenTest, SettlesOnlyWhatWasPlayingWhenItWasAskedFor) {
+    Tween::Move(transform, {10, 0, 0}, 1).OnComplete(count);
+    const TweenGroup leftPlaying = Tween::Playing();
+    const auto next = SceneObject::Create("Next");
+    const Tween later = Tween::Move(next->GetTransform(), {4, 0, 0}, 1).OnComplete(count);
+    RunFrames(6);
+    leftPlaying.Settle();
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(later.IsPlaying()) << "a tween made afterwards is not settled";
+    RunFrames(70);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(next->GetTransform()->Position().x, 4);
+}
+
 TEST_F(TweenTest, RevealsWholeLettersAndSkipsTags) {
     const auto label = support::Spawn(R"(return object "Text" { RectTransform {}, Label {} })")->GetComponent<Label>();
     Tween::Reveal(label, "<b>Жа</b>ba", 1).Linear();

@@ -172,7 +172,8 @@ void TutorialView::OnHide() {
     Audio::StopAll(); // Or its torches and waterfalls would be heard on the home screen.
 
     NetworkManager::Get()->Disconnect();
-    Timer::Wait(kSecondsToSettleTweens, Tween::CompleteAll)->Start();
+    // Only what the tutorial leaves playing: the next screen's own tweens play on.
+    Timer::Wait(kSecondsToSettleTweens, [leftPlaying = Tween::Playing()] { leftPlaying.Settle(); })->Start();
     Themes::Dispose();
     parallax->Destroy();
     ReleaseRaceArt();
