@@ -210,3 +210,35 @@ TEST(RelayTrust, OnlyTheMasterRunsTheRoomAndEachRacerKeepsItsOwnVoteAndCards) {
     EXPECT_TRUE(cat.Sync());
     EXPECT_FALSE(cat.room.open);
 }
+
+TEST(RelayTrust, WhatAMasterLeftBehindNeverHangsUpTheNextMasterNorFillsItsShare) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    RawRoomClient filler(server.Port()), ann(server.Port());
+    ASSERT_TRUE(filler.Enter("filler", "race"));
+    // A whole share of the room's own objects and entries, and then the role handed over.
+    for (int i = 1; i <= 32; ++i) filler.Send(Spawn{.viewId = filler.actor * kViewIdsPerActor + i, .roomOwned = true});
+    // Each entry costs 8 bytes beside its key and value, and the seed is there already.
+    for (size_t left = 8 * 1024 - 13, key = 0; left > 0; ++key) {
+        const size_t value = std::min<size_t>(511, left - 9);
+        filler.Send(SetProperties{{{std::string(1, static_cast<char>('a' + key)), std::string(value, 'x')}}});
+        left -= value + 9;
+    }
+    ASSERT_TRUE(filler.Sync());
+    ASSERT_EQ(filler.refusals, 0);
+    ASSERT_TRUE(ann.Enter("ann", "race"));
+    filler.Send(SetMaster{ann.actor});
+    ASSERT_TRUE(ann.Await([&] { return ann.master == ann.actor; }));
+
+    // The new master's racer and its bots, as many as its share holds and one more, with the room's entries.
+    const int first = ann.actor * kViewIdsPerActor + 1;
+    for (int i = 0; i <= 32; ++i) ann.Send(Spawn{.viewId = first + i, .roomOwned = i > 0, .payload = "bot"});
+    ann.Send(SetProperties{{{"seed", "8"}, {std::to_string(first + 1) + "_vote", "1"}}});
+    EXPECT_TRUE(ann.Sync());
+    EXPECT_TRUE(filler.Sync());
+    EXPECT_FALSE(ann.closed);
+    EXPECT_EQ(ann.refusals, 1);
+    EXPECT_EQ(ann.despawned, std::vector{first + 32}) << "the game forgets the object that was not made";
+    EXPECT_EQ(filler.room.properties.at("seed"), "8");
+    EXPECT_EQ(filler.room.properties.at(std::to_string(first + 1) + "_vote"), "1");
+}

@@ -271,6 +271,7 @@ TEST(Robustness, TheRelayHangsUpOnWhatNoHonestClientSends) {
     EXPECT_TRUE(RelayPutsUpWith(server.Port(), inRoom(10, object)));
     EXPECT_TRUE(RelayPutsUpWith(server.Port(), inRoom(10, property)));
     EXPECT_TRUE(RelayPutsUpWith(server.Port(), inRoom(100, property))) << "too much is refused, and the sender stays";
+    EXPECT_TRUE(RelayPutsUpWith(server.Port(), inRoom(100, object))) << "so are too many objects";
     const std::map<std::string, std::vector<std::string>> cases = {
         {"no hello", {kCreate}},
         {"another protocol", {Encode(Hello{.protocolVersion = -1})}},
@@ -279,7 +280,6 @@ TEST(Robustness, TheRelayHangsUpOnWhatNoHonestClientSends) {
         {"the relay's own message", inRoom(1, [](int) { return PlayerLeft{1, 1}; })},
         {"another's view id", inRoom(1, [](int) { return Spawn{.viewId = 2001}; })},
         {"a huge packet", inRoom(1, [](int) { return Call{{.payload = std::string(20'000, 'x')}}; })},
-        {"too many objects", inRoom(100, object)},
     };
     for (const auto& [name, packets] : cases) EXPECT_FALSE(RelayPutsUpWith(server.Port(), packets)) << name;
 }

@@ -21,15 +21,22 @@ namespace {
 constexpr int kMaxMembers = 16;
 /// Actors count from 1.
 constexpr int kNobody = 0;
-constexpr int kMaxObjectsPerOwner = 32;
-/// What the creation data of one owner's objects may hold in all. A racer's is a few hundred bytes.
-constexpr size_t kMaxObjectBytesPerOwner = 32 * 1024;
+/// Objects that one member has made, its own and those it made for the room as master, and what their creation data
+/// may hold in all. A racer's is a few hundred bytes.
+constexpr int kMaxObjectsPerMember = 32;
+constexpr size_t kMaxObjectBytesPerMember = 32 * 1024;
+/// The room's own objects outlive the master who made them, so the room holds room for two masters' whole shares:
+/// one who leaves a full share behind still leaves the next master room for its bots.
+constexpr int kMaxRoomObjects = 2 * kMaxObjectsPerMember;
+constexpr size_t kMaxRoomObjectBytes = 2 * kMaxObjectBytesPerMember;
 constexpr size_t kMaxPropertyBytes = 32 * 1024;
-/// A racer's vote or cards take some tens of bytes; the master also keeps the seed and its bots' entries. All
-/// members' shares together stay well below what the room holds.
+/// A racer's vote or cards take some tens of bytes. The room's own entries (the seed, its bots' votes and cards) are
+/// charged to the master who set them, and outlive it like the room's objects, so again the room holds two shares.
+/// All shares together stay within what the room holds.
 constexpr size_t kMaxEntryBytesPerMember = 1024;
-constexpr size_t kMaxEntryBytesOfMaster = 8 * 1024;
-static_assert(kMaxMembers * kMaxEntryBytesPerMember + kMaxEntryBytesOfMaster <= kMaxPropertyBytes);
+constexpr size_t kMaxRoomEntryBytesPerMember = 8 * 1024;
+constexpr size_t kMaxRoomEntryBytes = 2 * kMaxRoomEntryBytesPerMember;
+static_assert(kMaxMembers * kMaxEntryBytesPerMember + kMaxRoomEntryBytes <= kMaxPropertyBytes);
 /// What a property costs on the wire besides its key and value.
 constexpr size_t kPropertyOverheadBytes = 8;
 /// What a message costs on the wire besides the texts that it carries.
@@ -87,7 +94,9 @@ Room::Room(Socket& socket, const Clock& clock, const RelayLimits& limits, RoomSt
         Require(key.size() + value.size() <= kMaxPropertyEntryBytes && !RacerOf(key));
         bytes += EntryBytes(key, value);
     }
-    Require(bytes <= kMaxEntryBytesOfMaster);
+    Require(bytes <= kMaxRoomEntryBytesPerMember);
+    // They are the first member's, who is the room's maker.
+    for (const auto& entry : m_state.properties) m_roomEntrySetters[entry.first] = 1;
 }
 
 bool Room::IsFull() const {
@@ -164,17 +173,31 @@ void Room::Handle(int sender, const SetProperties& change) {
     }
     PackedProperties merged = accepted;
     merged.insert(m_state.properties.begin(), m_state.properties.end());
-    for (const auto& [key, value] : accepted) {
-        const int owner = OwnerOfEntry(key);
-        const size_t share = owner == kNobody ? kMaxEntryBytesOfMaster : kMaxEntryBytesPerMember;
-        if (EntryBytesOf(owner, merged) > share)
-            return Refuse(sender, fmt::format("The room entries of {} would pass their {} bytes",
-                                              owner == kNobody ? "the room" : fmt::format("player {}", owner), share));
+    auto setters = m_roomEntrySetters;
+    for (const auto& [key, value] : accepted)
+        if (!RacerOwning(key)) setters[key] = sender;
+    std::map<EntryShare, size_t> shares;
+    size_t roomBytes = 0;
+    for (const auto& [key, value] : merged) {
+        const EntryShare share = ShareOf(key, setters);
+        shares[share] += EntryBytes(key, value);
+        if (share.ofRoom) roomBytes += EntryBytes(key, value);
     }
+    for (const auto& [key, value] : accepted) {
+        const EntryShare share = ShareOf(key, setters);
+        const size_t most = share.ofRoom ? kMaxRoomEntryBytesPerMember : kMaxEntryBytesPerMember;
+        if (shares[share] > most)
+            return Refuse(sender, fmt::format("The {} {} would pass their {} bytes",
+                                              share.ofRoom ? "room's entries set by player" : "entries of player",
+                                              share.actor, most));
+    }
+    if (roomBytes > kMaxRoomEntryBytes)
+        return Refuse(sender, fmt::format("The room's entries would pass their {} bytes", kMaxRoomEntryBytes));
     if (!accepted.empty() && !Spend(sender, SetProperties{accepted}))
         return Refuse(sender, "Too many room changes for now");
 
     m_state.properties = std::move(merged);
+    m_roomEntrySetters = std::move(setters);
     if (!kept.empty()) m_socket.Send(m_members.at(sender).peer, SetProperties{std::move(kept)});
     if (!accepted.empty()) Broadcast(SetProperties{std::move(accepted)});
 }
@@ -189,19 +212,26 @@ void Room::Handle(int sender, const SetMaster& claim) {
 void Room::Handle(int sender, Spawn spawn) {
     spawn.sender = sender;
     Require(spawn.viewId / kViewIdsPerActor == sender && !FindObject(spawn.viewId));
-    Require(std::ranges::count(m_objects, OwnerOf(spawn), OwnerOf) < kMaxObjectsPerOwner);
 
     if (spawn.roomOwned && sender != m_master) {
         // It took itself for the master and has already made its own copy.
         m_socket.Send(m_members.at(sender).peer, Despawn{spawn.viewId});
         return;
     }
-    size_t ownersBytes = spawn.payload.size();
-    for (const Spawn& object : m_objects)
-        if (OwnerOf(object) == OwnerOf(spawn)) ownersBytes += object.payload.size();
-    const char* refusal = ownersBytes > kMaxObjectBytesPerOwner ? "The objects of one owner would be too large"
-                          : !Spend(sender, spawn)               ? "Too many objects made for now"
-                                                                : nullptr;
+    // The room's objects are counted twice: against the member who made them, and against all that the room holds,
+    // which those of masters gone may fill. Neither is the sender's fault alone, so neither hangs it up.
+    int made = 1, roomObjects = spawn.roomOwned;
+    size_t madeBytes = spawn.payload.size(), roomBytes = spawn.roomOwned ? spawn.payload.size() : 0;
+    for (const Spawn& object : m_objects) {
+        if (object.sender == sender) ++made, madeBytes += object.payload.size();
+        if (spawn.roomOwned && object.roomOwned) ++roomObjects, roomBytes += object.payload.size();
+    }
+    const char* refusal = made > kMaxObjectsPerMember            ? "Too many objects made by one player"
+                          : madeBytes > kMaxObjectBytesPerMember ? "The objects of one player would be too large"
+                          : roomObjects > kMaxRoomObjects        ? "The room holds too many objects of its own"
+                          : roomBytes > kMaxRoomObjectBytes      ? "The room's own objects would be too large"
+                          : !Spend(sender, spawn)                ? "Too many objects made for now"
+                                                                 : nullptr;
     if (refusal) {
         Refuse(sender, refusal);
         m_socket.Send(m_members.at(sender).peer, Despawn{spawn.viewId});
@@ -252,17 +282,16 @@ bool Room::MaySet(int actor, std::string_view key) const {
     return actor == m_master;
 }
 
-int Room::OwnerOfEntry(std::string_view key) const {
+const Spawn* Room::RacerOwning(std::string_view key) const {
     const auto racer = RacerOf(key);
     const Spawn* object = racer ? FindObject(*racer) : nullptr;
-    return object ? OwnerOf(*object) : kNobody;
+    return object && !object->roomOwned ? object : nullptr;
 }
 
-size_t Room::EntryBytesOf(int owner, const PackedProperties& properties) const {
-    size_t bytes = 0;
-    for (const auto& [key, value] : properties)
-        if (OwnerOfEntry(key) == owner) bytes += EntryBytes(key, value);
-    return bytes;
+Room::EntryShare Room::ShareOf(std::string_view key, const std::map<std::string, int, std::less<>>& setters) const {
+    if (const Spawn* racer = RacerOwning(key)) return {racer->sender, false};
+    const auto setter = setters.find(key);
+    return {setter == setters.end() ? kNobody : setter->second, true};
 }
 
 bool Room::Spend(int actor, const Message& message) {
@@ -287,6 +316,7 @@ void Room::DropEntriesOfGoneRacers() {
         const auto racer = RacerOf(entry.first);
         return racer && !FindObject(*racer);
     });
+    std::erase_if(m_roomEntrySetters, [&](const auto& entry) { return !m_state.properties.contains(entry.first); });
 }
 
 const Spawn* Room::FindObject(int viewId) const {

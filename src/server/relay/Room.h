@@ -70,9 +70,16 @@ private:
 
     bool MayTakeOver(int actor) const;
     bool MaySet(int actor, std::string_view key) const;
-    /// Whose share of the properties an entry counts against: the controller of the racer it names, else the master.
-    int OwnerOfEntry(std::string_view key) const;
-    size_t EntryBytesOf(int owner, const protocol::room::PackedProperties& properties) const;
+    /// Whose share of the properties an entry counts against: a member's own racer's entries are its own, and the
+    /// room's entries, its bots' included, are of the room, in the share of whoever set them last.
+    struct EntryShare {
+        int actor = 0;
+        bool ofRoom = false;
+        auto operator<=>(const EntryShare&) const = default;
+    };
+    EntryShare ShareOf(std::string_view key, const std::map<std::string, int, std::less<>>& setters) const;
+    /// The member's own racer that the key names, if it does.
+    const protocol::room::Spawn* RacerOwning(std::string_view key) const;
     /// Takes what the message costs to send to the others out of the member's budget; false when that is spent.
     bool Spend(int actor, const protocol::room::Message& message);
     void Refuse(int actor, std::string reason);
@@ -90,6 +97,8 @@ private:
     std::map<int, Member> m_members;
     /// In order of creation, which is the order of replay.
     std::vector<protocol::room::Spawn> m_objects;
+    /// Who last set each of the room's own entries.
+    std::map<std::string, int, std::less<>> m_roomEntrySetters;
     int m_master = 0;
     int m_lastActor = 0;
     /// On the shared clock.

@@ -42,6 +42,8 @@ struct RawRoomClient {
     std::vector<protocol::room::PackedProperties> changes;
     int calls = 0;
     int streams = 0;
+    int refusals = 0;
+    std::vector<int> despawned;
     bool synced = false;
 
     explicit RawRoomClient(int port) : socket(protocol::room::Socket::Dial("127.0.0.1", port)) {}
@@ -108,6 +110,8 @@ private:
     void Take(const protocol::room::ClockProbe& probe) { synced = synced || probe.clientTime == kSyncMark; }
     void Take(const protocol::room::Call&) { ++calls; }
     void Take(const protocol::room::Stream&) { ++streams; }
+    void Take(const protocol::room::Refused&) { ++refusals; }
+    void Take(const protocol::room::Despawn& despawn) { despawned.push_back(despawn.viewId); }
     void Take(const auto&) {}
 };
 
