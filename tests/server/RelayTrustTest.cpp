@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <thread>
 
 #include "support/server/HandshakeForger.h"
@@ -241,4 +242,35 @@ TEST(RelayTrust, WhatAMasterLeftBehindNeverHangsUpTheNextMasterNorFillsItsShare)
     EXPECT_EQ(ann.despawned, std::vector{first + 32}) << "the game forgets the object that was not made";
     EXPECT_EQ(filler.room.properties.at("seed"), "8");
     EXPECT_EQ(filler.room.properties.at(std::to_string(first + 1) + "_vote"), "1");
+}
+
+TEST(RelayTrust, TheMasterClosesOnlyTheLinksOfPlayersWhoCameWhenEveryPlaceWasTaken) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    std::deque<RawRoomClient> members;
+    for (const char* name : {"ann", "bob", "cat", "dan"})
+        ASSERT_TRUE(members.emplace_back(server.Port()).Enter(name, "race"));
+    auto &ann = members[0], &bob = members[1], &cat = members[2], &dan = members[3];
+    const auto close = [&](int actor) {
+        ann.Send(CloseConnection{actor});
+        EXPECT_TRUE(ann.Sync());
+        for (RawRoomClient& member : members) member.Read(50ms);
+    };
+
+    close(bob.actor);
+    EXPECT_FALSE(bob.closed) << "four players fill four places";
+    // Two bots of the room's own: the two who came last are beyond the places.
+    ann.Send(Spawn{.viewId = ann.actor * kViewIdsPerActor + 1, .roomOwned = true});
+    ann.Send(Spawn{.viewId = ann.actor * kViewIdsPerActor + 2, .roomOwned = true});
+    close(bob.actor);
+    EXPECT_FALSE(bob.closed);
+    bob.Send(CloseConnection{dan.actor});
+    EXPECT_TRUE(bob.Sync());
+    dan.Read(50ms);
+    EXPECT_FALSE(dan.closed) << "only the master closes links";
+    close(cat.actor);
+    EXPECT_TRUE(cat.closed);
+    close(dan.actor);
+    EXPECT_TRUE(dan.closed);
+    EXPECT_FALSE(ann.closed || bob.closed);
 }

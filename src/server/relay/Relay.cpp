@@ -223,7 +223,8 @@ void Relay::Handle(Client& client, const CloseConnection& request) {
 std::variant<Room*, EnterError> Relay::ChooseRoom(const Client& client, const EnterRoom& request) {
     if (client.room) return kNotAllowed;
     if (request.mode == EnterMode::JoinRandom) {
-        if (Room* room = FindRandomRoom(client.gameVersion, request.room.maxPlayers)) return room;
+        if (Room* room = FindRandomRoom(client.gameVersion, request.room.maxPlayers, Socket::HostOf(client.peer)))
+            return room;
         return kNoRoomFound;
     }
 
@@ -238,20 +239,27 @@ std::variant<Room*, EnterError> Relay::ChooseRoom(const Client& client, const En
     return &named->second;
 }
 
-Room* Relay::FindRandomRoom(const std::string& gameVersion, int maxPlayers) {
+Room* Relay::FindRandomRoom(const std::string& gameVersion, int maxPlayers, uint32_t host) {
     const auto fillsFirst = [](const Room& room, const Room& other) {
         if (room.Size() != other.Size()) return room.Size() > other.Size();
         return room.CreatedAt() < other.CreatedAt();
     };
-    Room* chosen = nullptr;
+    Room *chosen = nullptr, *crowds = nullptr;
+    int crowdRooms = 0;
     for (auto it = m_rooms.lower_bound({gameVersion, ""}); it != m_rooms.end() && it->first.first == gameVersion;
          ++it) {
         Room& room = it->second;
         const bool rightSize = maxPlayers == 0 || room.State().maxPlayers == maxPlayers;
         // Whether it is offered costs the most to learn, so it is asked last.
-        if (rightSize && (!chosen || fillsFirst(room, *chosen)) && room.IsOffered()) chosen = &room;
+        if (!rightSize || (chosen && !fillsFirst(room, *chosen))) continue;
+        if (!room.IsHeldByOneHostBut(host)) {
+            if (room.IsOffered()) chosen = &room;
+        } else if (!chosen && room.IsOffered()) {
+            crowds = &room;
+            ++crowdRooms;
+        }
     }
-    return chosen;
+    return chosen ? chosen : crowdRooms == 1 ? crowds : nullptr;
 }
 
 Room& Relay::CreateRoom(const std::string& gameVersion, RoomState state) {

@@ -67,8 +67,10 @@ private:
     std::variant<Room*, protocol::room::EnterError> ChooseRoom(const Client& client,
                                                                const protocol::room::EnterRoom& request);
     /// Of the rooms offered, the one that has gathered most players, and of those the one that has waited longest: a
-    /// newcomer fills a room that is waiting, and fresh rooms, however they are named, come last.
-    Room* FindRandomRoom(const std::string& gameVersion, int maxPlayers);
+    /// newcomer fills a room that is waiting, and fresh rooms, however they are named, come last. A room whose players
+    /// all come from one other host is offered only when it is the only room offered, so that a crowd that keeps rooms
+    /// of its own cannot draw every newcomer; a household's room still fills with its own games.
+    Room* FindRandomRoom(const std::string& gameVersion, int maxPlayers, uint32_t host);
     Room& CreateRoom(const std::string& gameVersion, protocol::room::RoomState state);
 
     std::unique_ptr<Room::Socket> m_socket;

@@ -143,8 +143,21 @@ void Room::Heard(int actor) {
         member->second.lastHeard = m_clock.Seconds();
 }
 
+bool Room::IsHeldByOneHostBut(uint32_t host) const {
+    if (m_members.size() < 2) return false;
+    const uint32_t first = Socket::HostOf(m_members.begin()->second.peer);
+    return first != host && std::ranges::all_of(m_members, [&](const auto& member) {
+               return Socket::HostOf(member.second.peer) == first;
+           });
+}
+
 Room::Socket::Peer Room::PeerToClose(int sender, int actor) const {
-    return sender == m_master && m_members.contains(actor) ? m_members.at(actor).peer : nullptr;
+    if (sender != m_master || actor == sender || !m_members.contains(actor)) return nullptr;
+    // The room's own objects are the game's bots.
+    const auto racers = std::ssize(m_members) + std::ranges::count(m_objects, true, &Spawn::roomOwned);
+    const auto beyond = racers - (m_state.maxPlayers > 0 ? m_state.maxPlayers : kMaxMembers);
+    const auto newer = std::distance(m_members.upper_bound(actor), m_members.end());
+    return newer < beyond ? m_members.at(actor).peer : nullptr;
 }
 
 void Room::Handle(int sender, const SetAccess& access) {

@@ -46,7 +46,13 @@ public:
     /// A member has just been heard from, whatever it said.
     void Heard(int actor);
 
-    /// The link that `sender` may close by naming `actor`, or null.
+    /// Whether it has two members or more, all of them from one host other than `host`: a crowd's own room, perhaps,
+    /// to which a stranger is led only when no other room is offered.
+    bool IsHeldByOneHostBut(uint32_t host) const;
+
+    /// The link that `sender` may close by naming `actor`, or null. The master's game closes only the link of a player
+    /// who came when the room's racers, its own bots among them, had already taken every place, so only the newest
+    /// members beyond the room's places may be named.
     Socket::Peer PeerToClose(int sender, int actor) const;
 
     void Handle(int sender, const protocol::room::SetAccess& access);

@@ -176,6 +176,8 @@ TEST(RelayHostilePeers, HonestPlayersRaceBesideEachShapeAndTheRelayStaysSmall) {
         nlohmann::json relayFigures;
         /// Sets the shape up, and returns what it does between the honest players' polls.
         std::function<std::function<void()>(int port, std::deque<HostilePeer>& crowd)> play;
+        /// Whether the honest players must race in rooms of their own.
+        bool avoidsHostile = false;
     } shapes[] = {
         {"pieces that claim a million pieces of a one-byte packet",
          {},
@@ -261,7 +263,19 @@ TEST(RelayHostilePeers, HonestPlayersRaceBesideEachShapeAndTheRelayStaysSmall) {
                   std::chrono::steady_clock::now() < until;)
                  crowd[0].Serve(10ms);
              return [&crowd] { Serve(crowd); };
-         }},
+         },
+         true},
+        {"a crowd that keeps rooms of two of its own",
+         {},
+         [](int port, std::deque<HostilePeer>& crowd) {
+             // Two players from each host, in a room of that host's.
+             crowd = Crowd(port, 8, 4);
+             for (size_t i = 0; i < crowd.size(); ++i)
+                 crowd[i].Enter(
+                     {.name = fmt::format("!{}", i % 4), .maxPlayers = kRoomPlaces, .properties = {{"seed", "7"}}});
+             return [&crowd] { Serve(crowd); };
+         },
+         true},
         {"a member floods its room with calls",
          {},
          [](int port, std::deque<HostilePeer>& crowd) {
@@ -289,14 +303,13 @@ TEST(RelayHostilePeers, HonestPlayersRaceBesideEachShapeAndTheRelayStaysSmall) {
         double most = before;
         std::deque<HostilePeer> crowd;
         const auto meanwhile = shape.play(server.Port(), crowd);
-        const bool avoidsHostile = shape.relayFigures.contains("lobbySeconds");
         const std::string fault = HonestRace(
             server.Port(),
             [&] {
                 meanwhile();
                 most = std::max(most, HeapInUseMegabytes());
             },
-            avoidsHostile);
+            shape.avoidsHostile);
         EXPECT_EQ(fault, "");
         EXPECT_LT(most - before, kMostGrowthMegabytes);
     }

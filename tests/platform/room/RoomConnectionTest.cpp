@@ -119,9 +119,9 @@ TEST_F(Rooms, LetOnlyTheControllerActAndNameTheTrueSender) {
     server->AdvanceClock(2);
     bob.connection.SetMaster(2);
     meddle();
-    Await(cat, "Ann left");
-    Await(ann, "disconnected");
-    EXPECT_THAT(cat.heard, ElementsAre("Bob is master", "stream 1002 from 2", "despawn 1002", "Ann left"));
+    Settle(bob);
+    EXPECT_THAT(cat.heard, ElementsAre("Bob is master", "stream 1002 from 2", "despawn 1002"));
+    EXPECT_FALSE(ann.Heard("disconnected")) << "even the master closes only the links of those beyond the places";
 }
 
 TEST_F(Rooms, AdmitByTheirOptions) {
