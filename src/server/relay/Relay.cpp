@@ -144,7 +144,7 @@ void Relay::Handle(Client& client, const Hello& hello) {
 
     client.gameVersion = hello.gameVersion;
     client.name = hello.playerName;
-    if (PlaceFor(client.peer) != Place::Free) ReclaimQuietPlaces();
+    if (PlaceFor(client.peer) != Place::Free) ReclaimQuietPlacesFor({client.peer});
     if (PlaceFor(client.peer) == Place::Free) return Answer(client, Place::Free);
     // A game that is turned away races offline for a long while, so the places of those who vanished a moment ago
     // are waited for first.
@@ -159,12 +159,12 @@ void Relay::Answer(Client& client, Place place) {
 }
 
 void Relay::SeatWaiting() {
-    if (m_socket->FreeLinks() < kSpareLinks) ReclaimQuietPlaces(false);
+    if (m_socket->FreeLinks() < kSpareLinks) ReclaimQuietPlaces([](Peer, const Client&) { return true; });
     std::vector<Peer> waiting;
     for (const auto& [peer, client] : m_clients)
         if (client.waitingSince) waiting.push_back(peer);
     if (waiting.empty()) return;
-    ReclaimQuietPlaces();
+    ReclaimQuietPlacesFor(waiting);
     const auto now = std::chrono::steady_clock::now();
     // Those who wait are not admitted, so none of them has just been given up.
     for (const Peer peer : waiting) {
@@ -185,17 +185,39 @@ Relay::Place Relay::PlaceFor(Peer newcomer) const {
     return fromThatHost < m_limits.placesPerHost ? Place::Free : Place::TakenByHost;
 }
 
-void Relay::ReclaimQuietPlaces(bool placesOnly) {
+void Relay::ReclaimQuietPlaces(const std::function<bool(Peer, const Client&)>& mayGoFirst) {
     std::vector<Peer> quiet;
     for (const auto& [peer, client] : m_clients) {
         const bool racing = client.room && !client.room->State().open;
-        if ((client.admitted || !placesOnly) && m_socket->Silence(peer) > (racing ? kQuietRacer : kQuietPlace))
+        if (mayGoFirst(peer, client) && m_socket->Silence(peer) > (racing ? kQuietRacer : kQuietPlace))
             quiet.push_back(peer);
     }
     for (const Peer peer : quiet) {
         Forget(peer);
         m_socket->Abort(peer);
     }
+}
+
+void Relay::ReclaimQuietPlacesFor(const std::vector<Peer>& newcomers) {
+    int users = 0;
+    std::map<uint32_t, int> placesOfHost;
+    for (const auto& [peer, client] : m_clients) {
+        users += client.admitted;
+        placesOfHost[Socket::HostOf(peer)] += client.admitted;
+    }
+    std::set<uint32_t> fullHosts;
+    bool anyHost = false;
+    for (const Peer newcomer : newcomers) {
+        const uint32_t host = Socket::HostOf(newcomer);
+        if (placesOfHost[host] >= m_limits.placesPerHost)
+            fullHosts.insert(host);
+        else
+            anyHost = anyHost || users >= m_maxUsers;
+    }
+    if (anyHost || !fullHosts.empty())
+        ReclaimQuietPlaces([&](Peer peer, const Client& client) {
+            return client.admitted && (anyHost || fullHosts.contains(Socket::HostOf(peer)));
+        });
 }
 
 void Relay::Handle(Client& client, const ClockProbe& probe) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 #include <unordered_map>
 
@@ -50,9 +52,13 @@ private:
     enum class Place { Free, TakenByHost, AllTaken };
     /// A full relay is told first: a place there takes longer to come free than one of the newcomer's host.
     Place PlaceFor(Peer newcomer) const;
-    /// Gives up the links of players who have gone quiet: of those admitted, or of all when not `placesOnly`. A racer
-    /// whose room has closed to start its race is given up only once its rivals' games would have dropped it.
-    void ReclaimQuietPlaces(bool placesOnly = true);
+    /// Gives up the links of players who have gone quiet, of those that `mayGoFirst`. A racer whose room has closed to
+    /// start its race is given up only once its rivals' games would have dropped it.
+    void ReclaimQuietPlaces(const std::function<bool(Peer, const Client&)>& mayGoFirst);
+    /// Gives up the places of quiet players that could seat these newcomers: only those of a newcomer's own host when
+    /// its host has all of its places, since no other could seat it, and any others for one whom only a full relay
+    /// keeps out.
+    void ReclaimQuietPlacesFor(const std::vector<Peer>& newcomers);
     /// Answers those who wait for a place: welcome once one is free, or turned away once they have waited long enough.
     void SeatWaiting();
     /// Admits the client when its place is free, else turns it away and tells it why.

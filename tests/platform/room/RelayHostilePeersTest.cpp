@@ -339,3 +339,30 @@ TEST(RelayHostilePeers, RacersWhoseGamesPauseKeepTheirPlacesWhileAStormWantsThem
     cat.Read(100ms);
     EXPECT_TRUE(cat.closed) << "one who is not racing gives up its place first";
 }
+
+TEST(RelayHostilePeers, AHostWithAllItsPlacesTakesNoPlaceFromAnotherHostsQuietPlayer) {
+    const ServerFolder folder;
+    auto options = folder.Options();
+    options.maxRelayUsers = kMaxUsers;
+    const server::Server server(options);
+    RawRoomClient ann(server.Port());
+    ASSERT_TRUE(ann.Enter("ann", "lobby"));
+    ASSERT_TRUE(ann.Sync());
+    auto crowd = Crowd(server.Port(), 8);
+    ASSERT_EQ(std::ranges::count(crowd, std::optional(true), &HostilePeer::admitted), 8);
+    HostilePeer& knocker = crowd.emplace_back(server.Port(), "127.0.1.1");
+
+    // Ann's game stalls for longer than a quiet place is kept, and then the full host knocks again.
+    for (const auto until = std::chrono::steady_clock::now() + 2500ms; std::chrono::steady_clock::now() < until;) {
+        Serve(crowd);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(knocker.connected);
+    knocker.Send(Hello{.gameVersion = "1", .playerName = "hostile"});
+    for (const auto until = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < until;) {
+        Serve(crowd);
+        std::this_thread::sleep_for(5ms);
+    }
+    ann.Read(300ms);
+    EXPECT_FALSE(ann.closed) << "no place but one of the knocker's own host could seat it";
+}
