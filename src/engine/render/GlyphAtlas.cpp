@@ -57,14 +57,6 @@ Shelf& ShelfFor(int width, int height) {
     return shelves.emplace_back(Shelf{filling, top, height, 0});
 }
 
-void StartAfresh() {
-    glyphs.clear();
-    shelves.clear();
-    pages.clear();
-    filling = nullptr;
-    ++generation;
-}
-
 /// Frees the pages that nothing has drawn for a while. The texts that drew from them lay themselves out again.
 void ReleaseUndrawn() {
     if (--framesToCheck > 0) return;
@@ -108,6 +100,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(const Typeface& face, char32_t characte
 void GlyphAtlas::Trim() {
     if (pages.size() > kPagesBeforeTrim) return StartAfresh();
     ReleaseUndrawn();
+}
+
+void GlyphAtlas::StartAfresh() {
+    glyphs.clear();
+    shelves.clear();
+    pages.clear();
+    filling = nullptr;
+    ++generation;
 }
 
 int GlyphAtlas::Generation() { return generation; }

@@ -23,6 +23,9 @@ public:
     /// Frees the pages that nothing has drawn for a few seconds, and starts afresh once many sizes have piled up, as
     /// when the window is dragged larger. Call it between frames.
     static void Trim();
+    /// Lets go of every glyph and page, as a screen gives way to another: glyphs of the two would otherwise share
+    /// pages, which a glyph of either then keeps. The next frame makes what it shows. Call it between frames.
+    static void StartAfresh();
     /// Changes when the glyphs handed out so far become invalid.
     static int Generation();
 };

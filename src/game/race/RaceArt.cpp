@@ -1,6 +1,7 @@
 #include "game/race/RaceArt.h"
 
 #include "engine/app/Loop.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -65,6 +66,7 @@ void PreloadRaceArt(LevelTheme theme) {
     if (LoadingScreen::IsVisible) Sprite::PreloadSet(kCurtainSet);
     // The screen before goes first; its pages would otherwise stay beside the race's for seconds.
     Texture::ReleaseUnkept();
+    GlyphAtlas::StartAfresh();
     for (const char* folder : {"weapons", "particles"}) Sprite::Preload(folder);
     // A level's objects come on screen at any moment, and large. Those that only one world's levels show are on pages
     // of that world's own.
@@ -92,6 +94,7 @@ void ReleaseRaceArt() {
     Sprite::UnloadSet("countdown");
     Texture::KeepNone();
     Texture::ReleaseUnkept();
+    GlyphAtlas::StartAfresh();
 }
 
 } // namespace Trevalon
