@@ -30,10 +30,11 @@ def free_port():
 
 
 class Process:
-    def __init__(self, command, log):
+    def __init__(self, command, log, environment=None):
         self.log = log
         with log.open("w") as output:
-            self.process = subprocess.Popen([str(word) for word in command], stdout=output, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen([str(word) for word in command], stdout=output, stderr=subprocess.STDOUT,
+                                            env={**os.environ, **(environment or {})})
 
     def output(self):
         return self.log.read_text(errors="replace")
@@ -76,9 +77,9 @@ class Scenario(unittest.TestCase):
         self.folder = Path(scratch.name)
         self.started = 0
 
-    def spawn(self, name, command):
+    def spawn(self, name, command, environment=None):
         self.started += 1
-        process = Process(command, self.folder / f"{name}-{self.started}.log")
+        process = Process(command, self.folder / f"{name}-{self.started}.log", environment)
         self.addCleanup(process.kill)
         return process
 
@@ -96,17 +97,21 @@ class Scenario(unittest.TestCase):
         server.url, server.port = found[0], int(found[1])
         return server
 
-    def start(self, script, player="player", server=None, fast=None, options=(), **arguments):
+    def start(self, script, player="player", server=None, fast=None, window=None, options=(), **arguments):
         """Starts scripts/<script>.lua in the data folder of `player`; keywords become its `args`.
 
-        Only the built-in server can keep up with a fast clock, so with another one the game runs in real time.
+        Only the built-in server can keep up with a fast clock, so with another one the game runs in real time. With a
+        `window` size such as "320x180" the game paints each frame in a window of the software renderer that no display
+        shows, so that its pages go to that renderer as to a graphics card.
         """
-        command = [BUILD / "trevalon-drive", SCRIPTS / f"{script}.lua", "--headless", "--data-dir", self.folder / player]
+        shown = ["--size", window] if window else ["--headless"]
+        command = [BUILD / "trevalon-drive", SCRIPTS / f"{script}.lua", *shown, "--data-dir", self.folder / player]
         command += ["--server", getattr(server, "url", server)] if server else []
         command += ["--fast"] if (not server if fast is None else fast) else []
         for name, value in {"meeting": self.folder / "meeting", "player": player, **arguments}.items():
             command += ["--arg", f"{name}={value}"]
-        return self.spawn(player, [*command, *options])
+        environment = {"SDL_VIDEODRIVER": "dummy", "SDL_RENDER_DRIVER": "software", "SDL_AUDIODRIVER": "dummy"}
+        return self.spawn(player, [*command, *options], environment if window else None)
 
     def finish_all(self, processes):
         """Like `finish` for each, but waits for all of them, so that a failure shows every player who failed."""

@@ -38,6 +38,21 @@ class Soak(scenario.Scenario):
         self.assertLess(heap[50], heap[20] * 1.05)
         self.assertLess(heap[300], heap[50] * 1.05)
 
+    def test_long_a_tenth_race_leaves_what_a_second_did(self):
+        printed = self.start("races_in_a_row", options=["--seed", 1], window="640x360", races=10).finish(
+            scenario.LONG_SECONDS)
+        held = {int(race): (int(copies), int(size), int(heap), pages) for race, copies, size, heap, pages in
+                re.findall(r"held after race (\d+): copies (\d+), copy bytes (\d+), heap (\d+), pages (.*)", printed)}
+        self.assertEqual(sorted(held), list(range(1, 11)))
+        heap, pages = held[10][2:]
+        self.assertEqual(sorted(pages.split(", ")), sorted(held[2][3].split(", ")), "the home screen holds the same pages")
+        for race in range(2, 11):
+            # No more copies on the graphics card than after the first, the glyphs' pages included.
+            self.assertLessEqual(held[race][0], held[1][0], race)
+            self.assertLessEqual(held[race][1], held[1][1], race)
+        # The level segments are read on their first use and kept, and the last of them come in up to about race 20.
+        self.assertLess(heap, held[2][2] + 8 * 2 ** 20)
+
 
 if __name__ == "__main__":
     scenario.main()
