@@ -150,7 +150,28 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
     return batch;
 }
 
+void DrawList::KeepUncutShades() {
+    m_uncutCount = 0;
+    const auto isShade = [](const Batch& batch) { return !batch.texture && batch.blend == Blend::Alpha; };
+    for (size_t i = 1; i < m_batchCount; ++i) {
+        size_t below = i;
+        while (below > 0 && isShade(m_batches[below])) --below;
+        if (below == i || !m_batches[below].texture || m_batches[below].blend != Blend::Opaque) continue;
+        if (m_uncutCount == m_uncut.size()) m_uncut.emplace_back(), m_uncutAt.emplace_back();
+        m_uncut[m_uncutCount] = m_batches[i];
+        m_uncutAt[m_uncutCount++] = i;
+    }
+}
+
+const DrawList::Batch* DrawList::Uncut(std::size_t index) const {
+    for (size_t i = 0; i < m_uncutCount; ++i) {
+        if (m_uncutAt[i] == index) return &m_uncut[i];
+    }
+    return nullptr;
+}
+
 void DrawList::CropHidden(float screenWidth) {
+    KeepUncutShades();
     m_horizon->Reset(screenWidth);
     m_occluders->Reset();
     for (size_t i = m_batchCount; i-- > 0;) {

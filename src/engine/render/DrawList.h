@@ -53,7 +53,7 @@ public:
     DrawList();
     ~DrawList();
 
-    void Clear() { m_batchCount = 0; }
+    void Clear() { m_batchCount = m_uncutCount = 0; }
     void Add(const State& state, std::span<const Vertex> vertices, std::span<const int> indices);
     /// The same for a rectangle, its corners anticlockwise, whose every texel is solid, such as the middle of a panel,
     /// painted with no tint that lets anything through: where it lands upright, it hides what lies behind it, and it
@@ -65,6 +65,10 @@ public:
     void CropHidden(float screenWidth);
 
     std::span<const Batch> Batches() const { return {m_batches.data(), m_batchCount}; }
+    /// For a batch of shades, untextured and blended, that lie just above an opaque picture, their shapes as they were
+    /// added, before `CropHidden` cut them around what hides them; null for any other batch. Painted into the picture,
+    /// they stay the same while what lies in front of them moves.
+    const Batch* Uncut(std::size_t index) const;
     int TriangleCount() const;
     /// The area of all triangles inside their clip rectangles, in pixels.
     float PaintedArea() const;
@@ -73,10 +77,15 @@ private:
     /// The batch it went to, or null when it lies outside its clip.
     Batch* AddShape(const State& state, std::span<const Vertex> vertices, std::span<const int> indices);
     Batch& BatchFor(const State& state, const Rect& box);
+    void KeepUncutShades();
 
     /// Those beyond the count are kept for their memory.
     std::vector<Batch> m_batches;
     size_t m_batchCount = 0;
+    /// Copies of the batches of shades over an opaque picture, as the frame added them, and where they are in it.
+    std::vector<Batch> m_uncut;
+    std::vector<std::size_t> m_uncutAt;
+    std::size_t m_uncutCount = 0;
     std::unique_ptr<Horizon> m_horizon;
     std::unique_ptr<Occluders> m_occluders;
 };

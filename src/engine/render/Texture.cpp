@@ -62,21 +62,6 @@ void Destroy(SDL_Texture* copy) {
 /// at once would raise the memory of the process for good, and fewer would hold up the first frame.
 std::counting_semaphore<> reading(2);
 
-/// The device takes pages with blue first, as the window lays out its own pixels. Stored so, and given to the GL device
-/// without a size of its own, a page lets the software driver paint the upright pictures on it a row at a time, with
-/// blending and filtering, at about half the cost a pixel of its general path; any other device takes them as well.
-void StoreLikeTheWindow(SDL_Texture* texture, int width, int height) {
-    if (Window::GraphicsName() != "opengl") return;
-    using TexImage = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
-    static const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
-    float texelsX = 0, texelsY = 0;
-    if (!texImage || SDL_GL_BindTexture(texture, &texelsX, &texelsY) != 0) return;
-    if (texelsX == 1 && texelsY == 1) {
-        texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    }
-    SDL_GL_UnbindTexture(texture);
-}
-
 /// The GL driver holds on to a page that it was told to free as long as the draws that read it are listed, and lets go
 /// of it only as it starts on later ones: that would be in the middle of the frame that reads the next screen's pages,
 /// and their memory and the last screen's would add up. Called between frames, when a screen gives way to the next.
@@ -602,6 +587,21 @@ void Texture::CreateWhite() {
     const int width = static_cast<int>(m_fileSize.x), height = static_cast<int>(m_fileSize.y);
     MakeOnTheCard(width, height);
     SendWhite(m_uploaded, SDL_Rect{0, 0, width, height}, m_coverage.data());
+}
+
+// The device takes pages with blue first, as the window lays out its own pixels. Stored so, and given to the GL device
+// without a size of its own, a page lets the software driver paint the upright pictures on it a row at a time, with
+// blending and filtering, at about half the cost a pixel of its general path; any other device takes them as well.
+void Texture::StoreLikeTheWindow(SDL_Texture* texture, int width, int height) {
+    if (Window::GraphicsName() != "opengl") return;
+    using TexImage = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    static const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    float texelsX = 0, texelsY = 0;
+    if (!texImage || SDL_GL_BindTexture(texture, &texelsX, &texelsY) != 0) return;
+    if (texelsX == 1 && texelsY == 1) {
+        texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    }
+    SDL_GL_UnbindTexture(texture);
 }
 
 void Texture::MakeOnTheCard(int width, int height) {

@@ -73,6 +73,9 @@ public:
     const Bitmap& Pixels();
     /// The up-to-date copy on the graphics card, read as `sampling` says.
     SDL_Texture* Upload(Sampling sampling = Sampling::Filtered);
+    /// Lays out a texture just made on the graphics card as the window lays out its pixels, which the software GL
+    /// driver paints fastest.
+    static void StoreLikeTheWindow(SDL_Texture* texture, int width, int height);
     bool IsUploaded() const;
     /// Whether it has been on the graphics card for `frames` frames and drawn in none of them.
     bool IsUndrawnFor(int frames) const;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
 #include "engine/app/Device.h"
+#include "engine/render/BakedShades.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Rendering.h"
@@ -27,6 +29,7 @@ int deviceGeneration = 1;
 /// Whether `Open` started SDL's video, which `Close` then stops, so that the next `Open` may choose another driver.
 bool videoStarted = false;
 SDL_Point size{1280, 720};
+BakedShades bakedShades;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -92,8 +95,13 @@ void Paint(const DrawList& frame, Color background) {
     SDL_RenderClear(device);
 
     UploadNewPages(frame);
-    for (const DrawList::Batch& batch : frame.Batches()) {
+    const std::span<const DrawList::Batch> batches = frame.Batches();
+    const std::optional<BakedShades::Baked> baked = bakedShades.ForFrame(device, deviceGeneration, frame);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (baked && i > baked->plan.page && i < baked->plan.end) continue;
+        const DrawList::Batch& batch = batches[i];
         SDL_Texture* texture = batch.texture ? batch.texture->Upload(batch.sampling) : nullptr;
+        if (baked && i == baked->plan.page) texture = baked->picture;
         if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
         SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
         const SDL_Rect clip = ToDevice(batch.clip);

@@ -1,0 +1,189 @@
+#include "engine/render/BakedShades.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Window.h"
+#include "engine/ui/RadialShade.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kScreen{0, 0, 320, 180};
+/// A whole page, its first row at the top.
+constexpr Rect kUpright{0, 1, 1, -1};
+
+/// The texels of a page read whole, rows from the top.
+Vec2 WholePageTexels(Texture& page, Vec2 uv) { return uv * page.Size(); }
+
+struct Screen {
+    /// Where the background is drawn, and how.
+    Rect background = kScreen;
+    Color tint{1, 1, 1};
+    Blend blend = Blend::Opaque;
+    /// Drawn between the background and the shades.
+    bool pictureBetween = false;
+    /// Where a dialog's solid middle lies in front of them all, if anywhere.
+    Rect dialog{20, 15, 280, 150};
+    /// Of the vignette.
+    Color shade{0.08f, 0.04f, 0.08f};
+};
+
+/// A background page, a vignette and a glow over it, and a dialog in front.
+void Paint(DrawList& frame, Texture& background, const Screen& screen) {
+    static Texture panel(Bitmap(4, 4, {255, 255, 255, 255}));
+    const Painter painter(frame, {}, kScreen);
+    painter.DrawFromPage(&background, screen.background, kUpright, screen.tint, screen.blend);
+    if (screen.pictureBetween) painter.DrawFromPage(&panel, {10, 10, 30, 30}, Painter::kWhole, {1, 1, 1});
+    painter.ClippedTo(kScreen).Draw(
+        nullptr, RadialShade::MeshFor(kScreen, {{0.36f, 0}, {0.5616f, 0.3f}, {0.72f, 0.8f}}), screen.shade);
+    const Rect glow{120, 50, 80, 80};
+    painter.ClippedTo(glow).Draw(nullptr, RadialShade::MeshFor(glow, {{0, 1}, {0.2474f, 0.55f}, {0.4948f, 0}}),
+                                 {1, 0.85f, 0.24f});
+    if (screen.dialog.width > 0) painter.DrawSolidFromPage(&panel, screen.dialog, Painter::kWhole, {1, 0.9f, 0.7f});
+    frame.CropHidden(kScreen.width);
+}
+
+TEST(BakedShades, ShadesJustAboveAnOpaquePageDrawnOneToOneAreBakedIntoIt) {
+    Texture background(Bitmap(320, 180, {40, 90, 60, 255}));
+    const struct {
+        const char* what;
+        Screen screen;
+        bool baked;
+    } cases[] = {
+        {"a background under a vignette and a glow", {}, true},
+        {"tinted", {.tint = {0.8f, 0.8f, 1}}, false},
+        {"stretched, so filtered", {.background = {0, 0, 480, 270}}, false},
+        {"blended", {.blend = Blend::Alpha}, false},
+        {"with a picture between it and the shades", {.pictureBetween = true}, false},
+        {"smaller than the vignette over it", {.background = {0, 0, 160, 180}}, false},
+    };
+    for (const auto& c : cases) {
+        DrawList frame;
+        Paint(frame, background, c.screen);
+        const auto plan = BakedShades::Find(frame, WholePageTexels);
+        ASSERT_EQ(plan.has_value(), c.baked) << c.what;
+        if (!plan) continue;
+        EXPECT_EQ(plan->page, 0u);
+        EXPECT_EQ(plan->end, 3u) << "both shades";
+        // The screen's bottom left is the page's first texel of its last row.
+        const Vec2 texel = Vec2(0, 0) * plan->scale + plan->offset;
+        EXPECT_NEAR(texel.x, 0, 1e-3f);
+        EXPECT_NEAR(texel.y, 180, 1e-3f);
+        EXPECT_NEAR(plan->scale.x, 1, 1e-4f);
+        EXPECT_NEAR(plan->scale.y, -1, 1e-4f);
+    }
+}
+
+TEST(BakedShades, WhatIsBakedStaysTheSameWhileWhatLiesInFrontOfTheShadesMoves) {
+    Texture background(Bitmap(320, 180, {40, 90, 60, 255}));
+    DrawList here, there;
+    Paint(here, background, {.dialog = {20, 15, 280, 150}});
+    Paint(there, background, {.dialog = {10, 25, 280, 150}});
+    for (std::size_t shade : {1u, 2u}) {
+        const DrawList::Batch *a = here.Uncut(shade), *b = there.Uncut(shade);
+        ASSERT_TRUE(a && b) << shade;
+        EXPECT_EQ(a->indices, b->indices) << shade;
+        ASSERT_EQ(a->vertices.size(), b->vertices.size()) << shade;
+        for (std::size_t i = 0; i < a->vertices.size(); ++i) {
+            EXPECT_EQ(a->vertices[i].position, b->vertices[i].position) << shade << " " << i;
+        }
+    }
+    // The dialog cut the vignette around its middle, each frame its own way.
+    EXPECT_LT(here.Batches()[1].indices.size(), here.Uncut(1)->indices.size());
+    EXPECT_NE(here.Batches()[1].indices, there.Batches()[1].indices);
+    EXPECT_EQ(here.Uncut(0), nullptr);
+    EXPECT_EQ(here.Uncut(3), nullptr);
+}
+
+/// A picture of the page on every axis, so that a copy turned or shifted shows.
+Bitmap Landscape() {
+    Bitmap picture(320, 180);
+    for (int row = 0; row < 180; ++row) {
+        for (int column = 0; column < 320; ++column) {
+            picture.At(column, row) = {static_cast<std::uint8_t>(column * 255 / 319), static_cast<std::uint8_t>(row),
+                                       static_cast<std::uint8_t>((column + row) % 64 * 4), 255};
+        }
+    }
+    return picture;
+}
+
+/// The texels of a texture that a device drew into, rows from the top.
+Bitmap ReadTexture(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    Bitmap texels(width, height);
+    SDL_SetRenderTarget(Window::Target(), texture);
+    SDL_RenderReadPixels(Window::Target(), nullptr, SDL_PIXELFORMAT_RGBA32, texels.pixels.data(),
+                         width * static_cast<int>(sizeof(Pixel)));
+    SDL_SetRenderTarget(Window::Target(), nullptr);
+    return texels;
+}
+
+/// Of the copy of a page, and of the window where the page lies at its bottom left.
+int LargestDifference(const Bitmap& copy, const Bitmap& window) {
+    int largest = 0;
+    for (int row = 0; row < copy.height; ++row) {
+        for (int column = 0; column < copy.width; ++column) {
+            const Pixel a = copy.At(column, row), b = window.At(column, window.height - copy.height + row);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                largest = std::max(largest, std::abs(a.*channel - b.*channel));
+            }
+        }
+    }
+    return largest;
+}
+
+/// On the GL device, where there is a display; SDL's software renderer paints as it stands.
+class BakedOnADevice : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display";
+        window.emplace(GetParam(), 480, 320);
+        ASSERT_EQ(Window::GraphicsName(), GetParam());
+    }
+    void TearDown() override { window.reset(); }
+
+    std::optional<support::DeviceWindow> window;
+};
+
+TEST_P(BakedOnADevice, TheCopyShowsThePageUnderItsWholeShadesOnceAFrameRepeatsThem) {
+    Texture background(Landscape());
+    const auto frameOf = [&](Screen screen) {
+        auto frame = std::make_unique<DrawList>();
+        Paint(*frame, background, screen);
+        return frame;
+    };
+    BakedShades baked;
+    const auto bake = [&](const DrawList& frame) {
+        return baked.ForFrame(Window::Target(), Window::TargetGeneration(), frame);
+    };
+
+    EXPECT_FALSE(bake(*frameOf({}))) << "seen once";
+    const auto copy = bake(*frameOf({.dialog = {10, 25, 280, 150}}));
+    ASSERT_TRUE(copy) << "the same shades, though the dialog moved";
+    // The page under the shades as they were added, the parts behind the dialog included, as the device paints them
+    // on the window without a copy (a frame not seen before).
+    EXPECT_LE(LargestDifference(ReadTexture(copy->picture), Window::ReadBack(*frameOf({.dialog = {}}), {0, 0, 0})), 1);
+
+    EXPECT_FALSE(bake(*frameOf({.shade = {0.3f, 0, 0}}))) << "a shade that changes is painted as it stands";
+    const auto again = bake(*frameOf({.shade = {0.3f, 0, 0}}));
+    ASSERT_TRUE(again);
+    EXPECT_LE(LargestDifference(ReadTexture(again->picture),
+                                Window::ReadBack(*frameOf({.dialog = {}, .shade = {0.3f, 0, 0}}), {0, 0, 0})),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BakedOnADevice, ::testing::Values("opengl"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace engine
