@@ -6,6 +6,7 @@
 
 #include "support/server/HandshakeForger.h"
 #include "support/server/HeapInUse.h"
+#include "support/server/HostilePeer.h"
 #include "support/server/RawRoomClient.h"
 #include "support/server/TestServer.h"
 
@@ -76,8 +77,11 @@ TEST(RelayTrust, OneAddressAndOneHostHoldOnlyAFewLinksThatHaveNotSaidHello) {
 
 TEST(RelayTrust, ASlowReaderLosesStreamsFirstThenItsPlaceAndTheRelayStaysSmall) {
     const ServerFolder folder;
-    // Calls at the game's own pace would never put the reader behind.
-    folder.SetRelayFigures({{"callBytesPerSecond", 1 << 30}, {"callBurstBytes", 1 << 30}});
+    // Calls and streams at the game's own pace would never put the reader behind.
+    folder.SetRelayFigures({{"callBytesPerSecond", 1 << 30},
+                            {"callBurstBytes", 1 << 30},
+                            {"streamBytesPerSecond", 1 << 30},
+                            {"streamBurstBytes", 1 << 30}});
     const server::Server server(folder.Options());
     RawRoomClient sender(server.Port()), reader(server.Port());
     ASSERT_TRUE(sender.Enter("sender", "slow"));
@@ -273,4 +277,43 @@ TEST(RelayTrust, TheMasterClosesOnlyTheLinksOfPlayersWhoCameWhenEveryPlaceWasTak
     close(dan.actor);
     EXPECT_TRUE(dan.closed);
     EXPECT_FALSE(ann.closed || bob.closed);
+}
+
+TEST(RelayTrust, AMemberWhoFloodsItsRoomWithStreamsLosesItsOwnAndTheOthersStreamOn) {
+    const ServerFolder folder;
+    const server::Server server(folder.Options());
+    RawRoomClient ann(server.Port()), bob(server.Port());
+    ASSERT_TRUE(ann.Enter("ann", "race"));
+    ASSERT_TRUE(bob.Enter("bob", "race"));
+    bob.Send(Spawn{.viewId = bob.actor * kViewIdsPerActor + 1});
+    HostilePeer flooder(server.Port(), "127.0.1.1");
+    ASSERT_TRUE(flooder.SayHello());
+    ASSERT_TRUE(flooder.Enter({.name = "race"}));
+    flooder.Send(Spawn{.viewId = flooder.actor * kViewIdsPerActor + 1});
+    flooder.Serve(50ms);
+    ASSERT_TRUE(bob.Sync());
+    ASSERT_TRUE(ann.Sync());
+
+    // Bob streams as a game does, ten a second; the flooder sends 15 kB streams as fast as it can.
+    constexpr size_t kFloodBytes = 15'000;
+    const Stream flood{{.viewId = flooder.actor * kViewIdsPerActor + 1, .payload = std::string(kFloodBytes, 'x')}};
+    int sent = 0;
+    const auto start = Steady::now();
+    for (auto nextStream = start; Steady::now() - start < 2s;) {
+        if (Steady::now() >= nextStream) {
+            bob.Send(Stream{{.viewId = bob.actor * kViewIdsPerActor + 1, .payload = "at"}});
+            ++sent;
+            nextStream += 100ms;
+        }
+        for (int i = 0; i < 20; ++i) flooder.Send(flood);
+        flooder.Serve();
+        bob.Read();
+        ann.Read();
+    }
+    ann.Read(100ms);
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    // What the flooder may send on: a burst of 64 KiB and 32 KiB a second, each stream counted a little above its size.
+    EXPECT_LT(ann.streamsFrom[flooder.actor] * kFloodBytes, 64 * 1024 + 32 * 1024 * seconds);
+    EXPECT_GE(ann.streamsFrom[bob.actor], sent - 2) << "of " << sent;
+    EXPECT_FALSE(ann.closed || bob.closed || flooder.closed);
 }

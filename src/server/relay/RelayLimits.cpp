@@ -41,6 +41,8 @@ RelayLimits RelayLimits::Load(const std::filesystem::path& contentFolder) {
     section.Read("lobbySeconds", limits.lobbySeconds, 1, kMostSeconds);
     section.Read("callBytesPerSecond", limits.callBytesPerSecond, protocol::room::kMaxPacketBytes, kMostBytes);
     section.Read("callBurstBytes", limits.callBurstBytes, protocol::room::kMaxPacketBytes, kMostBytes);
+    section.Read("streamBytesPerSecond", limits.streamBytesPerSecond, protocol::room::kMaxPacketBytes, kMostBytes);
+    section.Read("streamBurstBytes", limits.streamBurstBytes, protocol::room::kMaxPacketBytes, kMostBytes);
     return limits;
 }
 

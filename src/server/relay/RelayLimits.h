@@ -33,6 +33,11 @@ struct RelayLimits {
     /// that member alone, so that its share of each other member's queue stays small.
     size_t callBytesPerSecond = 64 * 1024;
     size_t callBurstBytes = 256 * 1024;
+    /// Bytes of streams that each member may send to its room a second, and all at once, apart from its calls: a racer
+    /// streams 10 a second of some 90 bytes as counted here, and a master as many again for each of its bots. Streams
+    /// beyond are dropped for that member alone.
+    size_t streamBytesPerSecond = 32 * 1024;
+    size_t streamBurstBytes = 64 * 1024;
 
     /// Throws std::runtime_error, naming the figure, when Settings.json cannot be read or a figure is of the wrong
     /// kind or out of range.

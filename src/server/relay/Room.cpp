@@ -120,8 +120,11 @@ int Room::Add(Socket::Peer peer, const std::string& name) {
     const int actor = ++m_lastActor;
     Broadcast(PlayerEntered{{actor, name}});
     if (IsEmpty()) m_master = actor;
-    m_members[actor] = {peer, name, m_clock.Seconds(), static_cast<double>(m_limits.callBurstBytes),
-                        std::chrono::steady_clock::now()};
+    m_members[actor] = {peer,
+                        name,
+                        m_clock.Seconds(),
+                        {static_cast<double>(m_limits.callBurstBytes)},
+                        {static_cast<double>(m_limits.streamBurstBytes)}};
 
     Entered entered{.room = m_state, .localActor = actor, .masterActor = m_master};
     for (const auto& [number, member] : m_members) entered.players.push_back({number, member.name});
@@ -273,6 +276,9 @@ void Room::Handle(int sender, Call call) {
 void Room::Handle(int sender, Stream stream) {
     Require(std::isfinite(stream.sentAt));
     if (!Controls(sender, stream.viewId)) return;
+    // The next stream replaces this one anyway, so a member who sends far more than a game does loses its own.
+    const size_t cost = kMessageOverheadBytes + stream.payload.size();
+    if (!m_members.at(sender).streams.Spend(cost, m_limits.streamBytesPerSecond, m_limits.streamBurstBytes)) return;
     stream.sender = sender;
     Broadcast(std::move(stream), sender);
 }
@@ -308,15 +314,16 @@ Room::EntryShare Room::ShareOf(std::string_view key, const std::map<std::string,
 }
 
 bool Room::Spend(int actor, const Message& message) {
-    Member& member = m_members.at(actor);
+    return m_members.at(actor).calls.Spend(BytesOf(message), m_limits.callBytesPerSecond, m_limits.callBurstBytes);
+}
+
+bool Room::Budget::Spend(size_t cost, size_t bytesPerSecond, size_t burstBytes) {
     const auto now = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(now - member.toppedUpAt).count();
-    member.toppedUpAt = now;
-    member.sendBudget = std::min(member.sendBudget + seconds * static_cast<double>(m_limits.callBytesPerSecond),
-                                 static_cast<double>(m_limits.callBurstBytes));
-    const auto cost = static_cast<double>(BytesOf(message));
-    if (cost > member.sendBudget) return false;
-    member.sendBudget -= cost;
+    const double seconds = std::chrono::duration<double>(now - toppedUpAt).count();
+    toppedUpAt = now;
+    bytes = std::min(bytes + seconds * static_cast<double>(bytesPerSecond), static_cast<double>(burstBytes));
+    if (static_cast<double>(cost) > bytes) return false;
+    bytes -= static_cast<double>(cost);
     return true;
 }
 

@@ -64,14 +64,20 @@ public:
     void Handle(int sender, protocol::room::Stream stream);
 
 private:
+    /// Bytes that a member may still have the room send to the others now, and when that was last topped up.
+    struct Budget {
+        double bytes = 0;
+        std::chrono::steady_clock::time_point toppedUpAt = std::chrono::steady_clock::now();
+        /// Takes what a message costs to send to each of the others; false when too little is left.
+        bool Spend(size_t cost, size_t bytesPerSecond, size_t burstBytes);
+    };
     struct Member {
         Socket::Peer peer;
         std::string name;
         /// On the shared clock, which runs as fast as the game's.
         double lastHeard = 0;
-        /// Bytes that it may still have the room send to the others now, and when that was last topped up.
-        double sendBudget = 0;
-        std::chrono::steady_clock::time_point toppedUpAt;
+        Budget calls;
+        Budget streams;
     };
 
     bool MayTakeOver(int actor) const;
@@ -86,7 +92,8 @@ private:
     EntryShare ShareOf(std::string_view key, const std::map<std::string, int, std::less<>>& setters) const;
     /// The member's own racer that the key names, if it does.
     const protocol::room::Spawn* RacerOwning(std::string_view key) const;
-    /// Takes what the message costs to send to the others out of the member's budget; false when that is spent.
+    /// Takes what the message costs to send to the others out of the member's budget of calls, creations and
+    /// changes; false when that is spent.
     bool Spend(int actor, const protocol::room::Message& message);
     void Refuse(int actor, std::string reason);
     /// Entries of racers that are gone belong to nobody, and would pile up.

@@ -70,10 +70,12 @@ public:
         return Await([&] { return actor != 0; });
     }
 
+    /// Streams go unreliably, as the game sends them.
     void Send(const protocol::room::Message& message) {
         if (!m_host) return;
         const std::string bytes = protocol::room::Encode(message);
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        const bool reliable = !std::holds_alternative<protocol::room::Stream>(message);
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
         packet->userData = &m_queued;
         packet->freeCallback = [](ENetPacket* sent) { *static_cast<size_t*>(sent->userData) -= sent->dataLength; };
         m_queued += bytes.size();

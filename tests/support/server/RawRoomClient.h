@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ struct RawRoomClient {
     std::vector<protocol::room::PackedProperties> changes;
     int calls = 0;
     int streams = 0;
+    /// By sender.
+    std::map<int, int> streamsFrom;
     int refusals = 0;
     std::vector<int> despawned;
     bool synced = false;
@@ -109,7 +112,10 @@ private:
     }
     void Take(const protocol::room::ClockProbe& probe) { synced = synced || probe.clientTime == kSyncMark; }
     void Take(const protocol::room::Call&) { ++calls; }
-    void Take(const protocol::room::Stream&) { ++streams; }
+    void Take(const protocol::room::Stream& stream) {
+        ++streams;
+        ++streamsFrom[stream.sender];
+    }
     void Take(const protocol::room::Refused&) { ++refusals; }
     void Take(const protocol::room::Despawn& despawn) { despawned.push_back(despawn.viewId); }
     void Take(const auto&) {}
