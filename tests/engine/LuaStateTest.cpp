@@ -149,6 +149,18 @@ TEST(LuaState, TheClockStopsAScriptWhoseEveryStepIsSlow) {
     EXPECT_LT(naps, kFewerNapsThanACountWouldAllow);
 }
 
+TEST(LuaState, ACallWithATimeOfItsOwnIsStoppedOnlyByThat) {
+    LuaState lua({.seconds = 0.01});
+    lua.SetGlobal("nap", Function([&](std::span<const Value>) {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                      return Value();
+                  }));
+    EXPECT_EQ(lua.Run("nap() return 1", "script", 10), 1);
+    EXPECT_THAT([&] { lua.Run("nap() return 1"); }, ThrowsMessage<LuaError>(HasSubstr("ran too long in real time")));
+    EXPECT_THAT([&] { lua.Run("while true do nap() end", "script", 0.2); },
+                ThrowsMessage<LuaError>(HasSubstr("ran too long in real time")));
+}
+
 TEST(LuaState, FunctionsThatTakeNumbersPayForTheDigitsTheyRead) {
     // No clock, so that only the count can stop them; two calls read more digits than the whole bound.
     LuaState lua({.instructions = 1'000'000, .bytes = 8 << 20, .seconds = std::numeric_limits<double>::infinity()});

@@ -22,8 +22,9 @@ public:
     lua_State* Lua() const { return m_lua; }
     std::size_t ByteLimit() const { return m_limits.bytes; }
 
-    /// Every use of the state from the host goes through here. A Lua error leaves as a `LuaError`.
-    void Protected(const std::function<void(lua_State*)>& work);
+    /// Every use of the state from the host goes through here. A Lua error leaves as a `LuaError`. `seconds` replaces
+    /// the limit's real time for this call.
+    void Protected(const std::function<void(lua_State*)>& work, std::optional<double> seconds = {});
     /// Counts work that a script has the host do against its instructions, and reads the clock.
     void Charge(long instructions);
     /// From a signal handler on the thread that runs the script, past its deadline: the next instruction stops it,

@@ -262,12 +262,12 @@ void LuaState::Impl::Stop(const char* reason) {
     std::abort(); // luaL_error does not return
 }
 
-void LuaState::Impl::Protected(const std::function<void(lua_State*)>& work) {
+void LuaState::Impl::Protected(const std::function<void(lua_State*)>& work, std::optional<double> seconds) {
     if (!lua_checkstack(m_lua, 3)) throw LuaError("the Lua stack is full");
     LuaState::Impl* const outer = running;
     if (m_depth++ == 0) {
         m_instructionsLeft = m_limits.instructions;
-        m_deadline = DeadlineAfter(m_limits.seconds);
+        m_deadline = DeadlineAfter(seconds.value_or(m_limits.seconds));
         CountEvery(kInstructionsPerCheck);
         SetAlarm();
     }
@@ -294,12 +294,16 @@ LuaState::LuaState(Limits limits) : m_impl(std::make_shared<Impl>(limits)) {
 
 LuaState::~LuaState() = default;
 
-Value LuaState::Run(std::string_view source, std::string_view chunkName) {
+Value LuaState::Run(std::string_view source, std::string_view chunkName) { return Run(source, chunkName, {}); }
+
+Value LuaState::Run(std::string_view source, std::string_view chunkName, std::optional<double> seconds) {
     Value result;
-    m_impl->Protected([&](lua_State* lua) {
-        RunChunk(lua, source, chunkName);
-        result = lua_bridge::Read(lua, -1);
-    });
+    m_impl->Protected(
+        [&](lua_State* lua) {
+            RunChunk(lua, source, chunkName);
+            result = lua_bridge::Read(lua, -1);
+        },
+        seconds);
     return result;
 }
 

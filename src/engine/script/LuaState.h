@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -44,6 +45,8 @@ public:
 
     /// Runs a chunk and gives its first result. What ran before an error keeps its effects.
     Value Run(std::string_view source, std::string_view chunkName = "script");
+    /// The same, with `seconds` of real time in place of the limit's.
+    Value Run(std::string_view source, std::string_view chunkName, std::optional<double> seconds);
 
     /// Names are flat: "a.b" is one global.
     Value GetGlobal(std::string_view name);

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double kSecondsForTools = 60;
+
 std::unique_ptr<LuaState> lua;
 /// The watched files, each with the time of its last change.
 std::map<fs::path, fs::file_time_type> scriptItems;
@@ -93,7 +95,7 @@ bool LuaMap::Compile(std::string_view source) {
     }
 }
 
-Value LuaMap::Run(std::string_view source) { return State().Run(source); }
+Value LuaMap::Run(std::string_view source) { return State().Run(source, "script", kSecondsForTools); }
 
 void LuaMap::MonitorScript(const fs::path& path) {
     if (!fs::is_regular_file(path)) return;

@@ -48,7 +48,9 @@ public:
     /// Runs a script; nothing before Init. An error is logged, and what ran before it keeps its effects.
     /// Says whether it ran to its end.
     static bool Compile(std::string_view source);
-    /// The same, but it gives the script's result and throws its error.
+    /// The same, but it gives the script's result and throws its error. For tests and the tools that drive the game:
+    /// what such a script asks of the game may wait on a busy machine, so it has a minute of real time rather than
+    /// the second that the game's own scripts have.
     static Value Run(std::string_view source);
 
     /// Runs a script file, or each in a folder, again whenever it is saved.
