@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SoftwareFill.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UprightRects.h"
 
@@ -26,6 +27,8 @@ constexpr int kMinimumHeight = 320;
 SDL_Window* window = nullptr;
 SDL_Renderer* device = nullptr;
 int deviceGeneration = 1;
+/// Whether the device is SDL's software renderer, whose filling of textured triangles has limits of its own.
+bool fillsBySoftware = false;
 /// Whether `Open` started SDL's video, which `Close` then stops, so that the next `Open` may choose another driver.
 bool videoStarted = false;
 SDL_Point size{1280, 720};
@@ -112,7 +115,12 @@ void Paint(const DrawList& frame, Color background) {
         }
         std::vector<int> indices = batch.indices;
         CutUprightRects(Shown(batch.clip), corners, indices);
-        const std::vector<SDL_Vertex> vertices = ToDevice(corners);
+        std::vector<SDL_Vertex> vertices = ToDevice(corners);
+        if (texture && fillsBySoftware) {
+            SDL_Point pageSize{};
+            SDL_QueryTexture(texture, nullptr, nullptr, &pageSize.x, &pageSize.y);
+            SplitForSoftwareFill(vertices, indices, pageSize);
+        }
         SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), indices.data(), indices.size());
     }
     SDL_RenderSetClipRect(device, nullptr);
@@ -147,6 +155,8 @@ void Window::Open(const Settings& settings) {
     if (!window) Fail("Cannot open the window");
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    fillsBySoftware = device && SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     NoteWindowSize();
 }
 
@@ -156,6 +166,7 @@ void Window::Close() {
     ++deviceGeneration;
     device = nullptr;
     window = nullptr;
+    fillsBySoftware = false;
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted = false;
 }
