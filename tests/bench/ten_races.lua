@@ -4,8 +4,6 @@
 local start, race = require "start", require "race"
 local backstage = class("Backstage")
 
-local WORLDS = { "jungle", "egypt", "snow" }
-
 local function report(when)
   wait(4) -- the pages of the screen before leave the card three seconds after they were last drawn
   local process = memory()
@@ -17,15 +15,9 @@ end
 
 start.to_home()
 start.as_veteran()
-game([[Globals.BOTS_WORLD_VOTE_CHANCE, Globals.LOBBY_ROLL_TIME = 0, 2
-       Globals.TIME_TO_WAIT_IN_LOBBY_MIN, Globals.TIME_TO_WAIT_IN_LOBBY_MAX = 1, 1]])
+race.hurry_lobbies()
 report("home")
 for number = 1, tonumber(args.races or 10) do
-  race.enter_world(WORLDS[(number - 1) % #WORLDS + 1])
-  game("Globals.AUTOPLAY = false") -- the racer keeps its bot, and the results are shown in full
-  wait_until(function() return #backstage.Finishers() == 4 end, 300, "everybody's finish")
-  race.await_results()
-  race.go_home()
-  start.clear_home()
+  race.one_in_a_row(number)
   report("after race " .. number)
 end

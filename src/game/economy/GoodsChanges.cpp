@@ -311,16 +311,20 @@ void GoodsChanges::Adopt(const Json& account) {
         for (const auto& [key, field] : {std::pair{"inventory", &User::inventory}, {"pet_id", &User::pet_id}})
             if (const Json& id = JsonMember(account, key); id.is_string() && !id.get<std::string>().empty())
                 user.*field = id.get<std::string>();
-        levelRewards.clear();
-        if (const Json& waiting = JsonMember(account, "levelRewards"); waiting.is_array())
-            for (const Json& level : waiting) levelRewards.push_back(Whole(level));
-        for (const Json& change : s_pending)
-            if (!IsIn(account, change)) ApplyLocally(change);
+        LayOverPending(account);
     }
     UserCards::UpdateAvailableCards();
     UIEvent::Emit(UIEvent::GEAR_INVENTORY_CHANGED);
     UIEvent::Emit(UIEvent::TABLEVIEW_UPDATED, {}, {.viewName = "CardsTableView"});
     User::SyncLocal();
+}
+
+void GoodsChanges::LayOverPending(const Json& account) {
+    levelRewards.clear();
+    if (const Json& waiting = JsonMember(account, "levelRewards"); waiting.is_array())
+        for (const Json& level : waiting) levelRewards.push_back(Whole(level));
+    for (const Json& change : s_pending)
+        if (!IsIn(account, change)) ApplyLocally(change);
 }
 
 void GoodsChanges::ApplyLocally(const Json& change) {
@@ -379,11 +383,7 @@ void GoodsChanges::OnAccountRead(const std::string& accountData) {
     revision = read.is_number_integer() ? read.get<long long>() : revision;
     {
         const Quiet layingOver;
-        levelRewards.clear();
-        if (const Json& waiting = JsonMember(account, "levelRewards"); waiting.is_array())
-            for (const Json& level : waiting) levelRewards.push_back(Whole(level));
-        for (const Json& change : s_pending)
-            if (!IsIn(account, change)) ApplyLocally(change);
+        LayOverPending(account);
     }
     UserCards::UpdateAvailableCards();
     Send();

@@ -89,6 +89,8 @@ private:
     static void OnReply(const std::string& text);
     static void OnNoReply(int code);
     static void Adopt(const Json& account);
+    /// The server's waiting level rewards, and over what it holds the changes still on their way to it.
+    static void LayOverPending(const Json& account);
     static void ApplyLocally(const Json& change);
 
     static inline std::vector<Json> s_pending;

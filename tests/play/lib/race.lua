@@ -103,4 +103,22 @@ function race.play_online()
   race.await_results()
 end
 
+local WORLDS = { "jungle", "egypt", "snow" }
+
+--- Lobbies that start at once, with bots that take the world they are given.
+function race.hurry_lobbies()
+  game([[Globals.BOTS_WORLD_VOTE_CHANCE, Globals.LOBBY_ROLL_TIME = 0, 2
+         Globals.TIME_TO_WAIT_IN_LOBBY_MIN, Globals.TIME_TO_WAIT_IN_LOBBY_MAX = 1, 1]])
+end
+
+--- The `number`th of online races in a row, the worlds in turn, from the home screen to the results and back home.
+function race.one_in_a_row(number)
+  race.enter_world(WORLDS[(number - 1) % #WORLDS + 1])
+  game("Globals.AUTOPLAY = false") -- the racer keeps its bot, and the results are shown in full
+  wait_until(function() return #class("Backstage").Finishers() == 4 end, 300, "everybody's finish")
+  race.await_results()
+  race.go_home()
+  require("start").clear_home()
+end
+
 return race
