@@ -14,6 +14,10 @@ namespace {
 
 /// How far a corner of the page may lie from where one map of points to texels puts it, in texels.
 constexpr float kOffTheMap = 1.0f / 64;
+/// How far a shade may reach beyond the page and still lie over it, in points: a page laid out to cover the window may
+/// land a rounding error within it (at 1920x1080 the home screen's background starts 0.00002 above the window's
+/// bottom), which changes no pixel that either paints.
+constexpr float kBeyondThePage = 1.0f / 64;
 
 bool IsUntinted(const DrawList::Batch& batch) {
     return std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) {
@@ -65,7 +69,8 @@ bool LiesOver(const DrawList::Batch& shade, const DrawList::Batch& page) {
         high = glm::min(high, shade.clip.Max());
         if (glm::any(glm::greaterThanEqual(low, high))) continue;
         const auto holds = [&](const Rect& box) {
-            return glm::all(glm::greaterThanEqual(low, box.Min())) && glm::all(glm::lessThanEqual(high, box.Max()));
+            return glm::all(glm::greaterThanEqual(low + kBeyondThePage, box.Min())) &&
+                   glm::all(glm::lessThanEqual(high - kBeyondThePage, box.Max()));
         };
         if (!std::ranges::any_of(page.boxes, holds)) return false;
     }

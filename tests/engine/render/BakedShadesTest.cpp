@@ -60,6 +60,8 @@ TEST(BakedShades, ShadesJustAboveAnOpaquePageDrawnOneToOneAreBakedIntoIt) {
         bool baked;
     } cases[] = {
         {"a background under a vignette and a glow", {}, true},
+        {"laid out a rounding error off the window's pixels", {.background = {0, 0.00002f, 320, 180}}, true},
+        {"a pixel above the window's bottom", {.background = {0, 1, 320, 180}}, false},
         {"tinted", {.tint = {0.8f, 0.8f, 1}}, false},
         {"stretched, so filtered", {.background = {0, 0, 480, 270}}, false},
         {"blended", {.blend = Blend::Alpha}, false},
