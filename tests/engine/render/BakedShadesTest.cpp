@@ -184,6 +184,29 @@ TEST_P(BakedOnADevice, TheCopyShowsThePageUnderItsWholeShadesOnceAFrameRepeatsTh
               1);
 }
 
+/// Of two pictures of the window, in any channel.
+int LargestDifferenceOfWindows(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            largest = std::max(largest, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+        }
+    }
+    return largest;
+}
+
+TEST_P(BakedOnADevice, TheWindowShowsTheSameWithTheCopyAsWithout) {
+    Texture background(Landscape());
+    for (const Rect& at : {Rect{0, 0, 320, 180}, Rect{0, 0.00002f, 320, 180}}) {
+        DrawList frame;
+        Paint(frame, background, {.background = at});
+        const Bitmap asItStands = Window::ReadBack(frame, {0, 0, 0});
+        Window::ReadBack(frame, {0, 0, 0});
+        // Painted as the frame before was, so from the copy; what lies above it is painted a row at a time.
+        EXPECT_LE(LargestDifferenceOfWindows(Window::ReadBack(frame, {0, 0, 0}), asItStands), 4) << at.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, BakedOnADevice, ::testing::Values("opengl"),
                          [](const auto& info) { return info.param; });
 
