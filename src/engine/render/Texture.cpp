@@ -58,6 +58,17 @@ void Destroy(SDL_Texture* copy) {
     SDL_DestroyTexture(copy);
 }
 
+/// An empty copy on the graphics card, filtered, laid out as the window lays out its pixels.
+SDL_Texture* NewCopy(int width, int height) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!copy) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    copies[copy] = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    Texture::StoreLikeTheWindow(copy, width, height);
+    return copy;
+}
+
 /// Pages are read and remade two at a time: a page takes its size and a few rows of its file while it is read, so more
 /// at once would raise the memory of the process for good, and fewer would hold up the first frame.
 std::counting_semaphore<> reading(2);
@@ -346,6 +357,7 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
 }
 
 void Texture::Release() {
+    DropRemade();
     if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
     m_kept = false;
@@ -524,7 +536,7 @@ void Texture::NoteFirstScale(Vec2 pixelsPerTexel) {
 }
 
 void Texture::NoteScale(Vec2 pixelsPerTexel) {
-    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_remakes >= kMostRemakes) return;
+    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_remaking || m_remakes >= kMostRemakes) return;
     if (!HasCopy()) {
         if (!m_reading.valid()) NoteFirstScale(pixelsPerTexel);
         return;
@@ -549,7 +561,52 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
     m_readAt = readAt;
     m_rescaledSize = size;
-    m_rescaling = StartReading(size);
+    if (IsRemadeOnTheCard()) {
+        StartRemakingOnTheCard(size);
+    } else {
+        m_rescaling = StartReading(size);
+    }
+}
+
+bool Texture::IsRemadeOnTheCard() const { return IsUploaded() && m_pixels.pixels.empty() && m_pieces.empty(); }
+
+void Texture::StartRemakingOnTheCard(Vec2 size) {
+    const PixelRect held = HeldOf(size);
+    m_remade = NewCopy(held.width, held.height);
+    m_remaking = std::make_shared<PageStreams>();
+    // Without a turn among the readings: the game's thread takes its bands only as it draws the page, and a page that
+    // stopped being drawn would hold that turn from the pages that the next screen waits for.
+    m_remaking->Start(held.width, [file = m_file, size, held](const Bitmap::Bands& bands) {
+        Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), held, bands);
+    });
+}
+
+void Texture::SendRemade() {
+    if (!m_remaking) return;
+    if (!IsUploaded()) return DropRemade();
+    while (const std::optional<PageStreams::Band> band = m_remaking->Ready()) {
+        if (band->error) {
+            DropRemade();
+            std::rethrow_exception(band->error);
+        }
+        const SDL_Rect rows{0, band->top, band->width, band->rows};
+        SDL_UpdateTexture(m_remade, &rows, band->pixels, band->width * static_cast<int>(sizeof(Pixel)));
+        m_remaking->Sent(*band);
+    }
+    if (!m_remaking->IsDone()) return;
+    m_remaking.reset();
+    Destroy(m_uploaded);
+    m_uploaded = std::exchange(m_remade, nullptr);
+    m_size = m_rescaledSize;
+    m_sampling = Sampling::Filtered;
+}
+
+void Texture::DropRemade() {
+    // The reading stops before its copy goes.
+    m_remaking.reset();
+    // A copy made for a device since closed went with it, as the page's own did.
+    if (m_remade && m_targetGeneration == Window::TargetGeneration()) Destroy(m_remade);
+    m_remade = nullptr;
 }
 
 bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
@@ -568,6 +625,7 @@ Bitmap Texture::ReadCopy() {
 }
 
 void Texture::TakeFinishedCopy() {
+    SendRemade();
     if (!m_rescaling.valid() || m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Bitmap copy = m_rescaling.get();
     m_size = m_rescaledSize;
@@ -605,16 +663,12 @@ void Texture::StoreLikeTheWindow(SDL_Texture* texture, int width, int height) {
 }
 
 void Texture::MakeOnTheCard(int width, int height) {
-    m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
-    copies[m_uploaded] = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+    m_uploaded = NewCopy(width, height);
     m_targetGeneration = Window::TargetGeneration();
     m_drawnInFrame = m_drawnLargeInFrame = frameCount;
     if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
     std::erase(readAhead, this);
-    SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
     m_sampling = Sampling::Filtered;
-    StoreLikeTheWindow(m_uploaded, width, height);
 }
 
 bool Texture::IsUndrawnFor(int frames) const { return IsUploaded() && frameCount - m_drawnInFrame >= frames; }

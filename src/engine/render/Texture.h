@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -212,6 +213,13 @@ private:
     std::future<Bitmap> StartReading(Vec2 size) const;
     Bitmap ReadAt(Vec2 size) const;
     void TakeFinishedCopy();
+    /// Whether a copy at another scale goes to the card a band at a time as it is read, beside the one drawn meanwhile,
+    /// rather than being read whole first: so the page is held twice on the way, never three times.
+    bool IsRemadeOnTheCard() const;
+    void StartRemakingOnTheCard(Vec2 size);
+    /// Sends the bands of the copy being remade that are read, and puts it in place of the one drawn once it is whole.
+    void SendRemade();
+    void DropRemade();
 
     std::filesystem::path m_file;
     Vec2 m_fileSize{0};
@@ -225,6 +233,8 @@ private:
     int m_staleBottom = 0;
     std::future<Bitmap> m_reading;
     std::future<Bitmap> m_rescaling;
+    std::shared_ptr<PageStreams> m_remaking;
+    SDL_Texture* m_remade = nullptr;
     Rect m_part = kWhole;
     /// Of the whole page, the size that the copy being remade is cut from.
     Vec2 m_rescaledSize{0};
