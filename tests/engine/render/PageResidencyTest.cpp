@@ -235,5 +235,16 @@ TEST_F(PageResidency, ASetReadAheadButNeverDrawnLetsGoOfWhatItReadWhenUnloaded) 
     EXPECT_FALSE(number->page->IsUploaded());
 }
 
+TEST_F(PageResidency, ASetShownSmallIsReadAheadAsItsHalfCopyAlone) {
+    // The shipped atlas: the portraits, which a race and most menus show below half their size.
+    const Sprite* portrait = Sprite::Get("icons/character/icon_character_dutch");
+    ASSERT_TRUE(portrait);
+    Sprite::ReadAheadSet("small_in_race", Sprite::Shown::Small);
+    WaitUntilRead(*portrait->halfPage);
+    EXPECT_TRUE(portrait->halfPage->IsReadyToUpload());
+    EXPECT_FALSE(portrait->page->IsReadyToUpload()) << "the full page would hold its pixels unused";
+    Sprite::UnloadSet("small_in_race");
+}
+
 } // namespace
 } // namespace engine
