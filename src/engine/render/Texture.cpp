@@ -215,6 +215,8 @@ const Bitmap& Texture::Pixels() {
 
 SDL_Texture* Texture::Upload(Sampling sampling) {
     TakeFinishedCopy();
+    // Wanted before it has all come, it waits for the rest.
+    if (!IsUploaded() && m_bandsComing) SendReadBands(true);
     if (!IsUploaded()) {
         if (IsWhite()) {
             CreateWhite();
@@ -235,6 +237,7 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
     }
     m_editedTop = m_editedBottom = 0;
     m_drawnInFrame = frameCount;
+    std::erase(readAhead, this);
     if (sampling != m_sampling) {
         // The device keeps earlier draws queued, and they must keep the sampling they were given.
         SDL_RenderFlush(Window::Target());
@@ -245,8 +248,13 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
 }
 
 void Texture::ReadAhead() {
-    if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
-    m_reading = StartReading(SizeToRead());
+    if (IsUploaded() || m_file.empty() || m_reading.valid() || m_bandsComing) return;
+    if (IsReadAheadOnTheCard()) {
+        m_size = SizeToRead();
+        StartReadingOnTheCard(m_size);
+    } else {
+        m_reading = StartReading(SizeToRead());
+    }
     readAhead.push_back(this);
 }
 
@@ -273,7 +281,7 @@ void Texture::HoldPieces(Vec2 picture, std::vector<Piece> pieces, int apron) {
     m_apron = apron;
     m_layout = {};
     m_part = kWhole;
-    if (!HasCopy() && !m_reading.valid()) return;
+    if (!HasCopy() && !m_reading.valid() && !m_bandsComing) return;
     const bool kept = m_kept;
     Release();
     if (kept) Keep();
@@ -305,7 +313,8 @@ const Texture::PiecesLayout& Texture::PiecesAt(Vec2 size) const {
     return m_layout;
 }
 
-bool Texture::IsReadyToUpload() const {
+bool Texture::IsReadyToUpload() {
+    SendReadBands(false);
     return IsUploaded() || m_file.empty() ||
            (m_reading.valid() && m_reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
@@ -323,7 +332,7 @@ void Texture::HoldOnly(const Rect& part) {
     // A page filled at run time is edited and sent whole.
     if (part == m_part || m_file.empty() || !m_pieces.empty()) return;
     m_part = part;
-    if (!HasCopy() && !m_reading.valid()) return;
+    if (!HasCopy() && !m_reading.valid() && !m_bandsComing) return;
     // What was read, or is being read, holds another part: it is read again, kept as it was.
     const bool kept = m_kept;
     Release();
@@ -357,7 +366,7 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
 }
 
 void Texture::Release() {
-    DropRemade();
+    DropCopyBeingRead();
     if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
     m_kept = false;
@@ -376,6 +385,8 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseUndrawn() {
+    // Those read ahead onto the card take what has been read of them once a frame, drawn or not.
+    for (Texture* page : std::vector(readAhead)) page->SendReadBands(false);
     if (++frameCount % kFramesBetweenChecks == 0) ReleaseUndrawnSince(frameCount - kUndrawnFrames);
     // A screen keeps its pages as it starts, behind its curtain: each is read alone, so that the memory of the
     // process rises no higher than that of the pages themselves and the file being read.
@@ -386,7 +397,8 @@ void Texture::ReleaseUndrawnSince(int drawnSince) {
     const int longUndrawn = frameCount - kUndrawnFrames;
     std::vector<Texture*> undrawn;
     for (Texture* page : onTheCard) {
-        if (!page->m_kept && page->m_drawnInFrame < drawnSince) {
+        if (!page->m_kept && page->m_drawnInFrame < drawnSince &&
+            std::ranges::find(readAhead, page) == readAhead.end()) {
             undrawn.push_back(page);
         } else if (page->m_kept && !page->m_keptWhole && page->m_half && page->m_drawnInFrame >= longUndrawn &&
                    page->m_drawnLargeInFrame < longUndrawn) {
@@ -451,7 +463,7 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
 }
 
 bool Texture::IsStreamed() const {
-    return !m_file.empty() && m_pieces.empty() && !m_reading.valid() && m_pixels.pixels.empty();
+    return !m_file.empty() && m_pieces.empty() && !m_reading.valid() && m_pixels.pixels.empty() && !m_bandsComing;
 }
 
 void Texture::StartStreaming(PageStreams& streams) {
@@ -495,10 +507,10 @@ void Texture::DropHalfSent() {
 void Texture::ReleaseUnkept() {
     // A page read ahead for the screen before, such as a hero select's heroes shown large, would otherwise hold its
     // pixels, and go on the card with the next screen's first frame even where that one draws from its half copy.
+    const std::size_t before = onTheCard.size();
     for (Texture* page : std::vector(readAhead)) {
         if (!page->m_kept) page->Release();
     }
-    const std::size_t before = onTheCard.size();
     ReleaseUndrawnSince(frameCount + 1);
     if (onTheCard.size() < before) LetGoOfFreedPages();
 }
@@ -536,7 +548,7 @@ void Texture::NoteFirstScale(Vec2 pixelsPerTexel) {
 }
 
 void Texture::NoteScale(Vec2 pixelsPerTexel) {
-    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_remaking || m_remakes >= kMostRemakes) return;
+    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_bandsComing || m_remakes >= kMostRemakes) return;
     if (!HasCopy()) {
         if (!m_reading.valid()) NoteFirstScale(pixelsPerTexel);
         return;
@@ -562,7 +574,7 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     m_readAt = readAt;
     m_rescaledSize = size;
     if (IsRemadeOnTheCard()) {
-        StartRemakingOnTheCard(size);
+        StartReadingOnTheCard(size);
     } else {
         m_rescaling = StartReading(size);
     }
@@ -570,43 +582,58 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
 
 bool Texture::IsRemadeOnTheCard() const { return IsUploaded() && m_pixels.pixels.empty() && m_pieces.empty(); }
 
-void Texture::StartRemakingOnTheCard(Vec2 size) {
+bool Texture::IsReadAheadOnTheCard() const {
+    // A page of one picture chooses its scale as it is first drawn.
+    return Window::Target() && !m_file.empty() && m_pieces.empty() && m_pixels.pixels.empty() &&
+           m_scaling != Scaling::AsDrawn;
+}
+
+void Texture::StartReadingOnTheCard(Vec2 size) {
     const PixelRect held = HeldOf(size);
-    m_remade = NewCopy(held.width, held.height);
-    m_remaking = std::make_shared<PageStreams>();
-    // Without a turn among the readings: the game's thread takes its bands only as it draws the page, and a page that
-    // stopped being drawn would hold that turn from the pages that the next screen waits for.
-    m_remaking->Start(held.width, [file = m_file, size, held](const Bitmap::Bands& bands) {
+    m_copyComing = NewCopy(held.width, held.height);
+    m_copyComingGeneration = Window::TargetGeneration();
+    m_bandsComing = std::make_shared<PageStreams>();
+    // Without a turn among the readings: the game's thread takes these bands a frame at a time, and while it waits for
+    // the pages of a frame, a reading of these that waits for room would hold its turn from them.
+    m_bandsComing->Start(held.width, [file = m_file, size, held](const Bitmap::Bands& bands) {
         Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), held, bands);
     });
 }
 
-void Texture::SendRemade() {
-    if (!m_remaking) return;
-    if (!IsUploaded()) return DropRemade();
-    while (const std::optional<PageStreams::Band> band = m_remaking->Ready()) {
+void Texture::SendReadBands(bool wait) {
+    if (!m_bandsComing) return;
+    if (m_copyComingGeneration != Window::TargetGeneration()) return DropCopyBeingRead();
+    while (const std::optional<PageStreams::Band> band = wait ? m_bandsComing->Next() : m_bandsComing->Ready()) {
         if (band->error) {
-            DropRemade();
+            DropCopyBeingRead();
             std::rethrow_exception(band->error);
         }
         const SDL_Rect rows{0, band->top, band->width, band->rows};
-        SDL_UpdateTexture(m_remade, &rows, band->pixels, band->width * static_cast<int>(sizeof(Pixel)));
-        m_remaking->Sent(*band);
+        SDL_UpdateTexture(m_copyComing, &rows, band->pixels, band->width * static_cast<int>(sizeof(Pixel)));
+        m_bandsComing->Sent(*band);
     }
-    if (!m_remaking->IsDone()) return;
-    m_remaking.reset();
-    Destroy(m_uploaded);
-    m_uploaded = std::exchange(m_remade, nullptr);
-    m_size = m_rescaledSize;
+    if (!m_bandsComing->IsDone()) return;
+    m_bandsComing.reset();
+    if (IsUploaded()) {
+        Destroy(m_uploaded);
+        m_size = m_rescaledSize;
+    } else {
+        // Listed as read ahead until it is first drawn, it is kept as its pixels were, rather than leaving once undrawn
+        // for a while.
+        if (std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
+        m_targetGeneration = m_copyComingGeneration;
+        m_drawnInFrame = m_drawnLargeInFrame = frameCount;
+    }
+    m_uploaded = std::exchange(m_copyComing, nullptr);
     m_sampling = Sampling::Filtered;
 }
 
-void Texture::DropRemade() {
+void Texture::DropCopyBeingRead() {
     // The reading stops before its copy goes.
-    m_remaking.reset();
-    // A copy made for a device since closed went with it, as the page's own did.
-    if (m_remade && m_targetGeneration == Window::TargetGeneration()) Destroy(m_remade);
-    m_remade = nullptr;
+    m_bandsComing.reset();
+    // A copy made for a device since closed went with it.
+    if (m_copyComing && m_copyComingGeneration == Window::TargetGeneration()) Destroy(m_copyComing);
+    m_copyComing = nullptr;
 }
 
 bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
@@ -625,7 +652,7 @@ Bitmap Texture::ReadCopy() {
 }
 
 void Texture::TakeFinishedCopy() {
-    SendRemade();
+    SendReadBands(false);
     if (!m_rescaling.valid() || m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Bitmap copy = m_rescaling.get();
     m_size = m_rescaledSize;

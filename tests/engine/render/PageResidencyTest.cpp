@@ -38,7 +38,7 @@ protected:
         }
     }
 
-    static void WaitUntilRead(const Texture& page) {
+    static void WaitUntilRead(Texture& page) {
         for (int wait = 0; wait < 500 && !page.IsReadyToUpload(); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -233,6 +233,23 @@ TEST_F(PageResidency, ASetReadAheadButNeverDrawnLetsGoOfWhatItReadWhenUnloaded) 
     Sprite::UnloadSet("countdown");
     EXPECT_FALSE(number->page->IsReadyToUpload()) << "its pixels would be held until the next race";
     EXPECT_FALSE(number->page->IsUploaded());
+}
+
+TEST_F(PageResidency, APageReadAheadGoesToTheCardAsItIsReadAndStaysThereUntilDrawnOrGivenUp) {
+    full.ReadAhead();
+    half.ReadAhead();
+    WaitUntilRead(full);
+    WaitUntilRead(half);
+    EXPECT_TRUE(full.IsUploaded()) << "its pixels would be held whole until it is drawn, and then copied";
+    EXPECT_TRUE(half.IsUploaded());
+    // Drawn once, a page leaves as the others do once undrawn for a while; never drawn, it waits for its picture, as
+    // the finish line does for the racer who nears it.
+    Frames(1, {&full});
+    Frames(kWhileUndrawn + 30);
+    EXPECT_FALSE(full.IsUploaded());
+    EXPECT_TRUE(half.IsUploaded());
+    Texture::ReleaseUnkept();
+    EXPECT_FALSE(half.IsUploaded()) << "given up with the screen that read it ahead";
 }
 
 TEST_F(PageResidency, ASetShownSmallIsReadAheadAsItsHalfCopyAlone) {
