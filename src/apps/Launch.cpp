@@ -65,9 +65,11 @@ Launch::Launch(const GameOptions& options) {
     Http::SetCaFile(options.caFile);
     if (options.seed) Random::Seed(*options.seed);
     // Reading the pages of the first screens while the server and the window start shortens the wait for the first
-    // frame.
+    // frame. The portraits' set is shown small in a race and mostly in the menus too: its full page, read ahead, would
+    // hold its pixels unused until the first screen gives them up, in a window that draws them all from the half copy.
     if (!options.headless) {
-        for (const char* set : {"logo", "first_screens", "race_and_menus", "small_in_race"}) Sprite::ReadAheadSet(set);
+        for (const char* set : {"logo", "first_screens", "race_and_menus"}) Sprite::ReadAheadSet(set);
+        Sprite::ReadAheadSet("small_in_race", Sprite::Shown::Small);
     }
 
     if (url.empty()) {

@@ -2,6 +2,8 @@
 
 #include <SDL_thread.h>
 
+#include <algorithm>
+
 namespace engine {
 
 PageStreams::~PageStreams() {
@@ -70,29 +72,48 @@ void PageStreams::Made(Stream& stream) {
     m_changed.notify_all();
 }
 
+std::optional<PageStreams::Band> PageStreams::Take(bool& reading) {
+    reading = false;
+    for (std::size_t page = 0; page < m_streams.size(); ++page) {
+        Stream& stream = *m_streams[page];
+        if (stream.given < stream.made) {
+            const int slot = stream.given++ % kBandsAhead;
+            return Band{.page = page,
+                        .top = stream.tops[slot],
+                        .rows = stream.rows[slot],
+                        .width = stream.width,
+                        .pixels = stream.room[slot].data()};
+        }
+        if (!stream.finished) {
+            reading = true;
+        } else if (stream.error) {
+            return Band{.page = page, .error = std::exchange(stream.error, {})};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<PageStreams::Band> PageStreams::Next() {
     std::unique_lock lock(m_lock);
     for (;;) {
         bool reading = false;
-        for (std::size_t page = 0; page < m_streams.size(); ++page) {
-            Stream& stream = *m_streams[page];
-            if (stream.given < stream.made) {
-                const int slot = stream.given++ % kBandsAhead;
-                return Band{.page = page,
-                            .top = stream.tops[slot],
-                            .rows = stream.rows[slot],
-                            .width = stream.width,
-                            .pixels = stream.room[slot].data()};
-            }
-            if (!stream.finished) {
-                reading = true;
-            } else if (stream.error) {
-                return Band{.page = page, .error = std::exchange(stream.error, {})};
-            }
-        }
+        if (std::optional<Band> band = Take(reading)) return band;
         if (!reading) return std::nullopt;
         m_changed.wait(lock);
     }
+}
+
+std::optional<PageStreams::Band> PageStreams::Ready() {
+    const std::lock_guard lock(m_lock);
+    bool reading = false;
+    return Take(reading);
+}
+
+bool PageStreams::IsDone() {
+    const std::lock_guard lock(m_lock);
+    return std::ranges::all_of(m_streams, [](const std::unique_ptr<Stream>& stream) {
+        return stream->finished && !stream->error && stream->given == stream->made;
+    });
 }
 
 void PageStreams::Sent(const Band& band) {

@@ -48,6 +48,10 @@ public:
     /// Waits for the next band of any page, each page's in order, and gives it; its pixels stay the page's until
     /// `Sent`. Empty once every page is read.
     std::optional<Band> Next();
+    /// The next band of any page if one is made already, without waiting.
+    std::optional<Band> Ready();
+    /// Whether every page is read and every band of them given.
+    bool IsDone();
     /// The band's pixels may be made over.
     void Sent(const Band& band);
 
@@ -77,6 +81,9 @@ private:
     void Made(Stream& stream);
     /// Frees a finished page's bands once they are all sent. Called with `m_lock` held.
     void LetGoOfRoomOnceSent(Stream& stream);
+    /// The next band, the next failure, or neither, and whether any page is still being read. Called with `m_lock`
+    /// held.
+    std::optional<Band> Take(bool& reading);
 
     std::mutex m_lock;
     std::condition_variable m_changed;

@@ -230,8 +230,8 @@ void Sprite::ReadAhead(std::string_view folder) {
     for (const Sprite* sprite : InFolder(folder)) sprite->page->ReadAhead();
 }
 
-void Sprite::ReadAheadSet(std::string_view set) {
-    for (const auto& page : PagesOfSet(set)) page.full->ReadAhead();
+void Sprite::ReadAheadSet(std::string_view set, Shown shown) {
+    for (const auto& page : PagesOfSet(set)) (shown == Shown::Small ? page.half : page.full)->ReadAhead();
 }
 
 void Sprite::UnloadSet(std::string_view set) {

@@ -39,9 +39,10 @@ public:
     /// Frees a set's pages and their half copies, also those read ahead but never drawn, which would hold their pixels.
     static void UnloadSet(std::string_view set);
     /// Starts reading the full pages of a folder, or of a set, in the background, before there is a window to load
-    /// them into. A page read but never drawn holds its pixels until it is released, so read only what will be shown.
+    /// them into; of a set shown `Small`, its half copies. A page read but never drawn holds its pixels until it is
+    /// released, so read only what will be shown.
     static void ReadAhead(std::string_view folder);
-    static void ReadAheadSet(std::string_view set);
+    static void ReadAheadSet(std::string_view set, Shown shown = Shown::AtAnySize);
 
     /// The last segment of the id.
     std::string Name() const { return id.substr(id.rfind('/') + 1); }

@@ -58,6 +58,17 @@ void Destroy(SDL_Texture* copy) {
     SDL_DestroyTexture(copy);
 }
 
+/// An empty copy on the graphics card, filtered, laid out as the window lays out its pixels.
+SDL_Texture* NewCopy(int width, int height) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!copy) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    copies[copy] = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    Texture::StoreLikeTheWindow(copy, width, height);
+    return copy;
+}
+
 /// Pages are read and remade two at a time: a page takes its size and a few rows of its file while it is read, so more
 /// at once would raise the memory of the process for good, and fewer would hold up the first frame.
 std::counting_semaphore<> reading(2);
@@ -204,6 +215,8 @@ const Bitmap& Texture::Pixels() {
 
 SDL_Texture* Texture::Upload(Sampling sampling) {
     TakeFinishedCopy();
+    // Wanted before it has all come, it waits for the rest.
+    if (!IsUploaded() && m_bandsComing) SendReadBands(true);
     if (!IsUploaded()) {
         if (IsWhite()) {
             CreateWhite();
@@ -224,6 +237,7 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
     }
     m_editedTop = m_editedBottom = 0;
     m_drawnInFrame = frameCount;
+    std::erase(readAhead, this);
     if (sampling != m_sampling) {
         // The device keeps earlier draws queued, and they must keep the sampling they were given.
         SDL_RenderFlush(Window::Target());
@@ -234,8 +248,13 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
 }
 
 void Texture::ReadAhead() {
-    if (IsUploaded() || m_file.empty() || m_reading.valid()) return;
-    m_reading = StartReading(SizeToRead());
+    if (IsUploaded() || m_file.empty() || m_reading.valid() || m_bandsComing) return;
+    if (IsReadAheadOnTheCard()) {
+        m_size = SizeToRead();
+        StartReadingOnTheCard(m_size);
+    } else {
+        m_reading = StartReading(SizeToRead());
+    }
     readAhead.push_back(this);
 }
 
@@ -262,7 +281,7 @@ void Texture::HoldPieces(Vec2 picture, std::vector<Piece> pieces, int apron) {
     m_apron = apron;
     m_layout = {};
     m_part = kWhole;
-    if (!HasCopy() && !m_reading.valid()) return;
+    if (!HasCopy() && !m_reading.valid() && !m_bandsComing) return;
     const bool kept = m_kept;
     Release();
     if (kept) Keep();
@@ -294,7 +313,8 @@ const Texture::PiecesLayout& Texture::PiecesAt(Vec2 size) const {
     return m_layout;
 }
 
-bool Texture::IsReadyToUpload() const {
+bool Texture::IsReadyToUpload() {
+    SendReadBands(false);
     return IsUploaded() || m_file.empty() ||
            (m_reading.valid() && m_reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
@@ -312,7 +332,7 @@ void Texture::HoldOnly(const Rect& part) {
     // A page filled at run time is edited and sent whole.
     if (part == m_part || m_file.empty() || !m_pieces.empty()) return;
     m_part = part;
-    if (!HasCopy() && !m_reading.valid()) return;
+    if (!HasCopy() && !m_reading.valid() && !m_bandsComing) return;
     // What was read, or is being read, holds another part: it is read again, kept as it was.
     const bool kept = m_kept;
     Release();
@@ -346,6 +366,7 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
 }
 
 void Texture::Release() {
+    DropCopyBeingRead();
     if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
     m_kept = false;
@@ -364,6 +385,8 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseUndrawn() {
+    // Those read ahead onto the card take what has been read of them once a frame, drawn or not.
+    for (Texture* page : std::vector(readAhead)) page->SendReadBands(false);
     if (++frameCount % kFramesBetweenChecks == 0) ReleaseUndrawnSince(frameCount - kUndrawnFrames);
     // A screen keeps its pages as it starts, behind its curtain: each is read alone, so that the memory of the
     // process rises no higher than that of the pages themselves and the file being read.
@@ -374,7 +397,8 @@ void Texture::ReleaseUndrawnSince(int drawnSince) {
     const int longUndrawn = frameCount - kUndrawnFrames;
     std::vector<Texture*> undrawn;
     for (Texture* page : onTheCard) {
-        if (!page->m_kept && page->m_drawnInFrame < drawnSince) {
+        if (!page->m_kept && page->m_drawnInFrame < drawnSince &&
+            std::ranges::find(readAhead, page) == readAhead.end()) {
             undrawn.push_back(page);
         } else if (page->m_kept && !page->m_keptWhole && page->m_half && page->m_drawnInFrame >= longUndrawn &&
                    page->m_drawnLargeInFrame < longUndrawn) {
@@ -439,7 +463,7 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
 }
 
 bool Texture::IsStreamed() const {
-    return !m_file.empty() && m_pieces.empty() && !m_reading.valid() && m_pixels.pixels.empty();
+    return !m_file.empty() && m_pieces.empty() && !m_reading.valid() && m_pixels.pixels.empty() && !m_bandsComing;
 }
 
 void Texture::StartStreaming(PageStreams& streams) {
@@ -483,10 +507,10 @@ void Texture::DropHalfSent() {
 void Texture::ReleaseUnkept() {
     // A page read ahead for the screen before, such as a hero select's heroes shown large, would otherwise hold its
     // pixels, and go on the card with the next screen's first frame even where that one draws from its half copy.
+    const std::size_t before = onTheCard.size();
     for (Texture* page : std::vector(readAhead)) {
         if (!page->m_kept) page->Release();
     }
-    const std::size_t before = onTheCard.size();
     ReleaseUndrawnSince(frameCount + 1);
     if (onTheCard.size() < before) LetGoOfFreedPages();
 }
@@ -524,7 +548,7 @@ void Texture::NoteFirstScale(Vec2 pixelsPerTexel) {
 }
 
 void Texture::NoteScale(Vec2 pixelsPerTexel) {
-    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_remakes >= kMostRemakes) return;
+    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_bandsComing || m_remakes >= kMostRemakes) return;
     if (!HasCopy()) {
         if (!m_reading.valid()) NoteFirstScale(pixelsPerTexel);
         return;
@@ -549,7 +573,67 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
     m_readAt = readAt;
     m_rescaledSize = size;
-    m_rescaling = StartReading(size);
+    if (IsRemadeOnTheCard()) {
+        StartReadingOnTheCard(size);
+    } else {
+        m_rescaling = StartReading(size);
+    }
+}
+
+bool Texture::IsRemadeOnTheCard() const { return IsUploaded() && m_pixels.pixels.empty() && m_pieces.empty(); }
+
+bool Texture::IsReadAheadOnTheCard() const {
+    // A page of one picture chooses its scale as it is first drawn.
+    return Window::Target() && !m_file.empty() && m_pieces.empty() && m_pixels.pixels.empty() &&
+           m_scaling != Scaling::AsDrawn;
+}
+
+void Texture::StartReadingOnTheCard(Vec2 size) {
+    const PixelRect held = HeldOf(size);
+    m_copyComing = NewCopy(held.width, held.height);
+    m_copyComingGeneration = Window::TargetGeneration();
+    m_bandsComing = std::make_shared<PageStreams>();
+    // Without a turn among the readings: the game's thread takes these bands a frame at a time, and while it waits for
+    // the pages of a frame, a reading of these that waits for room would hold its turn from them.
+    m_bandsComing->Start(held.width, [file = m_file, size, held](const Bitmap::Bands& bands) {
+        Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), held, bands);
+    });
+}
+
+void Texture::SendReadBands(bool wait) {
+    if (!m_bandsComing) return;
+    if (m_copyComingGeneration != Window::TargetGeneration()) return DropCopyBeingRead();
+    while (const std::optional<PageStreams::Band> band = wait ? m_bandsComing->Next() : m_bandsComing->Ready()) {
+        if (band->error) {
+            DropCopyBeingRead();
+            std::rethrow_exception(band->error);
+        }
+        const SDL_Rect rows{0, band->top, band->width, band->rows};
+        SDL_UpdateTexture(m_copyComing, &rows, band->pixels, band->width * static_cast<int>(sizeof(Pixel)));
+        m_bandsComing->Sent(*band);
+    }
+    if (!m_bandsComing->IsDone()) return;
+    m_bandsComing.reset();
+    if (IsUploaded()) {
+        Destroy(m_uploaded);
+        m_size = m_rescaledSize;
+    } else {
+        // Listed as read ahead until it is first drawn, it is kept as its pixels were, rather than leaving once undrawn
+        // for a while.
+        if (std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
+        m_targetGeneration = m_copyComingGeneration;
+        m_drawnInFrame = m_drawnLargeInFrame = frameCount;
+    }
+    m_uploaded = std::exchange(m_copyComing, nullptr);
+    m_sampling = Sampling::Filtered;
+}
+
+void Texture::DropCopyBeingRead() {
+    // The reading stops before its copy goes.
+    m_bandsComing.reset();
+    // A copy made for a device since closed went with it.
+    if (m_copyComing && m_copyComingGeneration == Window::TargetGeneration()) Destroy(m_copyComing);
+    m_copyComing = nullptr;
 }
 
 bool Texture::IsOneToOne(Vec2 pixelsPerTexel) {
@@ -568,6 +652,7 @@ Bitmap Texture::ReadCopy() {
 }
 
 void Texture::TakeFinishedCopy() {
+    SendReadBands(false);
     if (!m_rescaling.valid() || m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Bitmap copy = m_rescaling.get();
     m_size = m_rescaledSize;
@@ -605,16 +690,12 @@ void Texture::StoreLikeTheWindow(SDL_Texture* texture, int width, int height) {
 }
 
 void Texture::MakeOnTheCard(int width, int height) {
-    m_uploaded = SDL_CreateTexture(Window::Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!m_uploaded) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
-    copies[m_uploaded] = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+    m_uploaded = NewCopy(width, height);
     m_targetGeneration = Window::TargetGeneration();
     m_drawnInFrame = m_drawnLargeInFrame = frameCount;
     if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);
     std::erase(readAhead, this);
-    SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
     m_sampling = Sampling::Filtered;
-    StoreLikeTheWindow(m_uploaded, width, height);
 }
 
 bool Texture::IsUndrawnFor(int frames) const { return IsUploaded() && frameCount - m_drawnInFrame >= frames; }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -79,10 +80,11 @@ public:
     bool IsUploaded() const;
     /// Whether it has been on the graphics card for `frames` frames and drawn in none of them.
     bool IsUndrawnFor(int frames) const;
-    /// Whether `Upload` would not wait for the file.
-    bool IsReadyToUpload() const;
+    /// Whether `Upload` would not wait for the file. Of a page read ahead onto the card, it sends what has been read.
+    bool IsReadyToUpload();
     /// Starts reading the file in the background, unless the page is on the graphics card or being read; `Upload`
-    /// waits for it.
+    /// waits for it. With a window open, its copy is made on the card at once and filled a band at a time as the file
+    /// is read, once a frame; it then stays there, undrawn, until it is drawn or given up, as its pixels did.
     void ReadAhead();
     /// Frees what the next drawing can load again.
     void Release();
@@ -212,6 +214,19 @@ private:
     std::future<Bitmap> StartReading(Vec2 size) const;
     Bitmap ReadAt(Vec2 size) const;
     void TakeFinishedCopy();
+    /// Whether a copy at another scale goes to the card a band at a time as it is read, beside the one drawn meanwhile,
+    /// rather than being read whole first: so the page is held twice on the way, never three times.
+    bool IsRemadeOnTheCard() const;
+    /// Whether a page read in the background goes to the card a band at a time as it is read, rather than being held
+    /// whole until it is first drawn and then copied there.
+    bool IsReadAheadOnTheCard() const;
+    /// Starts reading a copy of `size` into one made on the card, a band at a time: in place of the one drawn now, if
+    /// any, once it is whole.
+    void StartReadingOnTheCard(Vec2 size);
+    /// Sends the bands of the copy being read onto the card, those read already or, with `wait`, all of them; puts it
+    /// in place of the one drawn, or makes it the page's first, once it is whole.
+    void SendReadBands(bool wait);
+    void DropCopyBeingRead();
 
     std::filesystem::path m_file;
     Vec2 m_fileSize{0};
@@ -225,6 +240,10 @@ private:
     int m_staleBottom = 0;
     std::future<Bitmap> m_reading;
     std::future<Bitmap> m_rescaling;
+    /// A copy being read onto the card a band at a time, and the device it was made on.
+    std::shared_ptr<PageStreams> m_bandsComing;
+    SDL_Texture* m_copyComing = nullptr;
+    int m_copyComingGeneration = 0;
     Rect m_part = kWhole;
     /// Of the whole page, the size that the copy being remade is cut from.
     Vec2 m_rescaledSize{0};

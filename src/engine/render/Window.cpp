@@ -1,13 +1,16 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/app/Device.h"
 #include "engine/render/BakedShades.h"
@@ -127,6 +130,38 @@ void Paint(const DrawList& frame, Color background) {
     Texture::ReleaseUndrawn();
 }
 
+/// The GL device makes a shader program for each kind of texture that it can draw as it starts, those for video frames
+/// in planes too, which read a second texture. The game draws none of those, and the software GL driver holds about a
+/// megabyte of its memory for each of them (10 MB in all), so they go at once. Any program that reads a second texture
+/// is one of them: the device's own for pictures read one.
+void DropVideoShaders() {
+    using IsProgram = GLboolean(APIENTRY*)(GLuint);
+    using AttachedShaders = void(APIENTRY*)(GLuint, GLsizei, GLsizei*, GLuint*);
+    using ShaderSource = void(APIENTRY*)(GLuint, GLsizei, GLsizei*, GLchar*);
+    using DeleteProgram = void(APIENTRY*)(GLuint);
+    const auto isProgram = reinterpret_cast<IsProgram>(SDL_GL_GetProcAddress("glIsProgram"));
+    const auto attachedShaders = reinterpret_cast<AttachedShaders>(SDL_GL_GetProcAddress("glGetAttachedShaders"));
+    const auto shaderSource = reinterpret_cast<ShaderSource>(SDL_GL_GetProcAddress("glGetShaderSource"));
+    const auto deleteProgram = reinterpret_cast<DeleteProgram>(SDL_GL_GetProcAddress("glDeleteProgram"));
+    if (!isProgram || !attachedShaders || !shaderSource || !deleteProgram) return;
+    // The device's programs and their shaders are the first names of a new context, a few dozen of them.
+    constexpr GLuint kNamesToLookAt = 256;
+    constexpr std::string_view kSecondTexture = "tex1";
+    std::string source(16384, '\0');
+    for (GLuint program = 1; program < kNamesToLookAt; ++program) {
+        if (!isProgram(program)) continue;
+        std::array<GLuint, 4> shaders{};
+        GLsizei count = 0;
+        attachedShaders(program, static_cast<GLsizei>(shaders.size()), &count, shaders.data());
+        const bool readsASecondTexture = std::ranges::any_of(std::span(shaders).first(count), [&](GLuint shader) {
+            GLsizei length = 0;
+            shaderSource(shader, static_cast<GLsizei>(source.size()), &length, source.data());
+            return std::string_view(source.data(), length).find(kSecondTexture) != std::string_view::npos;
+        });
+        if (readsASecondTexture) deleteProgram(program);
+    }
+}
+
 void ShowWithoutGraphicsCard(const Bitmap& picture) {
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen || screen->w != picture.width || screen->h != picture.height) return;
@@ -157,6 +192,7 @@ void Window::Open(const Settings& settings) {
     device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     SDL_RendererInfo info{};
     fillsBySoftware = device && SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (GraphicsName() == "opengl") DropVideoShaders();
     NoteWindowSize();
 }
 

@@ -38,7 +38,7 @@ protected:
         }
     }
 
-    static void WaitUntilRead(const Texture& page) {
+    static void WaitUntilRead(Texture& page) {
         for (int wait = 0; wait < 500 && !page.IsReadyToUpload(); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -233,6 +233,34 @@ TEST_F(PageResidency, ASetReadAheadButNeverDrawnLetsGoOfWhatItReadWhenUnloaded) 
     Sprite::UnloadSet("countdown");
     EXPECT_FALSE(number->page->IsReadyToUpload()) << "its pixels would be held until the next race";
     EXPECT_FALSE(number->page->IsUploaded());
+}
+
+TEST_F(PageResidency, APageReadAheadGoesToTheCardAsItIsReadAndStaysThereUntilDrawnOrGivenUp) {
+    full.ReadAhead();
+    half.ReadAhead();
+    WaitUntilRead(full);
+    WaitUntilRead(half);
+    EXPECT_TRUE(full.IsUploaded()) << "its pixels would be held whole until it is drawn, and then copied";
+    EXPECT_TRUE(half.IsUploaded());
+    // Drawn once, a page leaves as the others do once undrawn for a while; never drawn, it waits for its picture, as
+    // the finish line does for the racer who nears it.
+    Frames(1, {&full});
+    Frames(kWhileUndrawn + 30);
+    EXPECT_FALSE(full.IsUploaded());
+    EXPECT_TRUE(half.IsUploaded());
+    Texture::ReleaseUnkept();
+    EXPECT_FALSE(half.IsUploaded()) << "given up with the screen that read it ahead";
+}
+
+TEST_F(PageResidency, ASetShownSmallIsReadAheadAsItsHalfCopyAlone) {
+    // The shipped atlas: the portraits, which a race and most menus show below half their size.
+    const Sprite* portrait = Sprite::Get("icons/character/icon_character_dutch");
+    ASSERT_TRUE(portrait);
+    Sprite::ReadAheadSet("small_in_race", Sprite::Shown::Small);
+    WaitUntilRead(*portrait->halfPage);
+    EXPECT_TRUE(portrait->halfPage->IsReadyToUpload());
+    EXPECT_FALSE(portrait->page->IsReadyToUpload()) << "the full page would hold its pixels unused";
+    Sprite::UnloadSet("small_in_race");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -189,6 +191,50 @@ TEST_P(PageUpload, APictureReachingBeyondTheWindowShowsTheSameTexelsAsWithoutADe
         }
     }
     EXPECT_EQ(drawn.At(0, 0), (Pixel{21, 234, 90, 255})) << "the texel at the window's corner";
+}
+
+TEST_P(PageUpload, APageRemadeAtTheScaleItIsDrawnAtShowsWhatItsFileReadAtThatScaleShows) {
+    constexpr int kFileWidth = 64, kFileHeight = 160;
+    Bitmap picture(kFileWidth, kFileHeight);
+    for (int row = 0; row < kFileHeight; ++row) {
+        for (int column = 0; column < kFileWidth; ++column) picture.At(column, row) = RowColor(row, column % 6);
+    }
+    const auto file = Files::DataFolder() / "layer.png";
+    picture.SavePng(file);
+    // Drawn at three quarters of its file: rows enough for several of the bands that a copy is sent in.
+    constexpr int kWidthDrawn = 48, kHeightDrawn = 120;
+    const auto drawnAt = [](Texture& page, float width, float height) {
+        const float top = static_cast<float>(Window::Height());
+        const std::array<DrawList::Vertex, 4> corners{{{{0, top}, {255, 255, 255, 255}, {0, 0}},
+                                                       {{width, top}, {255, 255, 255, 255}, {1, 0}},
+                                                       {{width, top - height}, {255, 255, 255, 255}, {1, 1}},
+                                                       {{0, top - height}, {255, 255, 255, 255}, {0, 1}}}};
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        DrawList frame;
+        frame.Add({.texture = &page, .blend = Blend::Opaque, .clip = Rect::Between({0, 0}, Window::Size())}, corners,
+                  indices);
+        return Window::ReadBack(frame, Color{0, 0, 0, 1});
+    };
+    Texture page(file, {kFileWidth, kFileHeight}, true, Texture::Scaling::AsDrawn);
+    // Shown far smaller at first, as a picture that pops in, it is read at its file's size.
+    drawnAt(page, 8, 20);
+    ASSERT_EQ(page.Size(), Vec2(kFileWidth, kFileHeight));
+    for (int frame = 0; frame < 1000 && page.Size() != Vec2(kWidthDrawn, kHeightDrawn); ++frame) {
+        Texture::ReleaseUndrawn();
+        drawnAt(page, kWidthDrawn, kHeightDrawn);
+        if (frame > 40) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(page.Size(), Vec2(kWidthDrawn, kHeightDrawn));
+    EXPECT_EQ(Texture::Resident().copies, 1u) << "the copy drawn before is gone";
+    const Bitmap drawn = drawnAt(page, kWidthDrawn, kHeightDrawn);
+    Texture readAtThatScale(Bitmap::Load(file, kWidthDrawn, kHeightDrawn));
+    const Bitmap wanted = drawnAt(readAtThatScale, kWidthDrawn, kHeightDrawn);
+    for (int row = 0; row < kHeightDrawn; ++row) {
+        for (int column = 0; column < kWidthDrawn; ++column) {
+            ASSERT_EQ(drawn.At(column, row), wanted.At(column, row)) << column << ", " << row;
+        }
+    }
+    page.Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PageUpload, ::testing::Values("software", "opengl"),
