@@ -12,6 +12,7 @@
 #include "engine/app/Resources.h"
 #include "engine/http/Http.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Template.h"
 #include "game/core/DeploymentSettings.h"
 #include "game/devtools/Developer.h"
@@ -68,6 +69,8 @@ Launch::Launch(const GameOptions& options) {
     // frame. The portraits' set is shown small in a race and mostly in the menus too: its full page, read ahead, would
     // hold its pixels unused until the first screen gives them up, in a window that draws them all from the half copy.
     if (!options.headless) {
+        // At the window's size, which the pages are read at, before the window itself is open.
+        Window::SetSize(options.size.first, options.size.second);
         for (const char* set : {"logo", "first_screens", "race_and_menus"}) Sprite::ReadAheadSet(set);
         Sprite::ReadAheadSet("small_in_race", Sprite::Shown::Small);
     }
