@@ -110,6 +110,29 @@ TEST(GlyphAtlas, EachGlyphIsFoundOnItsPageAtTheSizeOfItsBox) {
     }
 }
 
+TEST(GlyphAtlas, GlyphsOfManyHeightsFillTheirPages) {
+    // A headline that drops in from three times its size, outlined, passes through the sizes a step of the square root
+    // of two apart, and each letter has a height of its own at each.
+    const Typeface& face = Font::Default().FaceFor(U'S', true);
+    std::vector<Texture*> pages;
+    float inked = 0;
+    for (const int pixelsPerEm : {55, 78, 110, 156}) {
+        for (const char32_t letter : std::u32string_view(U"Stargazer")) {
+            for (const float outline : {0.0f, 3.0f}) {
+                const GlyphAtlas::Glyph& glyph = GlyphAtlas::Get(face, letter, pixelsPerEm, outline);
+                if (!glyph.page) continue;
+                inked += glyph.box.width * glyph.box.height;
+                if (std::ranges::find(pages, glyph.page) == pages.end()) pages.push_back(glyph.page);
+            }
+        }
+    }
+    ASSERT_FALSE(pages.empty());
+    const Vec2 page = pages.front()->Size();
+    // Two thirds full, all but the last.
+    EXPECT_LE(pages.size(), static_cast<size_t>(std::ceil(inked / (page.x * page.y) * 3 / 2)))
+        << inked / (page.x * page.y) << " pages of glyphs";
+}
+
 /// Frames of a screen that draws only `drawn`.
 void Frames(int count, std::initializer_list<Texture*> drawn) {
     for (int frame = 0; frame < count; ++frame) {
