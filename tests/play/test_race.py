@@ -18,6 +18,15 @@ class Race(scenario.Scenario):
         self.assertEqual(kept["league_points"], shown["won LeaguePoints"])
         self.assertGreaterEqual(kept["economy"]["items"]["coins"], shown["had coins"] + shown["won coins"])
 
+    def test_a_celebration_over_the_results_brings_few_pictures_beside_the_race(self):
+        printed = self.play("celebrated_race", options=["--seed", 1], window="640x360")
+        held = {when: int(size) for when, size in
+                re.findall(r"(over the results|under the celebration): (\d+) bytes", printed)}
+        # The race still shows under it, so its pages stay; the menus' pages of icons and widgets would add about half
+        # as much again.
+        self.assertLess(held["under the celebration"] - held["over the results"], held["over the results"] / 10,
+                        printed[printed.find("under the celebration"):])
+
     def test_a_closed_room_is_tried_three_more_times_and_then_given_up(self):
         server = self.start_server()
         self.finish_all([self.start("late_friend", player=name, server=server) for name in ("guest", "host")])

@@ -26,6 +26,9 @@ constexpr float kFinishLineAheadUnits = 75;
 /// The logo that the curtain over a race's start shows until the countdown.
 constexpr std::string_view kCurtainSet = "logo";
 
+/// The emblems, medals and currencies of the popups that celebrate a race's progress.
+constexpr std::string_view kCelebrationsSet = "celebrations";
+
 /// The finish line's page while the race has yet to keep it.
 Texture* finishLinePage = nullptr;
 
@@ -87,6 +90,11 @@ void PreloadRaceArt(LevelTheme theme) {
 }
 
 void ReleaseCurtainArt() { Sprite::UnloadSet(kCurtainSet); }
+
+void ReadAheadResultsArt() {
+    // Read ahead and never drawn, as when no popup follows, the page goes with the race's others as it ends.
+    if (!Window::IsHeadless()) Sprite::ReadAheadSet(kCelebrationsSet);
+}
 
 void ReleaseRaceArt() {
     finishLinePage = nullptr;

@@ -37,6 +37,7 @@
 #include "game/quests/achievements/Achievements.h"
 #include "game/quests/daily/DailyQuest.h"
 #include "game/quests/daily/DailyQuestEvent.h"
+#include "game/race/RaceArt.h"
 #include "game/race/network/NetworkManager.h"
 #include "game/shell/Globals.h"
 #include "game/shell/ui/UI_Button.h"
@@ -214,6 +215,7 @@ void RaceResults::AddStanding(Ref<Character> c, float time) {
 
 void RaceResults::OnLocalFinish(int place) {
     if (!IsOnlineRace()) return;
+    ReadAheadResultsArt();
     Once<UserEvent>(UserEvent::ON_NEW_LEVEL, [] { HasLeveledUp = true; });
     Once<UserEvent>(UserEvent::ON_NEW_LEAGUE, [] { HasReachedNewLeague = true; });
     oldXP = User::Current->xp;
