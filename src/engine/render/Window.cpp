@@ -124,6 +124,10 @@ void Paint(const DrawList& frame, Color background) {
             SDL_QueryTexture(texture, nullptr, nullptr, &pageSize.x, &pageSize.y);
             SplitForSoftwareFill(vertices, indices, pageSize);
         }
+        // A batch whose shapes are all hidden or off screen keeps its corners but no triangles, and SDL takes a list
+        // without indices for corners that make triangles three by three: the screen under a dialog would be painted
+        // in pieces behind it. Its page still counts as drawn, so that it stays for when the dialog closes.
+        if (indices.empty()) continue;
         SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), indices.data(), indices.size());
     }
     SDL_RenderSetClipRect(device, nullptr);

@@ -9,6 +9,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "support/engine/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -66,6 +68,39 @@ TEST(Occluders, ADialogsSolidMiddleHidesTheScreenBehindItAndKeepsThePicture) {
     EXPECT_LT(PaintedBehind(thrifty, behind), PaintedBehind(plain, behind) - middleArea * 2.4f);
     // The vignette's corners are cut from the colours along its edges, to the nearest step of a channel.
     EXPECT_LE(LargestDifference(Rasterise(thrifty, 320, 180, {0, 0, 0}), Rasterise(plain, 320, 180, {0, 0, 0})), 1);
+}
+
+TEST(Occluders, WhatADialogHidesWhollyIsNotPaintedBehindIt) {
+    // As small as a window may be.
+    support::DeviceWindow window("software", 480, 320);
+    const Rect screen{0, 0, 480, 320};
+    const Rect middle{40, 30, 400, 260};
+    static Texture panel(Bitmap(4, 4, {255, 255, 255, 255}));
+    Texture icons(Bitmap(4, 4, {250, 40, 40, 255}));
+    DrawList frame;
+    const Painter painter(frame, {}, screen);
+    painter.DrawFromPage(nullptr, screen, {}, {0.2f, 0.6f, 0.3f}, Blend::Opaque);
+    // A row of icons on a page of their own, wholly behind the dialog, whose batch keeps their corners.
+    for (const float x : {80.f, 200.f, 320.f})
+        painter.DrawFromPage(&icons, {x, 120, 80, 80}, Painter::kWhole, {1, 1, 1});
+    painter.DrawSolidFromPage(&panel, middle, Painter::kWhole, {1, 0.9f, 0.7f});
+    frame.CropHidden(screen.width);
+
+    // What the device paints of every batch but the dialog's.
+    DrawList behind;
+    for (std::size_t i = 0; i + 1 < frame.Batches().size(); ++i) {
+        const DrawList::Batch& batch = frame.Batches()[i];
+        behind.Add(batch, batch.vertices, batch.indices);
+    }
+    const Bitmap painted = Window::ReadBack(behind, {0, 0, 0});
+    int paintedBehindTheMiddle = 0;
+    for (int y = 30; y < 290; ++y) {
+        for (int x = 40; x < 440; ++x) {
+            const Pixel pixel = painted.At(x, y);
+            paintedBehindTheMiddle += pixel.r != 0 || pixel.g != 0 || pixel.b != 0;
+        }
+    }
+    EXPECT_EQ(paintedBehindTheMiddle, 0);
 }
 
 TEST(Occluders, ADialogSeenThroughAsItFadesOrTurnedAsItSpinsInHidesNothing) {
