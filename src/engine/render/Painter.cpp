@@ -289,6 +289,15 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
 }
 
 void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
+    DrawRect(sprite, rect, uv, tint, blend, true);
+}
+
+void Painter::DrawAmongUpright(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
+    DrawRect(sprite, rect, uv, tint, blend, false);
+}
+
+void Painter::DrawRect(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend,
+                       bool outlinedUpright) const {
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
     const float area = rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit();
     const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
@@ -302,7 +311,8 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
     if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
         return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint);
     }
-    if (const std::span<const Vec2> outline = sprite->ShapeFor(area); !outline.empty() && uv == kWhole) {
+    if (const std::span<const Vec2> outline = sprite->ShapeFor(area);
+        !outline.empty() && uv == kWhole && (outlinedUpright || !isUpright)) {
         static Mesh shape;
         shape.Clear();
         shape.AddShape(rect, outline);

@@ -233,6 +233,15 @@ TEST(Sprite, IsDrawnWithinItsOutlineOnlyWhereThatSavesMoreThanItsSeamsCost) {
     const Sprite* glow = Sprite::Get("particles/glow");
     Painter(frame, {}, {0, 0, 640, 360}).Draw(glow, {0, 0, 300, 300}, Painter::kWhole, {});
     EXPECT_EQ(frame.TriangleCount(), static_cast<int>(glow->outline.size()) - 2);
+
+    // Among upright pictures, as in a menu, it keeps its rectangle until it turns.
+    for (const float degrees : {0.f, 20.f}) {
+        DrawList menu;
+        Painter(menu, {}, {0, 0, 640, 360})
+            .InSpace(Affine::From({320, 180}, degrees, Vec2(1)))
+            .DrawAmongUpright(glow, {-150, -150, 300, 300}, Painter::kWhole, {});
+        EXPECT_EQ(menu.TriangleCount(), degrees == 0 ? 2 : static_cast<int>(glow->outline.size()) - 2) << degrees;
+    }
 }
 
 TEST(Rendering, AWideShapeBehindARaggedSkylineIsCutPieceByPiece) {
