@@ -302,7 +302,11 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
     if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
         return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint);
     }
-    if (const std::span<const Vec2> outline = sprite->ShapeFor(area); !outline.empty() && uv == kWhole) {
+    // Upright, its rectangle costs the software GL driver less than its outline: what the outline leaves out is clear,
+    // but its slanted sides would send each tile of the window that it reaches, with all that is painted there, down
+    // the driver's general path, where an upright picture and those around it are painted a row at a time.
+    if (const std::span<const Vec2> outline = isUpright ? std::span<const Vec2>() : sprite->ShapeFor(area);
+        !outline.empty() && uv == kWhole) {
         static Mesh shape;
         shape.Clear();
         shape.AddShape(rect, outline);
