@@ -223,14 +223,15 @@ void ParticleEmitter::DrawParticle(const Particle& particle, const Painter& pain
     const float share = age / particle.lifetime;
     const float width = WidthOf(particle);
     const Rect rect = particle.sprite->Bounds();
-    const Affine place =
-        Affine::From(position, heading + particle.rotation + particle.spin * age, Vec2(width / rect.width));
+    const float turn = heading + particle.rotation + particle.spin * age;
+    const Affine place = Affine::From(position, turn, Vec2(width / rect.width));
 
     const float pixelsPerSquareUnit = painter.PixelsPerUnit() * painter.PixelsPerUnit();
     const float areaPerSquareWidth = rect.height / rect.width * pixelsPerSquareUnit;
     static Mesh shape;
     shape.Clear();
-    shape.AddShape(rect, particle.sprite->ShapeFor(width * width * areaPerSquareWidth));
+    // An upright one keeps its rectangle, as a picture does (see `Painter::Draw`); a turned one is no rectangle anyway.
+    shape.AddShape(rect, turn == 0 ? std::span<const Vec2>() : particle.sprite->ShapeFor(width * width * areaPerSquareWidth));
     for (Mesh::Vertex& corner : shape.vertices) corner.position = place.Point(corner.position);
     painter.Draw(particle.sprite, shape, color * particle.color * OverLife(colorOverLife, share, Color::White()),
                  additive ? Blend::Additive : Blend::Alpha, largestWidth * largestWidth * areaPerSquareWidth);

@@ -95,9 +95,12 @@ void Horizon::Crop(DrawList::Batch& batch) {
                 continue;
             }
         }
+        const bool isEvenUp = corners[0].color == corners[3].color && corners[1].color == corners[2].color;
+        const float cut = isEvenUp ? std::min(LowestBetween(left, right) - kMarginPixels, top) : bottom;
+        // Wholly hidden, it is left out: a rectangle cut to nothing would still be two triangles to the driver, which
+        // then paints the rest of the batch triangle by triangle.
+        if (cut >= top) continue;
         for (int i : kQuadIndices) m_indices.push_back(first + i);
-        if (corners[0].color != corners[3].color || corners[1].color != corners[2].color) continue;
-        const float cut = std::min(LowestBetween(left, right) - kMarginPixels, top);
         if (cut <= std::max(bottom, 0.f)) continue;
         Vertex* v = &batch.vertices[first];
         for (const auto& [low, high] : {std::pair{0, 3}, std::pair{1, 2}}) {

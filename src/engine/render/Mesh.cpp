@@ -48,6 +48,72 @@ void AddConvex(Mesh& mesh, std::span<const Mesh::Vertex> polygon) {
         mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
 
+float Area(std::span<const Mesh::Vertex> polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i].position, b = polygon[(i + 1) % polygon.size()].position;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// Where a vertical edge of the polygon at `x` passes `y`: its uv and colour there.
+Mesh::Vertex OnEdge(const Mesh::Vertex& a, const Mesh::Vertex& b, float y) {
+    Mesh::Vertex vertex = Mix(a, b, (y - a.position.y) / (b.position.y - a.position.y));
+    vertex.position = {a.position.x, y};
+    return vertex;
+}
+
+/// A piece of a repeat whose sides are upright, such as a slab of ground under a slope, is painted as an upright
+/// rectangle where both sides run, and a convex piece above and below it. Software rasterisers paint upright
+/// rectangles whose texels run along their sides far faster than other triangles, and not only the rectangle itself:
+/// a triangle anywhere in a tile of the screen slows all that is painted there. A piece that is a rectangle already
+/// comes out with its corners from the bottom left, as a painter adds one, so that it is known for one. The rectangle
+/// goes to `mesh`, the rest to `rest`.
+void AddWithUpright(Mesh& mesh, Mesh& rest, const Polygon& polygon) {
+    const auto [left, right] =
+        std::ranges::minmax(polygon, {}, [](const Mesh::Vertex& vertex) { return vertex.position.x; });
+    const float minX = left.position.x, maxX = right.position.x;
+    const Mesh::Vertex *leftLow = nullptr, *leftHigh = nullptr, *rightLow = nullptr, *rightHigh = nullptr;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Mesh::Vertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        if (a.position.x != b.position.x || a.position.y == b.position.y) continue;
+        const auto& [low, high] = a.position.y < b.position.y ? std::pair{&a, &b} : std::pair{&b, &a};
+        if (a.position.x == minX) leftLow = low, leftHigh = high;
+        if (a.position.x == maxX) rightLow = low, rightHigh = high;
+    }
+    if (!leftLow || !rightLow || minX >= maxX) return AddConvex(rest, polygon);
+    const float bottom = std::max(leftLow->position.y, rightLow->position.y);
+    const float top = std::min(leftHigh->position.y, rightHigh->position.y);
+    if (bottom >= top) return AddConvex(rest, polygon);
+    const std::array<Mesh::Vertex, 4> corners{OnEdge(*leftLow, *leftHigh, bottom), OnEdge(*rightLow, *rightHigh, bottom),
+                                              OnEdge(*rightLow, *rightHigh, top), OnEdge(*leftLow, *leftHigh, top)};
+    // Only where its texels run along its sides, in one colour, is it a rectangle to a rasteriser.
+    constexpr float kSlack = 1e-5f;
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kSlack; };
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 2}}) {
+        if (!near(corners[a].uv.y, corners[b].uv.y) || !(corners[a].color == corners[b].color)) {
+            return AddConvex(rest, polygon);
+        }
+    }
+    for (const auto& [a, b] : {std::pair{0, 3}, std::pair{1, 2}}) {
+        if (!near(corners[a].uv.x, corners[b].uv.x) || !(corners[a].color == corners[b].color)) {
+            return AddConvex(rest, polygon);
+        }
+    }
+    AddConvex(mesh, corners);
+    const auto addBeyond = [&](float at, float side) {
+        Polygon piece = ClipPolygon(
+            polygon, [&](const Mesh::Vertex& v) { return (v.position.y - at) * side; }, Mix);
+        for (Mesh::Vertex& vertex : piece) {
+            if (std::abs(vertex.position.y - at) <= kSlack * std::max(1.f, std::abs(at))) vertex.position.y = at;
+        }
+        if (piece.size() >= 3 && Area(piece) > kSlack) AddConvex(rest, piece);
+    };
+    addBeyond(bottom, -1);
+    addBeyond(top, 1);
+}
+
 } // namespace
 
 void Mesh::Clear() {
@@ -84,9 +150,15 @@ void Mesh::AddShape(const Rect& rect, std::span<const Vec2> corners) {
 
 void Mesh::AddRepeating(const std::vector<Vertex>& polygon) {
     if (polygon.size() < 3) return;
+    // The pieces do not overlap, so the rectangles go first, together, and the other triangles after them.
+    static thread_local Mesh rest;
+    rest.Clear();
     for (const Polygon& column : CutIntoRepeats(polygon, 0)) {
-        for (const Polygon& cell : CutIntoRepeats(column, 1)) AddConvex(*this, cell);
+        for (const Polygon& cell : CutIntoRepeats(column, 1)) AddWithUpright(*this, rest, cell);
     }
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), rest.vertices.begin(), rest.vertices.end());
+    for (int index : rest.indices) indices.push_back(first + index);
 }
 
 void Mesh::AddRepeating(const Rect& rect, const Rect& uv) {

@@ -289,15 +289,6 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
 }
 
 void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
-    DrawRect(sprite, rect, uv, tint, blend, true);
-}
-
-void Painter::DrawAmongUpright(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
-    DrawRect(sprite, rect, uv, tint, blend, false);
-}
-
-void Painter::DrawRect(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend,
-                       bool outlinedUpright) const {
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
     const float area = rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit();
     const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
@@ -311,8 +302,11 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& rect, const Rect& uv, C
     if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
         return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint);
     }
-    if (const std::span<const Vec2> outline = sprite->ShapeFor(area);
-        !outline.empty() && uv == kWhole && (outlinedUpright || !isUpright)) {
+    // Upright, its rectangle costs the software GL driver less than its outline: what the outline leaves out is clear,
+    // but its slanted sides would send each tile of the window that it reaches, with all that is painted there, down
+    // the driver's general path, where an upright picture and those around it are painted a row at a time.
+    if (const std::span<const Vec2> outline = isUpright ? std::span<const Vec2>() : sprite->ShapeFor(area);
+        !outline.empty() && uv == kWhole) {
         static Mesh shape;
         shape.Clear();
         shape.AddShape(rect, outline);

@@ -37,12 +37,6 @@ public:
     void Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend blend, float screenArea) const;
     /// Stretches the part `uv` of the sprite over `rect`. A negative width or height mirrors.
     void Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend = Blend::Alpha) const;
-    /// The same for a picture among upright ones, such as a menu's: drawn upright, it keeps its rectangle rather than
-    /// its outline. A software rasteriser paints a tile of the window the fast way only while all that it holds is
-    /// upright rectangles, so an outline's slanting edges would have every tile that they cross painted the slow way,
-    /// with all that lies there; turned, it is drawn as `Draw` draws it.
-    void DrawAmongUpright(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint,
-                          Blend blend = Blend::Alpha) const;
     /// `uv` is in the page's own coordinates.
     void DrawFromPage(Texture* page, const Rect& rect, const Rect& uv, Color tint, Blend blend = Blend::Alpha) const;
     /// The same for a part of the page whose texels are all solid, such as the middle of a panel: unless it is tinted
@@ -58,8 +52,6 @@ private:
     float PixelsPerSquareUnit() const;
     /// Of `rect` on screen, anticlockwise from its first corner, with the tint already the painter's.
     std::array<DrawList::Vertex, 4> Corners(const Rect& rect, const Rect& uv, Color tint) const;
-    void DrawRect(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend,
-                  bool outlinedUpright) const;
     void DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const;
 
     DrawList* m_list;

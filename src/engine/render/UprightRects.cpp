@@ -118,4 +118,25 @@ void CutUprightRects(const Rect& clip, std::vector<DrawList::Vertex>& vertices, 
     indices = std::move(kept);
 }
 
+std::vector<IndexRun> UprightRuns(const std::vector<DrawList::Vertex>& vertices, const std::vector<int>& indices) {
+    std::vector<IndexRun> runs;
+    Vec2 low{0}, high{0};
+    for (std::size_t first = 0; first < indices.size();) {
+        const bool upright = first + 6 <= indices.size() && AsUpright(vertices, std::span(indices).subspan(first, 6));
+        const std::size_t count = upright ? 6 : std::min<std::size_t>(3, indices.size() - first);
+        if (runs.empty() || runs.back().upright != upright) {
+            runs.push_back({first, 0, upright, {}});
+            low = high = vertices[indices[first]].position;
+        }
+        for (std::size_t i = first; i < first + count; ++i) {
+            low = glm::min(low, vertices[indices[i]].position);
+            high = glm::max(high, vertices[indices[i]].position);
+        }
+        runs.back().count += count;
+        runs.back().bounds = Rect::Between(low, high);
+        first += count;
+    }
+    return runs;
+}
+
 } // namespace engine

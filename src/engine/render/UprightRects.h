@@ -23,4 +23,18 @@ inline constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// device leaves out what lies beyond `clip` anyway. Other triangles are kept as they are.
 void CutUprightRects(const Rect& clip, std::vector<DrawList::Vertex>& vertices, std::vector<int>& indices);
 
+/// A stretch of a batch's indices that are all upright rectangles, as `CutUprightRects` knows them, or all other
+/// triangles, and the box that holds them.
+struct IndexRun {
+    std::size_t first = 0, count = 0;
+    bool upright = false;
+    Rect bounds;
+};
+
+/// The batch's indices in runs, in their order. The software GL driver takes a draw's triangles two by two as
+/// upright rectangles only when every one of them is such a rectangle, so a turned shape or a slope in a batch would
+/// send all its rectangles, and every tile of the window that they reach, down its general path; drawn run by run,
+/// only the tiles that the other triangles reach go there.
+std::vector<IndexRun> UprightRuns(const std::vector<DrawList::Vertex>& vertices, const std::vector<int>& indices);
+
 } // namespace engine

@@ -128,7 +128,23 @@ void Paint(const DrawList& frame, Color background) {
         // without indices for corners that make triangles three by three: the screen under a dialog would be painted
         // in pieces behind it. Its page still counts as drawn, so that it stays for when the dialog closes.
         if (indices.empty()) continue;
-        SDL_RenderGeometry(device, texture, vertices.data(), vertices.size(), indices.data(), indices.size());
+        if (fillsBySoftware) {
+            SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+            continue;
+        }
+        const std::vector<IndexRun> runs = UprightRuns(corners, indices);
+        for (const IndexRun& run : runs) {
+            // Its own clip keeps the device from joining it to the runs beside it, which share its page and blending.
+            SDL_Rect runClip = clip;
+            if (!run.upright && runs.size() > 1) {
+                const SDL_Rect box = ToDevice(Rect::Between(glm::floor(run.bounds.Min()), glm::ceil(run.bounds.Max())));
+                SDL_IntersectRect(&clip, &box, &runClip);
+            }
+            SDL_RenderSetClipRect(device, &runClip);
+            SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data() + run.first, static_cast<int>(run.count));
+        }
     }
     SDL_RenderSetClipRect(device, nullptr);
     Texture::ReleaseUndrawn();

@@ -133,7 +133,7 @@ void Image::DrawFilled(const Painter& painter, const Sprite* shown, Rect rect, R
     const auto length = fillMethod == FillMethod::Vertical ? &Rect::height : &Rect::width;
     rect.*length *= share;
     uv.*length *= share;
-    painter.DrawAmongUpright(shown, rect, uv, color, blend);
+    painter.Draw(shown, rect, uv, color, blend);
 }
 
 } // namespace engine

@@ -237,6 +237,39 @@ TEST_P(PageUpload, APageRemadeAtTheScaleItIsDrawnAtShowsWhatItsFileReadAtThatSca
     page.Release();
 }
 
+TEST_P(PageUpload, ABatchOfRectanglesAndOtherTrianglesIsPaintedWholeRunByRun) {
+    if (GetParam() != "opengl") GTEST_SKIP() << "only the GL device draws a batch in runs";
+    // Two rectangles, one reaching beyond the window, a slanted triangle between them and a rectangle after it: three
+    // runs, the middle one clipped to its own box.
+    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<int> indices;
+    const auto rect = [&](Vec2 min, Vec2 max, Pixel color) {
+        const int first = static_cast<int>(vertices.size());
+        for (const Vec2& at : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) vertices.push_back({at, color, {0, 0}});
+        for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+    };
+    rect({-10, 5}, {20, 30}, red);
+    rect({70, 5}, {90, 30}, red);
+    const int first = static_cast<int>(vertices.size());
+    for (const Vec2& at : {Vec2(22.3f, 40.2f), Vec2(35.5f, 10.7f), Vec2(60.8f, 38.1f)}) vertices.push_back({at, green, {0, 0}});
+    indices.insert(indices.end(), {first, first + 1, first + 2});
+    rect({95, 2}, {120, 44.5f}, red);
+    DrawList frame;
+    frame.Add({.blend = Blend::Alpha, .clip = Rect::Between({0, 0}, Window::Size())}, vertices, indices);
+    ASSERT_EQ(frame.Batches().size(), 1u);
+    const Bitmap drawn = Window::ReadBack(frame, Color{0, 0, 0, 1});
+    const Bitmap painted = Rasterise(frame, Window::Width(), Window::Height(), Color{0, 0, 0, 1});
+    // Along the triangle's slanted edges the two may take a pixel each way; a run cut short would differ by rows.
+    int differing = 0, greens = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        differing += !(drawn.pixels[i] == painted.pixels[i]);
+        greens += drawn.pixels[i] == green;
+    }
+    EXPECT_LE(differing, 12);
+    EXPECT_NEAR(greens, 558.6f, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, PageUpload, ::testing::Values("software", "opengl"),
                          [](const auto& info) { return info.param; });
 

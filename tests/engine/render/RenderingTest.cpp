@@ -13,6 +13,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/UprightRects.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/engine/EngineTest.h"
@@ -149,6 +150,72 @@ TEST(Mesh, RepeatingKeepsTheAreaAndWrapsTheUvs) {
     EXPECT_NEAR(area, 12, 1e-3f);
 }
 
+TEST(Mesh, ARepeatWithUprightSidesIsAnUprightRectangleWhereBothSidesRun) {
+    // Corners anticlockwise, uvs a fraction of a repeat 16 units wide and high, as the ground's fill has them.
+    const struct {
+        const char* what;
+        std::vector<Vec2> corners;
+        bool uvFollowsPosition;
+        Rect upright;
+    } cases[] = {
+        {"a slope on top", {{0, 0}, {10, 0}, {10, 6}, {0, 8.5f}}, true, {0, 0, 10, 6}},
+        {"slopes above and below", {{0, 3}, {10, 1}, {10, 12}, {0, 9}}, true, {0, 3, 10, 6}},
+        {"a rectangle from its top right", {{10, 9}, {0, 9}, {0, 2}, {10, 2}}, true, {0, 2, 10, 7}},
+        {"texels that follow a shear", {{0, 0}, {10, 2}, {10, 7}, {0, 5}}, false, {}},
+        {"no side upright", {{0, 0}, {10, 0}, {5, 8}}, true, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Mesh::Vertex> polygon;
+        for (const Vec2& corner : c.corners) {
+            const Vec2 uv = c.uvFollowsPosition ? corner / 16.f : Vec2(corner.x / 16, (corner.y - corner.x * 0.2f) / 8);
+            polygon.push_back({corner, uv});
+        }
+        Mesh cut, whole;
+        cut.AddRepeating(polygon);
+        whole.AddQuad(polygon[0], polygon[1], polygon[2], polygon.size() > 3 ? polygon[3] : polygon[2]);
+
+        // The same pixels, each painted once.
+        DrawList cutList, wholeList;
+        const Affine place = Affine::From({3.3f, 2.6f}, 0, {3, 3});
+        Painter(cutList, place, {0, 0, 40, 40}).Draw(nullptr, cut, {1, 0, 0, 0.4f});
+        Painter(wholeList, place, {0, 0, 40, 40}).Draw(nullptr, whole, {1, 0, 0, 0.4f});
+        EXPECT_EQ(Rasterise(cutList, 40, 40, Color::Black()).pixels, Rasterise(wholeList, 40, 40, Color::Black()).pixels)
+            << c.what;
+        for (const Mesh::Vertex& vertex : cut.vertices) {
+            const Vec2 expected = c.uvFollowsPosition ? vertex.position / 16.f
+                                                      : Vec2(vertex.position.x / 16, (vertex.position.y - vertex.position.x * 0.2f) / 8);
+            EXPECT_NEAR(glm::distance(vertex.uv, expected), 0, 1e-5f) << c.what;
+        }
+        // The rectangle comes first, as a painter adds one.
+        const DrawList::Batch& batch = cutList.Batches()[0];
+        EXPECT_EQ(UprightRectangleAt(batch, 0) >= 0, c.upright.width > 0) << c.what;
+        if (c.upright.width > 0) {
+            Mesh first;
+            first.vertices.assign(cut.vertices.begin(), cut.vertices.begin() + 4);
+            EXPECT_EQ(first.Bounds(), c.upright) << c.what;
+        }
+    }
+}
+
+TEST(Rendering, AShapeWhollyHiddenBehindTheSkylineIsLeftOutRatherThanCutToNothing) {
+    const Rect screen{0, 0, 64, 48};
+    DrawList frame;
+    const Painter painter(frame, {}, screen);
+    painter.DrawFromPage(nullptr, {0, 0, 64, 20}, {}, {0, 0, 1});
+    painter.DrawFromPage(nullptr, {10, 30, 20, 20}, {}, {0, 1, 0});
+    painter.DrawFromPage(nullptr, {0, 0, 64, 40}, {}, {1, 0, 0}, Blend::Opaque);
+    frame.CropHidden(screen.width);
+    // Two triangles of no area would still make the driver paint the rest of their batch triangle by triangle.
+    for (const DrawList::Batch& batch : frame.Batches()) {
+        for (size_t i = 0; i < batch.indices.size(); i += 3) {
+            const auto [a, b, c] = batch.TriangleAt(i / 3);
+            const Vec2 u = b.position - a.position, v = c.position - a.position;
+            EXPECT_NE(u.x * v.y - u.y * v.x, 0) << "a triangle of no area at " << a.position.x << ", " << a.position.y;
+        }
+    }
+    EXPECT_EQ(frame.TriangleCount(), 4);
+}
+
 TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
     const Rect screen{0, 0, 640, 360};
     const std::pair<const char*, Rect> layers[] = {{"sky", screen},
@@ -229,18 +296,14 @@ TEST(Sprite, IsDrawnWithinItsOutlineOnlyWhereThatSavesMoreThanItsSeamsCost) {
         const float area = c.pixelsWide * c.pixelsWide * sprite->pixelSize.y / sprite->pixelSize.x;
         EXPECT_EQ(!sprite->ShapeFor(area).empty(), c.outlined) << c.sprite << " at " << c.pixelsWide;
     }
-    DrawList frame;
+    // Upright, a picture keeps its rectangle, so that the tiles it reaches stay on the driver's fast path.
     const Sprite* glow = Sprite::Get("particles/glow");
-    Painter(frame, {}, {0, 0, 640, 360}).Draw(glow, {0, 0, 300, 300}, Painter::kWhole, {});
-    EXPECT_EQ(frame.TriangleCount(), static_cast<int>(glow->outline.size()) - 2);
-
-    // Among upright pictures, as in a menu, it keeps its rectangle until it turns.
-    for (const float degrees : {0.f, 20.f}) {
-        DrawList menu;
-        Painter(menu, {}, {0, 0, 640, 360})
-            .InSpace(Affine::From({320, 180}, degrees, Vec2(1)))
-            .DrawAmongUpright(glow, {-150, -150, 300, 300}, Painter::kWhole, {});
-        EXPECT_EQ(menu.TriangleCount(), degrees == 0 ? 2 : static_cast<int>(glow->outline.size()) - 2) << degrees;
+    for (const float degrees : {0.f, 30.f}) {
+        DrawList frame;
+        Painter(frame, {}, {0, 0, 640, 360})
+            .InSpace(Affine::From({320, 180}, degrees, {1, 1}))
+            .Draw(glow, {-150, -150, 300, 300}, Painter::kWhole, {});
+        EXPECT_EQ(frame.TriangleCount(), degrees == 0 ? 2 : static_cast<int>(glow->outline.size()) - 2) << degrees;
     }
 }
 

@@ -111,6 +111,30 @@ TEST(UprightRects, WhatIsNotAnUprightRectangleOrLiesWithinIsKeptAsItIs) {
     }
 }
 
+TEST(UprightRects, ABatchIsDrawnInRunsOfRectanglesAndOfOtherTriangles) {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    AddRect(vertices, indices, {0, 0}, {10, 10}, {0, 0}, {1, 1});
+    AddRect(vertices, indices, {20, 0}, {30, 10}, {0, 0}, {1, 1});
+    // A slope, and a rectangle turned a little.
+    vertices.push_back({{40, 0}, kWhite, {0, 0}});
+    vertices.push_back({{50, 0}, kWhite, {1, 0}});
+    vertices.push_back({{50, 5}, kWhite, {1, 1}});
+    indices.insert(indices.end(), {8, 9, 10});
+    AddRect(vertices, indices, {60, 0}, {70, 10}, {0, 0}, {1, 1});
+    vertices.back().position.x += 0.5f;
+    AddRect(vertices, indices, {80, 20}, {90, 30}, {0, 0}, {1, 1});
+    const std::vector<IndexRun> runs = UprightRuns(vertices, indices);
+    ASSERT_EQ(runs.size(), 3u);
+    const auto run = [](std::size_t first, std::size_t count, bool upright) {
+        return testing::AllOf(testing::Field(&IndexRun::first, first), testing::Field(&IndexRun::count, count),
+                              testing::Field(&IndexRun::upright, upright));
+    };
+    EXPECT_THAT(runs, testing::ElementsAre(run(0, 12, true), run(12, 9, false), run(21, 6, true)));
+    EXPECT_EQ(runs[1].bounds, Rect::Between({40, 0}, {70, 10}));
+    EXPECT_EQ(runs[0].bounds, Rect::Between({0, 0}, {30, 10}));
+}
+
 TEST(UprightRects, CuttingOneRectangleLeavesTheCornersItSharesWithAnotherShape) {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
