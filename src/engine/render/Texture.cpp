@@ -385,8 +385,14 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseUndrawn() {
-    // Those read ahead onto the card take what has been read of them once a frame, drawn or not.
-    for (Texture* page : std::vector(readAhead)) page->SendReadBands(false);
+    // Those read ahead onto the card take what has been read of them once a frame, drawn or not. One that cannot be
+    // read fails where it is drawn, as it is read again then, rather than at the end of every frame until then.
+    for (Texture* page : std::vector(readAhead)) {
+        try {
+            page->SendReadBands(false);
+        } catch (const std::exception&) {
+        }
+    }
     if (++frameCount % kFramesBetweenChecks == 0) ReleaseUndrawnSince(frameCount - kUndrawnFrames);
     // A screen keeps its pages as it starts, behind its curtain: each is read alone, so that the memory of the
     // process rises no higher than that of the pages themselves and the file being read.

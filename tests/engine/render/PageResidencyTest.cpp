@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -250,6 +251,20 @@ TEST_F(PageResidency, APageReadAheadGoesToTheCardAsItIsReadAndStaysThereUntilDra
     EXPECT_TRUE(half.IsUploaded());
     Texture::ReleaseUnkept();
     EXPECT_FALSE(half.IsUploaded()) << "given up with the screen that read it ahead";
+}
+
+TEST_F(PageResidency, APageReadAheadThatCannotBeReadFailsWhereItIsDrawnNotAtTheEndOfEveryFrame) {
+    const auto file = Files::DataFolder() / "broken.png";
+    std::ofstream(file) << "not a picture";
+    Texture broken(file, {64, 32}, true);
+    broken.ReadAhead();
+    // However long the reading takes, the frames between go on; none of them draws it.
+    for (int frame = 0; frame < 50; ++frame) {
+        ASSERT_NO_THROW(Texture::ReleaseUndrawn()) << "frame " << frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_ANY_THROW(broken.Upload());
+    broken.Release();
 }
 
 TEST_F(PageResidency, ASetShownSmallIsReadAheadAsItsHalfCopyAlone) {
