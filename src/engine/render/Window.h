@@ -17,6 +17,9 @@ class DrawList;
 /// for `ReadBack`, so tests can lay out and draw without any set-up.
 ///
 /// Screen points, here and everywhere in the engine, are in pixels from the bottom left.
+///
+/// It draws the game's own pages, which are all of one pixel format: on the GL device it lets go of the programs for
+/// video frames in planes as it opens, so a texture of such a format made on it would show its first plane alone.
 class Window {
 public:
     struct Settings {
