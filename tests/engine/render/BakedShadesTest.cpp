@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RadialShade.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Pictures.h"
 
 namespace engine {
 namespace {
@@ -184,17 +185,6 @@ TEST_P(BakedOnADevice, TheCopyShowsThePageUnderItsWholeShadesOnceAFrameRepeatsTh
               1);
 }
 
-/// Of two pictures of the window, in any channel.
-int LargestDifferenceOfWindows(const Bitmap& a, const Bitmap& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-            largest = std::max(largest, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-        }
-    }
-    return largest;
-}
-
 TEST_P(BakedOnADevice, TheWindowShowsTheSameWithTheCopyAsWithout) {
     Texture background(Landscape());
     for (const Rect& at : {Rect{0, 0, 320, 180}, Rect{0, 0.00002f, 320, 180}}) {
@@ -203,7 +193,7 @@ TEST_P(BakedOnADevice, TheWindowShowsTheSameWithTheCopyAsWithout) {
         const Bitmap asItStands = Window::ReadBack(frame, {0, 0, 0});
         Window::ReadBack(frame, {0, 0, 0});
         // Painted as the frame before was, so from the copy; what lies above it is painted a row at a time.
-        EXPECT_LE(LargestDifferenceOfWindows(Window::ReadBack(frame, {0, 0, 0}), asItStands), 4) << at.y;
+        EXPECT_LE(support::MostDifferent(Window::ReadBack(frame, {0, 0, 0}), asItStands), 4) << at.y;
     }
 }
 

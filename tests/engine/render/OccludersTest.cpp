@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Pictures.h"
 
 namespace engine {
 namespace {
@@ -23,16 +24,6 @@ float PaintedBehind(const DrawList& frame, std::size_t count) {
         behind.Add(batch, batch.vertices, batch.indices);
     }
     return behind.PaintedArea();
-}
-
-int LargestDifference(const Bitmap& a, const Bitmap& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-            largest = std::max(largest, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-        }
-    }
-    return largest;
 }
 
 /// A screen, a vignette over it and a dimmer over both, and a dialog whose solid middle hides most of them.
@@ -67,7 +58,7 @@ TEST(Occluders, ADialogsSolidMiddleHidesTheScreenBehindItAndKeepsThePicture) {
     const float middleArea = 239 * 120;
     EXPECT_LT(PaintedBehind(thrifty, behind), PaintedBehind(plain, behind) - middleArea * 2.4f);
     // The vignette's corners are cut from the colours along its edges, to the nearest step of a channel.
-    EXPECT_LE(LargestDifference(Rasterise(thrifty, 320, 180, {0, 0, 0}), Rasterise(plain, 320, 180, {0, 0, 0})), 1);
+    EXPECT_LE(support::MostDifferent(Rasterise(thrifty, 320, 180, {0, 0, 0}), Rasterise(plain, 320, 180, {0, 0, 0})), 1);
 }
 
 TEST(Occluders, WhatADialogHidesWhollyIsNotPaintedBehindIt) {

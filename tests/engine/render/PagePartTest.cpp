@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Pictures.h"
 
 namespace engine {
 namespace {
@@ -85,17 +86,6 @@ TEST(PagePart, APageHoldsOnlyThePartThatCanShowAndATexelAround) {
     EXPECT_EQ(page.OnCopy({0.3f, 0.7f}), Vec2(0.3f, 0.7f));
 }
 
-/// Of two pictures of one size, the largest difference in any channel of any pixel.
-int MostDifferent(const Bitmap& a, const Bitmap& b) {
-    EXPECT_EQ(a.pixels.size(), b.pixels.size());
-    int most = 0;
-    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
-            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-    }
-    return most;
-}
-
 /// A shape drawn from a page that holds only part of it paints the same pixels as from the whole page.
 class PagePartDrawn : public ::testing::TestWithParam<std::string> {
 protected:
@@ -145,7 +135,7 @@ TEST_P(PagePartDrawn, LandsOnTheSamePixelsAsFromTheWholePage) {
         // A graphics card weighs the texels that it filters between in steps of a fraction of a texel, and of a smaller
         // page the steps fall a little differently.
         const int allowed = GetParam() == "opengl" && c.filtered ? 4 : 0;
-        EXPECT_LE(MostDifferent(got, wanted), allowed) << c.what;
+        EXPECT_LE(support::MostDifferent(got, wanted), allowed) << c.what;
         EXPECT_NE(wanted.pixels, Bitmap(kWidth, kHeight, Pixel::From(kBackdrop)).pixels)
             << c.what << ": nothing was drawn";
     }

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Pictures.h"
 
 namespace engine {
 namespace {
@@ -77,16 +78,6 @@ std::vector<Sprite::Strip> Strips() {
     return strips;
 }
 
-/// Of two pictures of one size, the largest difference in any channel of any pixel.
-int MostDifferent(const Bitmap& a, const Bitmap& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
-            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-    }
-    return most;
-}
-
 class PagePieces : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -143,7 +134,7 @@ TEST_F(PagePieces, APictureDrawnFromItsPiecesLandsOnTheSamePixelsAsFromItsOwnPag
         const Bitmap wanted = Painted(false, c.scaling, c.rect, c.tint);
         // A piece cut across a strip is painted as two rectangles, and texels read between their corners may round
         // a channel the other way.
-        EXPECT_LE(MostDifferent(Painted(true, c.scaling, c.rect, c.tint), wanted), 1) << c.what;
+        EXPECT_LE(support::MostDifferent(Painted(true, c.scaling, c.rect, c.tint), wanted), 1) << c.what;
         EXPECT_NE(wanted.pixels, Bitmap(160, 100, Pixel::From(kBackdrop)).pixels) << c.what << ": nothing was drawn";
     }
 }

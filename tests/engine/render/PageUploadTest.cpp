@@ -41,13 +41,13 @@ protected:
 
     std::optional<support::DeviceWindow> window;
 
-    /// The page drawn one to one at the window's top left corner.
-    static void AddPage(DrawList& frame, Texture& page, Blend blend) {
+    /// The page drawn at the window's top left corner, one to one unless `size` says otherwise.
+    static void AddPage(DrawList& frame, Texture& page, Blend blend, Vec2 size = {kWidth, kHeight}) {
         const float top = static_cast<float>(Window::Height());
         const std::array<DrawList::Vertex, 4> corners{{{{0, top}, {255, 255, 255, 255}, {0, 0}},
-                                                       {{kWidth, top}, {255, 255, 255, 255}, {1, 0}},
-                                                       {{kWidth, top - kHeight}, {255, 255, 255, 255}, {1, 1}},
-                                                       {{0, top - kHeight}, {255, 255, 255, 255}, {0, 1}}}};
+                                                       {{size.x, top}, {255, 255, 255, 255}, {1, 0}},
+                                                       {{size.x, top - size.y}, {255, 255, 255, 255}, {1, 1}},
+                                                       {{0, top - size.y}, {255, 255, 255, 255}, {0, 1}}}};
         const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
         frame.Add({.texture = &page, .blend = blend, .clip = Rect::Between({0, 0}, Window::Size())}, corners, indices);
     }
@@ -204,15 +204,8 @@ TEST_P(PageUpload, APageRemadeAtTheScaleItIsDrawnAtShowsWhatItsFileReadAtThatSca
     // Drawn at three quarters of its file: rows enough for several of the bands that a copy is sent in.
     constexpr int kWidthDrawn = 48, kHeightDrawn = 120;
     const auto drawnAt = [](Texture& page, float width, float height) {
-        const float top = static_cast<float>(Window::Height());
-        const std::array<DrawList::Vertex, 4> corners{{{{0, top}, {255, 255, 255, 255}, {0, 0}},
-                                                       {{width, top}, {255, 255, 255, 255}, {1, 0}},
-                                                       {{width, top - height}, {255, 255, 255, 255}, {1, 1}},
-                                                       {{0, top - height}, {255, 255, 255, 255}, {0, 1}}}};
-        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
         DrawList frame;
-        frame.Add({.texture = &page, .blend = Blend::Opaque, .clip = Rect::Between({0, 0}, Window::Size())}, corners,
-                  indices);
+        AddPage(frame, page, Blend::Opaque, {width, height});
         return Window::ReadBack(frame, Color{0, 0, 0, 1});
     };
     Texture page(file, {kFileWidth, kFileHeight}, true, Texture::Scaling::AsDrawn);

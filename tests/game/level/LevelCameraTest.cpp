@@ -15,6 +15,7 @@
 #include "game/level/scenery/Themes.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/TestRace.h"
+#include "support/engine/Pictures.h"
 
 using namespace Trevalon;
 using namespace support;
@@ -148,18 +149,6 @@ TEST(LevelParallax, GrowsEachLayerWithTheZoomByItsDepth) {
     }
 }
 
-/// Of two pictures of one size, the largest difference in any channel of any pixel.
-int MostDifferent(const Bitmap& a, const Bitmap& b) {
-    EXPECT_EQ(a.pixels.size(), b.pixels.size());
-    int most = 0;
-    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-        }
-    }
-    return most;
-}
-
 /// The sky keeps its place on screen and is larger than the view: its page holds only what can show, and the frame is
 /// the same as from the whole page.
 TEST(LevelParallax, TheSkyHoldsOnlyWhatTheViewShowsAndLooksTheSame) {
@@ -190,7 +179,7 @@ TEST(LevelParallax, TheSkyHoldsOnlyWhatTheViewShowsAndLooksTheSame) {
                 page.HoldOnly(Texture::kWhole);
                 // Drawn filtered at a fifth of its size, the part's own corners can round a pixel or two a level apart
                 // from the whole's.
-                EXPECT_LE(MostDifferent(Rendering::Capture(), cut), 1) << screen.width << " at " << view.x;
+                EXPECT_LE(support::MostDifferent(Rendering::Capture(), cut), 1) << screen.width << " at " << view.x;
                 sky->shownPart = part;
                 const Vec2 a = sky->sprite->PageUv(part.Min()), b = sky->sprite->PageUv(part.Max());
                 page.HoldOnly(Rect::Between(glm::min(a, b), glm::max(a, b)));
