@@ -71,6 +71,12 @@ struct Player : TestRoomClient {
         return finishes;
     }
     bool Admitted() const { return !Heard("limit") && !Heard("host limit"); }
+    /// Whether its link went once it had been welcomed. A link that could not be made is tried again, as the lobby
+    /// does, and is no hang-up.
+    bool HungUpOn() const {
+        const auto welcomed = std::ranges::find(heard, "connected");
+        return std::find(welcomed, heard.end(), "disconnected") != heard.end();
+    }
 };
 
 constexpr const char* kHonestNames[] = {"ann", "bob", "cat", "dan"};
@@ -103,8 +109,13 @@ std::string HonestRace(int port, const std::function<void()>& meanwhile, bool av
     const auto allAre = [&](ConnectionState state) {
         return std::ranges::all_of(players, [&](const Player& p) { return p.connection.State() == state; });
     };
-    const auto anyHungUp = [&] {
-        return std::ranges::any_of(players, [](const Player& p) { return p.Heard("disconnected"); });
+    const auto anyHungUp = [&] { return std::ranges::any_of(players, &Player::HungUpOn); };
+    const auto hungUp = [&] {
+        std::string told = "hung up on:";
+        for (size_t i = 0; i < players.size(); ++i)
+            if (players[i].HungUpOn())
+                told += fmt::format(" {} heard {};", kHonestNames[i], fmt::join(players[i].heard, ", "));
+        return told;
     };
     const auto allAdmitted = [&] { return std::ranges::all_of(players, &Player::Admitted); };
 
@@ -141,7 +152,7 @@ std::string HonestRace(int port, const std::function<void()>& meanwhile, bool av
             });
         });
     };
-    if (!poll(allVotesSeen) || anyHungUp()) return anyHungUp() ? "hung up on" : "the votes did not arrive";
+    if (!poll(allVotesSeen) || anyHungUp()) return anyHungUp() ? hungUp() : "the votes did not arrive";
 
     // Only a room that is not yet full may be waiting for more, so there is at most one.
     const auto rooms = Rooms(players);
@@ -161,7 +172,7 @@ std::string HonestRace(int port, const std::function<void()>& meanwhile, bool av
                                        [&](const Player* p) { return p->Board().size() >= room.second.size(); });
         });
     };
-    if (!poll(allFinishesHeard) || anyHungUp()) return anyHungUp() ? "hung up on" : "the finishes did not arrive";
+    if (!poll(allFinishesHeard) || anyHungUp()) return anyHungUp() ? hungUp() : "the finishes did not arrive";
     for (const auto& [name, members] : Rooms(players))
         for (const Player* member : members)
             if (member->Board() != members.front()->Board()) return "the boards differ";
