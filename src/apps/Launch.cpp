@@ -25,6 +25,10 @@ using namespace engine;
 namespace apps {
 namespace {
 
+/// The game's own server has one player, this machine's, so its relay keeps room for a few rather than the thousand
+/// of a server that friends share, whose places are set aside as it opens (half a megabyte).
+constexpr int kBuiltInRelayUsers = 4;
+
 /// One folder for each server, since an account belongs to one server. Test scenes keep away from the player's save.
 std::filesystem::path DefaultDataFolder(std::string server, const std::string& scene) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -78,6 +82,7 @@ Launch::Launch(const GameOptions& options) {
     if (url.empty()) {
         m_server = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = Files::DataFolder() / "server",
                                                                           .contentFolder = Resources::ContentFolder(),
+                                                                          .maxRelayUsers = kBuiltInRelayUsers,
                                                                           .builtIn = true});
         url = m_server->Url();
     }

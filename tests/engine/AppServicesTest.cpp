@@ -9,6 +9,7 @@
 #include "engine/app/Loop.h"
 #include "engine/app/Preferences.h"
 #include "engine/app/Random.h"
+#include "engine/app/Resources.h"
 #include "support/engine/EngineTest.h"
 
 using namespace engine;
@@ -68,6 +69,23 @@ TEST(Files, ADamagedFileStaysUntilItsSpareReplacesIt) {
     const auto again = Files::ReadKept(file, Files::Access::Anyone, accepts);
     EXPECT_EQ(again.content, "good");
     EXPECT_FALSE(again.damaged);
+}
+
+TEST(Resources, AFolderMountedLaterWinsAndEachNameReadsItsOwnFile) {
+    const auto first = Files::DataFolder() / "first", second = Files::DataFolder() / "second";
+    ASSERT_TRUE(Files::Write(first / "Mod/a.txt", "first a"));
+    ASSERT_TRUE(Files::Write(first / "Mod/deep/b.txt", "first b"));
+    ASSERT_TRUE(Files::Write(second / "Mod/a.txt", "second a"));
+    Resources::Mount(first);
+    Resources::Mount(second);
+    const struct {
+        const char* name;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"Mod/a.txt", "second a"}, {"Mod/deep/b.txt", "first b"}, {"Mod/c.txt", std::nullopt}, {"Mod", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(Resources::ReadText(c.name), c.text) << c.name;
+    EXPECT_EQ(Resources::Find("Mod/deep/b.txt"), first / "Mod/deep/b.txt");
+    EXPECT_THAT(Resources::All("Mod/"), testing::ElementsAre("Mod/a.txt", "Mod/deep/b.txt"));
 }
 
 TEST(Random, IntegerRangesExcludeTheTop) {

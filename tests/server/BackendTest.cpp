@@ -427,6 +427,18 @@ TEST_F(Backend, TheManifestSendsWhatIsStaleInTheScrambledForm) {
     EXPECT_EQ(exchange(held)["localization"][0]["source"]["terms"][0]["text"], "Hi");
 }
 
+// A new game gets every pack at once, in one reply that it reads to at most 16 MiB, scrambled and so a third larger.
+TEST_F(Backend, LanguagePacksThatANewGameCouldNotReadAtOnceRefuseTheStart) {
+    const auto pack = [](size_t letters) {
+        return Json({{"terms", {{{"id", "a"}, {"text", std::string(letters, 'x')}}}}});
+    };
+    folder.WriteContent("Localization/English.json", pack(5'000'000).dump());
+    folder.WriteContent("Localization/German.json", pack(4'000'000).dump());
+    EXPECT_NO_THROW(Restart());
+    folder.WriteContent("Localization/German.json", pack(8'000'000).dump());
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("German.json")));
+}
+
 TEST(ShippedContent, TheServerAnswersItsProbeNewsAndReports) {
     const ServerFolder folder;
     const server::Server server(

@@ -1,5 +1,6 @@
 #include "engine/app/Resources.h"
 
+#include <deque>
 #include <map>
 
 #include "engine/app/Files.h"
@@ -8,15 +9,24 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Index = std::map<std::string, fs::path, std::less<>>;
+/// Each name with the folder that holds it. A whole path for each of the thousands of files would take its folder's
+/// components over again, nearly a megabyte in all.
+using Index = std::map<std::string, const fs::path*, std::less<>>;
+
+/// The mounted folders, which stay where they are as more are added.
+std::deque<fs::path>& Folders() {
+    static std::deque<fs::path> folders;
+    return folders;
+}
 
 fs::path Home() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 void AddFolder(Index& index, const fs::path& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error("The content folder " + folder.string() + " is missing");
+    const fs::path& mounted = Folders().emplace_back(folder);
     const std::size_t prefixLength = (folder / "").native().size();
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) index[entry.path().native().substr(prefixLength)] = entry.path();
+        if (entry.is_regular_file()) index[entry.path().native().substr(prefixLength)] = &mounted;
     }
 }
 
@@ -45,7 +55,7 @@ void Resources::Mount(const fs::path& folder) { AddFolder(TheIndex(), folder); }
 
 std::optional<fs::path> Resources::Find(std::string_view name) {
     const auto found = TheIndex().find(name);
-    return found == TheIndex().end() ? std::nullopt : std::optional(found->second);
+    return found == TheIndex().end() ? std::nullopt : std::optional(*found->second / found->first);
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view name) {

@@ -50,6 +50,7 @@ struct ContentState : LuaState {
                       return Resources::List(arguments[0].Text(), arguments[1].Text());
                   }));
         Run(kVocabulary, "templates");
+        CollectInGenerations();
     }
 };
 

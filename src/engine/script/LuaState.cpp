@@ -327,6 +327,8 @@ void LuaState::SetGlobal(std::string_view name, const Value& value) {
     });
 }
 
+void LuaState::CollectInGenerations() { lua_gc(m_impl->Lua(), LUA_GCGEN, 0, 0); }
+
 void LuaState::AllowModules(std::function<std::string(const std::string& name)> find) {
     m_impl->Protected([&](lua_State* lua) {
         // Wrapped as a host function, so that the state owns it.

@@ -56,6 +56,11 @@ public:
     /// `include(name)`, which runs it every time. `find` throws for an unknown name.
     void AllowModules(std::function<std::string(const std::string& name)> find);
 
+    /// Collects garbage in generations, for a state whose scripts mostly build tables that the host copies and then
+    /// drops, as templates do: those go with the next small collection, rather than piling up to as much again as the
+    /// state holds once its loading is done, where no further allocation would ever come to collect them.
+    void CollectInGenerations();
+
     class Impl;
 
 private:

@@ -34,8 +34,8 @@ Json ChangedLanguagePacks(const Request& request) {
     if (!request.fields.Has("localization")) return packs;
     const Fields held(request.fields.Get("localization"));
     for (const auto& [language, pack] : request.content.languagePacks) {
-        if (held.Has(language) && pack["version"] != held.Integer(language))
-            packs.push_back({{"language", language}, {"source", pack}});
+        if (held.Has(language) && pack.version != held.Integer(language))
+            packs.push_back({{"language", language}, {"source", Json::parse(pack.source)}});
     }
     return packs;
 }

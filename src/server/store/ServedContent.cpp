@@ -109,11 +109,12 @@ std::string StampVersion(const std::string& source, const std::string& global, c
 }
 
 /// The game holds a pack's version as a number, so it gets as much of the digest as fits one.
-Json ReadLanguagePack(const fs::path& file) {
+ServedContent::LanguagePack ReadLanguagePack(const fs::path& file) {
     constexpr size_t kDigestDigits = 7;
     Json pack = ReadJson(file, {}, kPackNestingInReply);
-    pack["version"] = std::stoi(protocol::Md5Hex(pack.dump()).substr(0, kDigestDigits), nullptr, 16);
-    return pack;
+    const int32_t version = std::stoi(protocol::Md5Hex(pack.dump()).substr(0, kDigestDigits), nullptr, 16);
+    pack["version"] = version;
+    return {version, pack.dump()};
 }
 
 /// The version exchange hands these on as texts; a release of another shape would fail that exchange for every game.
@@ -179,19 +180,20 @@ ServedContent::ServedContent(const fs::path& contentFolder) {
 void ServedContent::CheckLargestExchange(const fs::path& contentFolder) const {
     size_t bytes = 0;
     std::pair<size_t, fs::path> largest;
-    const auto add = [&](const Json& part, const fs::path& file) {
-        const size_t size = part.dump().size();
+    const auto add = [&](size_t size, const fs::path& file) {
         bytes += size;
         largest = std::max(largest, {size, file});
     };
-    for (const auto& script : scripts) add(script.source, contentFolder / "served" / (script.name + ".lua"));
-    for (const auto& [language, pack] : languagePacks) add(pack, contentFolder / "Localization" / (language + ".json"));
+    const auto sent = [](const std::string& text) { return Json(text).dump().size(); };
+    for (const auto& script : scripts) add(sent(script.source), contentFolder / "served" / (script.name + ".lua"));
+    for (const auto& [language, pack] : languagePacks)
+        add(pack.source.size(), contentFolder / "Localization" / (language + ".json"));
     const fs::path settings = contentFolder / "served" / "remote-settings";
     for (const char* prefix : {"global", "platform-", "user-"}) {
         std::pair<size_t, std::string> widest;
         for (const auto& [name, source] : remoteSettings)
-            if (name.starts_with(prefix)) widest = std::max(widest, {Json(source).dump().size(), name});
-        if (!widest.second.empty()) add(remoteSettings.at(widest.second), settings / (widest.second + ".lua"));
+            if (name.starts_with(prefix)) widest = std::max(widest, {sent(source), name});
+        if (!widest.second.empty()) add(widest.first, settings / (widest.second + ".lua"));
     }
     if (bytes * kScrambledGrowth > protocol::kMaxReplyBytes)
         Refuse(largest.second, fmt::format("with it, a game that holds nothing yet would get {:.1f} MiB at once, and "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -33,8 +34,14 @@ struct ServedContent {
     std::map<std::string, std::string> remoteSettings;
     /// The build that this server belongs to, by platform name.
     std::map<std::string, nlohmann::json> releases;
-    /// By language name. The "version" of each is a digest, as for a script.
-    std::map<std::string, nlohmann::json> languagePacks;
+    /// A language pack as it is sent, read back only for a game that holds an older one: as text it takes a quarter of
+    /// what it takes as JSON. Its "version" is a digest, as for a script, and is in the text as well.
+    struct LanguagePack {
+        int32_t version = 0;
+        std::string source;
+    };
+    /// By language name.
+    std::map<std::string, LanguagePack> languagePacks;
     /// Oldest first.
     nlohmann::json news;
     /// Gifts by code.
