@@ -11,6 +11,8 @@ pixels, and it may carry:
     data-border="l t r b"  nine-slice borders in pixels
     data-tile="true"       the picture repeats, so it gets a texture of its own
     data-opaque="true"     the picture has no transparent pixel, so it can be drawn without blending
+    data-round="true"      the picture looks the same however it is turned about its middle, such as a round dot, so
+                           that what turns it may draw it upright; it is square, with its pivot in the middle
     data-strips-only="true"  the picture is drawn only by sprite renderers, which draw a picture of a page of its own
                            strip by strip, and never as a mesh or in the UI, such as a background layer: its page holds
                            only the parts of its strips that show, where that makes it smaller enough
@@ -114,6 +116,7 @@ class Sprite:
     tile: bool
     opaque: bool
     strips_only: bool = False
+    round: bool = False
     set: str = ""
 
     @property
@@ -222,9 +225,12 @@ def load_sprite(art, path):
         tile=root.get("data-tile") == "true",
         opaque=root.get("data-opaque") == "true",
         strips_only=root.get("data-strips-only") == "true",
+        round=root.get("data-round") == "true",
     )
     if sprite.ppu <= 0:
         raise BadPicture("data-ppu must be above zero")
+    if sprite.round and (width != height or sprite.pivot != [width / 2, height / 2]):
+        raise BadPicture("a round picture is square, with its pivot in the middle")
     if not sprite.raster.exists():
         save(rasterise(source, width, height), sprite.raster)
     return sprite
@@ -625,6 +631,7 @@ def sprite_entries(pages, pool):
             "strips": sprite_strips,
             "outline": sprite_outline,
             "solid_middle": sprite_solid,
+            "round": sprite.round,
             "pieces": [[piece.first, piece.end, piece.top, piece.height, piece.x, piece.y] for piece in page.pieces],
             "apron": APRON,
         }

@@ -299,7 +299,7 @@ class BakeArt(unittest.TestCase):
 
     def test_a_bad_file_fails_every_run_with_one_line(self):
         self.draw("ui/good", "red")
-        for attributes in ("<", 'data-pivot="3"', 'data-ppu="0"'):
+        for attributes in ("<", 'data-pivot="3"', 'data-ppu="0"', 'data-round="true" data-pivot="0 4.5"'):
             self.draw("ui/bad", "red", attributes=attributes)
             for result in (self.bake(), self.bake()):
                 self.assertEqual(result.returncode, 1)

@@ -223,7 +223,8 @@ void ParticleEmitter::DrawParticle(const Particle& particle, const Painter& pain
     const float share = age / particle.lifetime;
     const float width = WidthOf(particle);
     const Rect rect = particle.sprite->Bounds();
-    const float turn = heading + particle.rotation + particle.spin * age;
+    // A round one looks the same upright, where it costs the rasteriser less.
+    const float turn = particle.sprite->round ? 0 : heading + particle.rotation + particle.spin * age;
     const Affine place = Affine::From(position, turn, Vec2(width / rect.width));
 
     const float pixelsPerSquareUnit = painter.PixelsPerUnit() * painter.PixelsPerUnit();

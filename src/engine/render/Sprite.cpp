@@ -147,6 +147,7 @@ private:
         sprite.outlinedFromArea = ArrangeOutline(sprite.outline, size);
         if (entry.contains("border")) sprite.border = Vec4(ReadPair(entry["border"]), ReadPair(entry["border"], 2));
         sprite.solidMiddle = entry.value("solid_middle", false);
+        sprite.round = entry.value("round", false);
         sprite.onPage = Rect::Between((corner + Vec2(0, size.y)) / page.size, (corner + Vec2(size.x, 0)) / page.size);
         if (const auto pieces = entry.value("pieces", nlohmann::json::array());
             !pieces.empty() && !sprite.strips.empty()) {

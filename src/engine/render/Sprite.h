@@ -74,6 +74,9 @@ public:
     Vec4 border{0};
     /// Whether the middle slice is solid, as far around it as filtering reaches, so that it hides what lies behind.
     bool solidMiddle = false;
+    /// Whether it looks the same however it is turned about its middle, as a round dot does, so that what would turn
+    /// it may draw it upright: an upright rectangle costs the software rasteriser less than a turned one.
+    bool round = false;
     Texture* page = nullptr;
     Texture* halfPage = nullptr;
     /// The set whose pages it is on, or empty when it shares those of its folder.

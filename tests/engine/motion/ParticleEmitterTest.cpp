@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/UprightRects.h"
 #include "engine/render/Window.h"
 #include "support/engine/EngineTest.h"
 
@@ -56,6 +59,31 @@ TEST(ParticleEmitter, ParticlesThatShrinkStayInOneDrawCall) {
                sizeOverLife = {1, 0})");
     support::RunFrames(60);
     EXPECT_EQ(Rendering::Measure().drawCalls, 1);
+}
+
+TEST(ParticleEmitter, ARoundParticleIsDrawnUprightHoweverItSpins) {
+    Window::SetSize(320, 180);
+    for (const char* sprite : {"particles/dot", "particles/snowflake"}) {
+        const auto emitter = Emitter(fmt::format(R"(sprite = "{}", burst = 6, lifetime = 5, speed = {{0, 0}},
+                                                    size = {{30, 30}}, rotation = {{10, 80}}, spin = {{-90, 90}})",
+                                                 sprite));
+        support::RunFrames(10);
+        DrawList frame;
+        emitter->Draw(Painter(frame, {}, {0, 0, 320, 180}));
+        int upright = 0, shapes = 0;
+        for (const DrawList::Batch& batch : frame.Batches()) {
+            for (const IndexRun& run : UprightRuns(batch.vertices, batch.indices)) {
+                (run.upright ? upright : shapes) += static_cast<int>(run.count);
+            }
+        }
+        if (std::string_view(sprite) == "particles/dot") {
+            EXPECT_EQ(upright, 6 * 6) << sprite;
+            EXPECT_EQ(shapes, 0) << sprite;
+        } else {
+            EXPECT_EQ(upright, 0) << sprite;
+        }
+        emitter->GetObject()->DestroyImmediate();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <random>
+#include <ranges>
 
 #include "engine/app/Files.h"
 #include "engine/render/Camera.h"
@@ -304,6 +305,39 @@ TEST(Sprite, IsDrawnWithinItsOutlineOnlyWhereThatSavesMoreThanItsSeamsCost) {
             .InSpace(Affine::From({320, 180}, degrees, {1, 1}))
             .Draw(glow, {-150, -150, 300, 300}, Painter::kWhole, {});
         EXPECT_EQ(frame.TriangleCount(), degrees == 0 ? 2 : static_cast<int>(glow->outline.size()) - 2) << degrees;
+    }
+}
+
+TEST(Sprite, APictureCalledRoundLooksTheSameTurned) {
+    // Turned, a round picture is drawn upright; those that are not round would show it.
+    const struct {
+        const char* sprite;
+        bool round;
+    } cases[] = {{"particles/dot", true},        {"particles/glow", true},    {"particles/ring", true},
+                 {"particles/shockwave", true},  {"particles/snowflake", false}, {"particles/bubble", false},
+                 {"particles/sparkle", false}};
+    const Color background{0.1f, 0.2f, 0.3f};
+    for (const auto& c : cases) {
+        const Sprite* sprite = Sprite::Get(c.sprite);
+        EXPECT_EQ(sprite->round, c.round) << c.sprite;
+        Bitmap upright;
+        for (const float degrees : {0.f, 37.f, 130.f}) {
+            DrawList frame;
+            Painter(frame, {}, {0, 0, 160, 160})
+                .InSpace(Affine::From({80, 80}, degrees, Vec2(128 / sprite->Bounds().width)))
+                .Draw(sprite, sprite->Bounds(), Painter::kWhole, {});
+            const Bitmap turned = Rasterise(frame, 160, 160, background);
+            if (degrees == 0) {
+                upright = turned;
+                continue;
+            }
+            // Filtering rounds a texel or two along its edges differently.
+            const int unlike = static_cast<int>(std::ranges::count_if(std::views::iota(size_t{0}, turned.pixels.size()), [&](size_t i) {
+                const Pixel a = upright.pixels[i], b = turned.pixels[i];
+                return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+            }));
+            EXPECT_EQ(unlike < 40, c.round) << c.sprite << " turned " << degrees << ": " << unlike << " pixels unlike";
+        }
     }
 }
 
