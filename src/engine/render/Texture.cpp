@@ -42,6 +42,9 @@ constexpr float kSmallestWindowScale = 0.5f;
 /// the screen before and of the next one are seldom on the graphics card together.
 constexpr int kUndrawnFrames = 180;
 constexpr int kFramesBetweenChecks = 30;
+/// Of a frame that reads new pages, those undrawn for this long leave first: a page that shows only now and then, such
+/// as a blinking badge's, is drawn more often than that.
+constexpr int kUndrawnBeforeNewPages = 30;
 
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
@@ -466,6 +469,25 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
         }
         if (failed) std::rethrow_exception(failed);
     }
+}
+
+void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) {
+    std::vector<Texture*> missing;
+    for (Texture* page : pages) {
+        if (!page->IsUploaded()) missing.push_back(page);
+    }
+    if (missing.empty()) return;
+    const int longUndrawn = frameCount - kUndrawnBeforeNewPages;
+    std::vector<Texture*> leaving;
+    for (Texture* page : onTheCard) {
+        if (!page->m_kept && page->m_drawnInFrame < longUndrawn && std::ranges::find(pages, page) == pages.end() &&
+            std::ranges::find(readAhead, page) == readAhead.end()) {
+            leaving.push_back(page);
+        }
+    }
+    // Undrawn for that long, they are no longer in the driver's hands, which lets go of them at once.
+    for (Texture* page : leaving) page->Release();
+    Load(missing, atOnce);
 }
 
 bool Texture::IsStreamed() const {

@@ -201,6 +201,42 @@ TEST_F(PageResidency, AScreenThatKeepsItsPagesFreesThoseOfTheScreenBeforeFirst) 
     EXPECT_TRUE(half.IsUploaded());
 }
 
+TEST_F(PageResidency, AFrameThatReadsNewPagesFirstLetsGoOfThoseOfTheScreenBefore) {
+    // The lobby opens over the home screen: what home alone drew would otherwise stay beside the lobby's new pages
+    // until three seconds have passed.
+    struct Case {
+        const char* what;
+        int undrawnFrames;
+        bool kept;
+        bool drawnByTheFrame;
+        bool halfOnTheCard;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"of the screen before", 40, false, false, false, false},
+        {"shown now and then, as a blinking badge", 5, false, false, false, true},
+        {"kept by the screen", 40, true, false, false, true},
+        {"drawn by the frame too", 40, false, true, false, true},
+        {"while the frame reads nothing new", 40, false, false, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Frames(1, {&full});
+        if (test.halfOnTheCard) Frames(1, {&half, &full});
+        if (test.kept) full.Keep();
+        Frames(test.undrawnFrames,
+               test.halfOnTheCard ? std::initializer_list<Texture*>{&half} : std::initializer_list<Texture*>{});
+        ASSERT_TRUE(full.IsUploaded());
+        std::vector<Texture*> frame{&half};
+        if (test.drawnByTheFrame) frame.push_back(&full);
+        Texture::LoadForFrame(frame, 4);
+        EXPECT_TRUE(half.IsUploaded());
+        EXPECT_EQ(full.IsUploaded(), test.stays);
+        full.Release();
+        half.Release();
+    }
+}
+
 TEST_F(PageResidency, ASetOfPicturesKeepsItsOwnPagesAndNotThoseOfTheFoldersItCameFrom) {
     // The shipped atlas: a race's HUD shares a folder with the menus' widgets, and its inline icons one with the
     // menus' icons, not a set.
