@@ -42,9 +42,8 @@ constexpr float kSmallestWindowScale = 0.5f;
 /// the screen before and of the next one are seldom on the graphics card together.
 constexpr int kUndrawnFrames = 180;
 constexpr int kFramesBetweenChecks = 30;
-/// Of a frame that reads new pages, those undrawn for this long leave first: a page that shows only now and then, such
-/// as a blinking badge's, is drawn more often than that.
-constexpr int kUndrawnBeforeNewPages = 30;
+/// The frame in which a screen last opened: what no frame has drawn since then is the screen before's alone.
+int screenOpenedInFrame = -1;
 
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
@@ -471,21 +470,22 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
     }
 }
 
+void Texture::NoteScreenOpened() { screenOpenedInFrame = frameCount; }
+
 void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) {
     std::vector<Texture*> missing;
     for (Texture* page : pages) {
         if (!page->IsUploaded()) missing.push_back(page);
     }
     if (missing.empty()) return;
-    const int longUndrawn = frameCount - kUndrawnBeforeNewPages;
     std::vector<Texture*> leaving;
     for (Texture* page : onTheCard) {
-        if (!page->m_kept && page->m_drawnInFrame < longUndrawn && std::ranges::find(pages, page) == pages.end() &&
-            std::ranges::find(readAhead, page) == readAhead.end()) {
+        if (!page->m_kept && page->m_drawnInFrame < screenOpenedInFrame &&
+            std::ranges::find(pages, page) == pages.end() && std::ranges::find(readAhead, page) == readAhead.end()) {
             leaving.push_back(page);
         }
     }
-    // Undrawn for that long, they are no longer in the driver's hands, which lets go of them at once.
+    // Undrawn since a frame before, they are no longer in the driver's hands, which lets go of them at once.
     for (Texture* page : leaving) page->Release();
     Load(missing, atOnce);
 }

@@ -206,26 +206,27 @@ TEST_F(PageResidency, AFrameThatReadsNewPagesFirstLetsGoOfThoseOfTheScreenBefore
     // until three seconds have passed.
     struct Case {
         const char* what;
-        int undrawnFrames;
+        bool drawnSinceTheScreenOpened;
         bool kept;
         bool drawnByTheFrame;
         bool halfOnTheCard;
         bool stays;
     };
     const Case cases[] = {
-        {"of the screen before", 40, false, false, false, false},
-        {"shown now and then, as a blinking badge", 5, false, false, false, true},
-        {"kept by the screen", 40, true, false, false, true},
-        {"drawn by the frame too", 40, false, true, false, true},
-        {"while the frame reads nothing new", 40, false, false, true, true},
+        {"of the screen before", false, false, false, false, false},
+        {"drawn since, as beneath a dialog or blinking", true, false, false, false, true},
+        {"kept by the screen", false, true, false, false, true},
+        {"drawn by the frame too", false, false, true, false, true},
+        {"while the frame reads nothing new", false, false, false, true, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         Frames(1, {&full});
-        if (test.halfOnTheCard) Frames(1, {&half, &full});
+        if (test.halfOnTheCard) Frames(1, {&half});
         if (test.kept) full.Keep();
-        Frames(test.undrawnFrames,
-               test.halfOnTheCard ? std::initializer_list<Texture*>{&half} : std::initializer_list<Texture*>{});
+        Texture::NoteScreenOpened();
+        Frames(5, test.drawnSinceTheScreenOpened ? std::initializer_list<Texture*>{&full}
+                                                 : std::initializer_list<Texture*>{});
         ASSERT_TRUE(full.IsUploaded());
         std::vector<Texture*> frame{&half};
         if (test.drawnByTheFrame) frame.push_back(&full);
