@@ -42,6 +42,8 @@ constexpr float kSmallestWindowScale = 0.5f;
 /// the screen before and of the next one are seldom on the graphics card together.
 constexpr int kUndrawnFrames = 180;
 constexpr int kFramesBetweenChecks = 30;
+/// The frame in which a screen last opened: what no frame has drawn since then is the screen before's alone.
+int screenOpenedInFrame = -1;
 
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
@@ -466,6 +468,26 @@ void Texture::Load(std::span<Texture* const> pages, std::size_t atOnce) {
         }
         if (failed) std::rethrow_exception(failed);
     }
+}
+
+void Texture::NoteScreenOpened() { screenOpenedInFrame = frameCount; }
+
+void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) {
+    std::vector<Texture*> missing;
+    for (Texture* page : pages) {
+        if (!page->IsUploaded()) missing.push_back(page);
+    }
+    if (missing.empty()) return;
+    std::vector<Texture*> leaving;
+    for (Texture* page : onTheCard) {
+        if (!page->m_kept && page->m_drawnInFrame < screenOpenedInFrame &&
+            std::ranges::find(pages, page) == pages.end() && std::ranges::find(readAhead, page) == readAhead.end()) {
+            leaving.push_back(page);
+        }
+    }
+    // Undrawn since a frame before, they are no longer in the driver's hands, which lets go of them at once.
+    for (Texture* page : leaving) page->Release();
+    Load(missing, atOnce);
 }
 
 bool Texture::IsStreamed() const {

@@ -131,6 +131,12 @@ public:
     /// beside the card's copy. Throws what the reading of a page threw, once the others of its few are on the card;
     /// that page is not, and is read again when next drawn.
     static void Load(std::span<Texture* const> pages, std::size_t atOnce);
+    /// Loads those of a frame's pages that are not on the graphics card as `Load` does. First, the pages that no one
+    /// keeps, that this frame does not draw and that nothing has drawn since a screen last opened, those of the screen
+    /// before, leave the card, rather than a few seconds later beside the new screen's.
+    static void LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce);
+    /// A screen opens now: what no frame draws from now on is the screen before's alone.
+    static void NoteScreenOpened();
 
     /// For a page of one large picture of which no more than `part` can ever show, in fractions of the page with rows
     /// from the top, such as a sky that keeps its place on screen: from its next reading on, the copy holds only that

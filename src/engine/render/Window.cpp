@@ -91,9 +91,9 @@ Rect Shown(const Rect& clip) {
 void UploadNewPages(const DrawList& frame) {
     std::vector<Texture*> pages;
     for (const DrawList::Batch& batch : frame.Batches()) {
-        if (batch.texture && !batch.texture->IsUploaded()) pages.push_back(batch.texture);
+        if (batch.texture && std::ranges::find(pages, batch.texture) == pages.end()) pages.push_back(batch.texture);
     }
-    Texture::Load(pages, 4);
+    Texture::LoadForFrame(pages, 4);
 }
 
 /// Draws a batch as the device takes it, its rows `height` from the top of what is drawn into.

@@ -201,6 +201,43 @@ TEST_F(PageResidency, AScreenThatKeepsItsPagesFreesThoseOfTheScreenBeforeFirst) 
     EXPECT_TRUE(half.IsUploaded());
 }
 
+TEST_F(PageResidency, AFrameThatReadsNewPagesFirstLetsGoOfThoseOfTheScreenBefore) {
+    // The lobby opens over the home screen: what home alone drew would otherwise stay beside the lobby's new pages
+    // until three seconds have passed.
+    struct Case {
+        const char* what;
+        bool drawnSinceTheScreenOpened;
+        bool kept;
+        bool drawnByTheFrame;
+        bool halfOnTheCard;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"of the screen before", false, false, false, false, false},
+        {"drawn since, as beneath a dialog or blinking", true, false, false, false, true},
+        {"kept by the screen", false, true, false, false, true},
+        {"drawn by the frame too", false, false, true, false, true},
+        {"while the frame reads nothing new", false, false, false, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Frames(1, {&full});
+        if (test.halfOnTheCard) Frames(1, {&half});
+        if (test.kept) full.Keep();
+        Texture::NoteScreenOpened();
+        Frames(5, test.drawnSinceTheScreenOpened ? std::initializer_list<Texture*>{&full}
+                                                 : std::initializer_list<Texture*>{});
+        ASSERT_TRUE(full.IsUploaded());
+        std::vector<Texture*> frame{&half};
+        if (test.drawnByTheFrame) frame.push_back(&full);
+        Texture::LoadForFrame(frame, 4);
+        EXPECT_TRUE(half.IsUploaded());
+        EXPECT_EQ(full.IsUploaded(), test.stays);
+        full.Release();
+        half.Release();
+    }
+}
+
 TEST_F(PageResidency, ASetOfPicturesKeepsItsOwnPagesAndNotThoseOfTheFoldersItCameFrom) {
     // The shipped atlas: a race's HUD shares a folder with the menus' widgets, and its inline icons one with the
     // menus' icons, not a set.

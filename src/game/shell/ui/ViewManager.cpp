@@ -3,6 +3,7 @@
 #include "engine/app/Device.h"
 #include "engine/app/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiInput.h"
 #include "game/core/events/UIEvent.h"
@@ -126,6 +127,8 @@ void ViewManager::Show(const std::string& viewName, const Value& data, bool load
     const Ref<BaseView> view = Find(viewName);
     if (!view) return;
     view->CallAtStart = nullptr; // A first show that is still pending is out of date now.
+    // A screen's pages, not a dialog's over it, take the place of the screen before's.
+    if (!view->IsModal()) engine::Texture::NoteScreenOpened();
     view->Show(data);
     UIEvent::Emit(UIEvent::VIEW_SHOWING, {}, {.viewName = viewName});
     if (view && !view->IsModal()) s_instance->CurrentView = view;
