@@ -67,44 +67,7 @@ std::optional<Upright> AsUpright(std::span<const DrawList::Vertex> vertices, std
     return rect;
 }
 
-/// Adds the part of `rect` between `min` and `max` on new corners, since another shape may share the old ones.
-void AddPart(const Upright& rect, Vec2 min, Vec2 max, std::vector<DrawList::Vertex>& vertices, std::span<const int> six,
-             std::vector<int>& kept) {
-    const auto uvAt = [&](Vec2 at) {
-        return rect.uvAtMin + (rect.uvAtMax - rect.uvAtMin) * (at - rect.min) / (rect.max - rect.min);
-    };
-    const auto base = static_cast<int>(vertices.size());
-    const std::array<int, 4>& old = rect.corners;
-    for (int index : old) {
-        const DrawList::Vertex vertex = vertices[index];
-        const Vec2 at(vertex.position.x == rect.max.x ? max.x : min.x, vertex.position.y == rect.max.y ? max.y : min.y);
-        vertices.push_back({at, vertex.color, uvAt(at)});
-    }
-    for (int index : six) kept.push_back(base + static_cast<int>(std::find(old.begin(), old.end(), index) - old.begin()));
-}
-
 } // namespace
-
-bool CutAround(const Rect& hole, std::vector<DrawList::Vertex>& vertices, std::span<const int> six,
-               std::vector<int>& kept) {
-    const std::optional<Upright> rect = six.size() == 6 ? AsUpright(vertices, six) : std::nullopt;
-    if (!rect) return false;
-    const Vec2 low = hole.Min(), high = hole.Max();
-    const auto add = [&](Vec2 min, Vec2 max) {
-        if (min.x < max.x && min.y < max.y) AddPart(*rect, min, max, vertices, six, kept);
-    };
-    // Below and above it across the whole rectangle, then left and right of it between them.
-    const float bottom = std::clamp(low.y, rect->min.y, rect->max.y), top = std::clamp(high.y, rect->min.y, rect->max.y);
-    add(rect->min, {rect->max.x, bottom});
-    add({rect->min.x, top}, rect->max);
-    add({rect->min.x, bottom}, {std::clamp(low.x, rect->min.x, rect->max.x), top});
-    add({std::clamp(high.x, rect->min.x, rect->max.x), bottom}, {rect->max.x, top});
-    return true;
-}
-
-bool IsUprightRect(std::span<const DrawList::Vertex> vertices, std::span<const int> six) {
-    return six.size() == 6 && AsUpright(vertices, six).has_value();
-}
 
 int UprightRectangleAt(const DrawList::Batch& batch, std::size_t index) {
     if (index + std::size(kQuadIndices) > batch.indices.size()) return -1;
@@ -137,7 +100,20 @@ void CutUprightRects(const Rect& clip, std::vector<DrawList::Vertex>& vertices, 
         }
         const Vec2 min = glm::max(rect->min, low), max = glm::min(rect->max, high);
         if (min.x >= max.x || min.y >= max.y) continue;
-        AddPart(*rect, min, max, vertices, six, kept);
+        // New corners, since another shape may share the old ones.
+        const auto uvAt = [&](Vec2 at) {
+            return rect->uvAtMin + (rect->uvAtMax - rect->uvAtMin) * (at - rect->min) / (rect->max - rect->min);
+        };
+        const auto base = static_cast<int>(vertices.size());
+        const std::array<int, 4>& old = rect->corners;
+        for (int index : old) {
+            const DrawList::Vertex vertex = vertices[index];
+            const Vec2 at(vertex.position.x == rect->max.x ? max.x : min.x,
+                          vertex.position.y == rect->max.y ? max.y : min.y);
+            vertices.push_back({at, vertex.color, uvAt(at)});
+        }
+        for (int index : six)
+            kept.push_back(base + static_cast<int>(std::find(old.begin(), old.end(), index) - old.begin()));
     }
     indices = std::move(kept);
 }

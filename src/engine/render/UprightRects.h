@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/app/Math.h"
@@ -23,14 +22,6 @@ inline constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// in its general path. Background layers and skies reach well beyond the window. What shows is the same, since the
 /// device leaves out what lies beyond `clip` anyway. Other triangles are kept as they are.
 void CutUprightRects(const Rect& clip, std::vector<DrawList::Vertex>& vertices, std::vector<int>& indices);
-
-/// Whether the six indices make an upright rectangle, as `CutUprightRects` knows them.
-bool IsUprightRect(std::span<const DrawList::Vertex> vertices, std::span<const int> six);
-
-/// Adds to `kept` the pieces of the upright rectangle that the six indices make that lie around `hole`, on new corners,
-/// up to four of them; false, adding nothing, when they make no such rectangle.
-bool CutAround(const Rect& hole, std::vector<DrawList::Vertex>& vertices, std::span<const int> six,
-               std::vector<int>& kept);
 
 /// A stretch of a batch's indices that are all upright rectangles, as `CutUprightRects` knows them, or all other
 /// triangles, and the box that holds them.

@@ -15,7 +15,6 @@
 #include "engine/app/Device.h"
 #include "engine/render/BakedShades.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/PanelCache.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SoftwareFill.h"
@@ -37,7 +36,6 @@ bool fillsBySoftware = false;
 bool videoStarted = false;
 SDL_Point size{1280, 720};
 BakedShades bakedShades;
-PanelCache panelCache;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -60,12 +58,13 @@ SDL_BlendMode ToSdl(Blend blend) {
     }
 }
 
-/// The draw list's y points up and the device's down, from the top of what is drawn into, `height` high.
-std::vector<SDL_Vertex> ToDevice(std::span<const DrawList::Vertex> from, int height) {
+/// The draw list's y points up and the device's down.
+std::vector<SDL_Vertex> ToDevice(std::span<const DrawList::Vertex> from) {
+    const float height = Window::Height();
     std::vector<SDL_Vertex> vertices(from.size());
     SDL_Vertex* out = vertices.data();
     for (const DrawList::Vertex& vertex : from) {
-        *out++ = {{vertex.position.x, static_cast<float>(height) - vertex.position.y},
+        *out++ = {{vertex.position.x, height - vertex.position.y},
                   {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
                   {vertex.uv.x, vertex.uv.y}};
     }
@@ -74,8 +73,8 @@ std::vector<SDL_Vertex> ToDevice(std::span<const DrawList::Vertex> from, int hei
 
 int Pixels(float value) { return static_cast<int>(std::lround(value)); }
 
-SDL_Rect ToDevice(const Rect& clip, int height) {
-    return {Pixels(clip.x), Pixels(height - clip.Max().y), Pixels(clip.Max().x) - Pixels(clip.x),
+SDL_Rect ToDevice(const Rect& clip) {
+    return {Pixels(clip.x), Pixels(Window::Height() - clip.Max().y), Pixels(clip.Max().x) - Pixels(clip.x),
             Pixels(clip.Max().y) - Pixels(clip.y)};
 }
 
@@ -96,79 +95,56 @@ void UploadNewPages(const DrawList& frame) {
     Texture::LoadForFrame(pages, 4);
 }
 
-/// Draws a batch as the device takes it, its rows `height` from the top of what is drawn into.
-void DrawBatch(const DrawList::Batch& batch, SDL_Texture* texture, int height) {
-    if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
-    SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
-    const SDL_Rect clip = ToDevice(batch.clip, height);
-    SDL_RenderSetClipRect(device, &clip);
-    std::vector<SDL_Vertex> vertices = ToDevice(batch.vertices, height);
-    std::vector<int> indices = batch.indices;
-    if (texture && fillsBySoftware) {
-        SDL_Point pageSize{};
-        SDL_QueryTexture(texture, nullptr, nullptr, &pageSize.x, &pageSize.y);
-        SplitForSoftwareFill(vertices, indices, pageSize);
-    }
-    // A batch whose shapes are all hidden or off screen keeps its corners but no triangles, and SDL takes a list
-    // without indices for corners that make triangles three by three: the screen under a dialog would be painted
-    // in pieces behind it.
-    if (indices.empty()) return;
-    if (fillsBySoftware) {
-        SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        return;
-    }
-    const std::vector<IndexRun> runs = UprightRuns(batch.vertices, indices);
-    for (const IndexRun& run : runs) {
-        // Its own clip keeps the device from joining it to the runs beside it, which share its page and blending.
-        SDL_Rect runClip = clip;
-        if (!run.upright && runs.size() > 1) {
-            const SDL_Rect box =
-                ToDevice(Rect::Between(glm::floor(run.bounds.Min()), glm::ceil(run.bounds.Max())), height);
-            SDL_IntersectRect(&clip, &box, &runClip);
-        }
-        SDL_RenderSetClipRect(device, &runClip);
-        SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data() + run.first, static_cast<int>(run.count));
-    }
-}
-
 void Paint(const DrawList& frame, Color background) {
     const Pixel clear = Pixel::From(background);
     SDL_SetRenderDrawColor(device, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(device);
 
     UploadNewPages(frame);
+    const std::span<const DrawList::Batch> batches = frame.Batches();
     const std::optional<BakedShades::Baked> baked = bakedShades.ForFrame(device, deviceGeneration, frame);
-    // Each batch as the device takes it: its texels on its page's copy, its rectangles cut to what shows. Its page
-    // counts as drawn even when none of its shapes is, so that it stays for when a dialog over it closes.
-    std::vector<DrawList::Batch> batches(frame.Batches().begin(), frame.Batches().end());
-    std::vector<SDL_Texture*> pages(batches.size(), nullptr);
     for (size_t i = 0; i < batches.size(); ++i) {
-        DrawList::Batch& batch = batches[i];
+        if (baked && i > baked->plan.page && i < baked->plan.end) continue;
+        const DrawList::Batch& batch = batches[i];
+        SDL_Texture* texture = batch.texture ? batch.texture->Upload(batch.sampling) : nullptr;
+        if (baked && i == baked->plan.page) texture = baked->picture;
+        if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+        SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
+        const SDL_Rect clip = ToDevice(batch.clip);
+        SDL_RenderSetClipRect(device, &clip);
+        std::vector<DrawList::Vertex> corners = batch.vertices;
         if (batch.texture) {
-            pages[i] = batch.texture->Upload(batch.sampling);
-            for (DrawList::Vertex& corner : batch.vertices) corner.uv = batch.texture->OnCopy(corner.uv);
+            for (DrawList::Vertex& corner : corners) corner.uv = batch.texture->OnCopy(corner.uv);
         }
-        if (baked && i == baked->plan.page) pages[i] = baked->picture;
-        CutUprightRects(Shown(batch.clip), batch.vertices, batch.indices);
-    }
-    const std::size_t skipFrom = baked ? baked->plan.page + 1 : 0, skipTo = baked ? baked->plan.end : 0;
-    const PanelCache::Frame shown{batches, pages, skipFrom, skipTo, Vec2(Window::Size()), clear};
-    // A page drawn both filtered and not in one frame is read as each batch says as it is drawn.
-    const auto draw = [&](const DrawList::Batch& batch, SDL_Texture* page, int height) {
-        if (batch.texture && !(baked && page == baked->picture)) batch.texture->Upload(batch.sampling);
-        DrawBatch(batch, page, height);
-    };
-    const std::optional<PanelCache::Held> panel =
-        fillsBySoftware ? std::nullopt : panelCache.ForFrame(device, deviceGeneration, batches, shown, draw);
-    if (panel) {
-        SDL_RenderSetClipRect(device, nullptr);
-        const SDL_Rect at = ToDevice(panel->panel, Window::Height());
-        SDL_RenderCopy(device, panel->picture, nullptr, &at);
-    }
-    for (size_t i = 0; i < batches.size(); ++i) {
-        if (i < skipFrom || i >= skipTo) draw(batches[i], pages[i], Window::Height());
+        std::vector<int> indices = batch.indices;
+        CutUprightRects(Shown(batch.clip), corners, indices);
+        std::vector<SDL_Vertex> vertices = ToDevice(corners);
+        if (texture && fillsBySoftware) {
+            SDL_Point pageSize{};
+            SDL_QueryTexture(texture, nullptr, nullptr, &pageSize.x, &pageSize.y);
+            SplitForSoftwareFill(vertices, indices, pageSize);
+        }
+        // A batch whose shapes are all hidden or off screen keeps its corners but no triangles, and SDL takes a list
+        // without indices for corners that make triangles three by three: the screen under a dialog would be painted
+        // in pieces behind it. Its page still counts as drawn, so that it stays for when the dialog closes.
+        if (indices.empty()) continue;
+        if (fillsBySoftware) {
+            SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+            continue;
+        }
+        const std::vector<IndexRun> runs = UprightRuns(corners, indices);
+        for (const IndexRun& run : runs) {
+            // Its own clip keeps the device from joining it to the runs beside it, which share its page and blending.
+            SDL_Rect runClip = clip;
+            if (!run.upright && runs.size() > 1) {
+                const SDL_Rect box = ToDevice(Rect::Between(glm::floor(run.bounds.Min()), glm::ceil(run.bounds.Max())));
+                SDL_IntersectRect(&clip, &box, &runClip);
+            }
+            SDL_RenderSetClipRect(device, &runClip);
+            SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data() + run.first, static_cast<int>(run.count));
+        }
     }
     SDL_RenderSetClipRect(device, nullptr);
     Texture::ReleaseUndrawn();
