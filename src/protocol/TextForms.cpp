@@ -1,7 +1,11 @@
 #include "protocol/TextForms.h"
 
+// The one-call digest below is older than the library's present interface, which would build its whole table of
+// digests on first use to find MD5 in it.
+#define OPENSSL_API_COMPAT 10101
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <utf8.h>
 
 #include <iterator>
@@ -38,10 +42,8 @@ std::string ToHex(std::string_view bytes) {
 }
 
 std::string Md5Hex(std::string_view bytes) {
-    std::string digest(EVP_MAX_MD_SIZE, '\0');
-    unsigned size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), Unsigned(digest), &size, EVP_md5(), nullptr);
-    digest.resize(size);
+    std::string digest(MD5_DIGEST_LENGTH, '\0');
+    MD5(Unsigned(bytes), bytes.size(), Unsigned(digest));
     return ToHex(digest);
 }
 

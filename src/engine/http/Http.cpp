@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,18 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 std::filesystem::path caFile;
+
+/// Readies TLS and the transfer library, once and before either is used.
+void StartLibraries() {
+    // Left to itself, the transfer library would have the TLS library list every cipher and digest by name and load
+    // all its error messages: about 1 MB of its code and tables touched, and the messages kept on the heap, for
+    // nothing, since a handshake finds its algorithms without those lists and the game reports the transfer library's
+    // own words. Whoever asks first decides, so this comes first.
+    OPENSSL_init_ssl(OPENSSL_INIT_NO_ADD_ALL_CIPHERS | OPENSSL_INIT_NO_ADD_ALL_DIGESTS | OPENSSL_INIT_NO_LOAD_SSL_STRINGS |
+                         OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS,
+                     nullptr);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 struct Address {
     std::string scheme, host;
@@ -160,6 +173,7 @@ public:
 
 private:
     void Open() {
+        StartLibraries();
         m_multi.reset(curl_multi_init());
         // Each request has a connection of its own, which resumes the TLS session of the one before rather than shake
         // hands in full.
