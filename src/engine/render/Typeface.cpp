@@ -16,8 +16,10 @@ FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
 
 } // namespace
 
-/// FreeType draws the glyphs; HarfBuzz measures them, because it reads the kerning tables of modern fonts.
+/// FreeType draws the glyphs; HarfBuzz measures them, because it reads the kerning tables of modern fonts. Both read
+/// the one mapping of the file, which each of them would otherwise make of its own.
 struct Typeface::Libraries {
+    hb_blob_t* file = nullptr;
     FT_Library freeType = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
@@ -27,6 +29,7 @@ struct Typeface::Libraries {
         hb_font_destroy(shaper);
         FT_Stroker_Done(stroker);
         FT_Done_FreeType(freeType);
+        hb_blob_destroy(file);
     }
 
     hb_codepoint_t GlyphOf(char32_t character) const {
@@ -38,15 +41,17 @@ struct Typeface::Libraries {
 
 Typeface::Typeface(const std::filesystem::path& file) : m_libraries(std::make_unique<Libraries>()) {
     Libraries& libraries = *m_libraries;
-    if (FT_Init_FreeType(&libraries.freeType) || FT_New_Face(libraries.freeType, file.c_str(), 0, &libraries.face) ||
+    libraries.file = hb_blob_create_from_file(file.c_str());
+    unsigned size = 0;
+    const char* bytes = hb_blob_get_data(libraries.file, &size);
+    if (FT_Init_FreeType(&libraries.freeType) ||
+        FT_New_Memory_Face(libraries.freeType, reinterpret_cast<const FT_Byte*>(bytes), size, 0, &libraries.face) ||
         FT_Stroker_New(libraries.freeType, &libraries.stroker)) {
         throw std::runtime_error("Cannot read the typeface " + file.string());
     }
-    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
-    hb_face_t* face = hb_face_create(blob, 0);
+    hb_face_t* face = hb_face_create(libraries.file, 0);
     libraries.shaper = hb_font_create(face);
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
 
     hb_glyph_extents_t capital{};
     hb_font_get_glyph_extents(libraries.shaper, libraries.GlyphOf('H'), &capital);

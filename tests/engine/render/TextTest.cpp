@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextBlock.h"
@@ -87,6 +90,21 @@ TEST(Font, CoversCyrillic) {
     for (char32_t character : std::u32string_view(U"AzЯщъ")) {
         EXPECT_TRUE(Font::Default().FaceFor(character, true).Has(character));
     }
+}
+
+TEST(Typeface, AFileThatIsNoTypefaceIsAnErrorThatNamesIt) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path notAFont = folder / "trevalon-not-a-typeface.ttf";
+    std::ofstream(notAFont) << "not a typeface";
+    for (const auto& file : {notAFont, folder / "trevalon-no-such-typeface.ttf"}) {
+        try {
+            Typeface face(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(file.filename().string()));
+        }
+    }
+    std::filesystem::remove(notAFont);
 }
 
 TEST(GlyphAtlas, EachGlyphIsFoundOnItsPageAtTheSizeOfItsBox) {
