@@ -20,3 +20,7 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The compiler puts what runs only before main, and the rarely taken branches it splits off, in sections of their own.
+# Kept apart, they are not mapped in along with the code that each frame runs beside them.
+add_link_options(-Wl,-z,keep-text-section-prefix)
