@@ -24,19 +24,22 @@ HttpResponse Fetch(const std::string& url) {
 // that it needs: its algorithms, the certificate's signature, the check of the host's name.
 TEST(SecureTransport, TheGameReachesAServerOverTlsThatItsCertificateVouchesFor) {
     EXPECT_EQ(Fetch("https://127.0.0.1:1/status").status, 0);
-    const ServerFolder folder;
-    auto options = folder.Options();
-    options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
-    options.tlsKey = options.dataFolder.parent_path() / "key.pem";
-    WriteCertificate(options.tlsCertificate, options.tlsKey);
-    const server::Server server(options);
-    const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/status";
+    for (const bool rsa : {false, true}) {
+        const ServerFolder folder;
+        auto options = folder.Options();
+        options.tlsCertificate = options.dataFolder.parent_path() / "cert.pem";
+        options.tlsKey = options.dataFolder.parent_path() / "key.pem";
+        WriteCertificate(options.tlsCertificate, options.tlsKey, rsa);
+        const server::Server server(options);
+        const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/status";
 
-    EXPECT_EQ(Fetch(url).status, 0) << "trusted a certificate that nobody vouched for";
-    Http::SetCaFile(options.tlsCertificate);
-    const HttpResponse reply = Fetch(url);
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_THAT(reply.body, testing::Not(testing::IsEmpty()));
+        Http::SetCaFile({});
+        EXPECT_EQ(Fetch(url).status, 0) << "trusted a certificate that nobody vouched for, rsa " << rsa;
+        Http::SetCaFile(options.tlsCertificate);
+        const HttpResponse reply = Fetch(url);
+        EXPECT_EQ(reply.status, 200) << "rsa " << rsa;
+        EXPECT_THAT(reply.body, testing::Not(testing::IsEmpty())) << "rsa " << rsa;
+    }
 }
 
 } // namespace
