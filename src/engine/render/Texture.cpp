@@ -331,13 +331,32 @@ Vec2 Texture::SizeToRead() const {
 }
 
 void Texture::HoldOnly(const Rect& part) {
+    m_holdsCells = false;
+    SetPart(part);
+}
+
+void Texture::HoldAlso(const Rect& cell) {
+    if (m_kept || m_file.empty() || !m_pieces.empty()) return;
+    if (!m_holdsCells) {
+        // Read whole already, or on the way, it serves every picture as it is.
+        if (m_part == kWhole && (HasCopy() || m_reading.valid() || m_bandsComing)) return;
+        m_holdsCells = true;
+        return SetPart(cell);
+    }
+    if (Holds(cell)) return;
+    SetPart(Rect::Between(glm::min(m_part.Min(), cell.Min()), glm::max(m_part.Max(), cell.Max())));
+}
+
+void Texture::SetPart(const Rect& part) {
     // A page filled at run time is edited and sent whole.
     if (part == m_part || m_file.empty() || !m_pieces.empty()) return;
     m_part = part;
     if (!HasCopy() && !m_reading.valid() && !m_bandsComing) return;
     // What was read, or is being read, holds another part: it is read again, kept as it was.
-    const bool kept = m_kept;
+    const bool kept = m_kept, holdsCells = m_holdsCells;
     Release();
+    m_part = part;
+    m_holdsCells = holdsCells;
     if (kept) Keep();
 }
 
@@ -380,6 +399,8 @@ void Texture::Release() {
     m_reading = {};
     m_rescaling = {};
     m_remakes = 0;
+    // Read again, it holds the cells of the pictures drawn from it from then on.
+    if (std::exchange(m_holdsCells, false)) m_part = kWhole;
     if (!m_file.empty()) {
         m_pixels = {};
         m_size = m_fileSize;
@@ -419,7 +440,11 @@ void Texture::ReleaseUndrawnSince(int drawnSince) {
     for (Texture* page : undrawn) page->Release();
 }
 
+int Texture::FramesSoFar() { return frameCount; }
+
 void Texture::Keep() {
+    // Kept, it may serve any of its pictures at any moment.
+    if (m_holdsCells) HoldOnly(kWhole);
     m_kept = true;
     if (!IsUploaded() && std::ranges::find(toLoad, this) == toLoad.end()) toLoad.push_back(this);
 }

@@ -108,6 +108,8 @@ public:
     /// Frees the pages read from files that nothing has drawn for a few seconds and no one keeps, such as those of the
     /// screen before. Called once a frame.
     static void ReleaseUndrawn();
+    /// The frames so far, each counted as it calls `ReleaseUndrawn`.
+    static int FramesSoFar();
     /// Frees now the pages that no one keeps, also those being read in the background: a screen that keeps its own
     /// pages calls it as it starts, so that those of the screen before leave the graphics card before its own are read,
     /// rather than a few seconds later beside them. Those that its first frame still draws are read again. Called
@@ -145,6 +147,13 @@ public:
     /// another part, a copy already made is read again, at the same scale; `kWhole` holds all of the page again.
     void HoldOnly(const Rect& part);
     static constexpr Rect kWhole{0, 0, 1, 1};
+    /// For a copy that serves only some of its pictures, as a half copy beside its full page serves those shown small:
+    /// from its next reading on, it holds the box around the cells of those drawn from it, `cell` among them, in
+    /// fractions of the page with rows from the top, texel for texel as the whole copy would. One that holds less is
+    /// read again, and serves in the meantime no picture. A copy read whole, or kept, holds the whole page.
+    void HoldAlso(const Rect& cell);
+    /// Whether the copy, once read, holds that cell.
+    bool Holds(const Rect& cell) const { return m_part.Contains(cell.Min()) && m_part.Contains(cell.Max()); }
     /// In texels of `Size()`, what the copy drawn now or read next holds of the page.
     PixelRect Held() const { return HeldOf(Size()); }
     /// Where a point of the page, in fractions of it, lies on the copy drawn now, in fractions of that copy.
@@ -172,6 +181,7 @@ public:
 
 private:
     static void ReleaseUndrawnSince(int frame);
+    void SetPart(const Rect& part);
     /// Whether `Load` would send it to the card as it is read.
     bool IsStreamed() const;
     /// Makes its copy on the card, empty, and starts reading its file into it.
@@ -251,6 +261,8 @@ private:
     SDL_Texture* m_copyComing = nullptr;
     int m_copyComingGeneration = 0;
     Rect m_part = kWhole;
+    /// Whether `m_part` is the box of the cells drawn from it so far, grown by `HoldAlso`.
+    bool m_holdsCells = false;
     /// Of the whole page, the size that the copy being remade is cut from.
     Vec2 m_rescaledSize{0};
     Vec2 m_noted{0};
