@@ -510,8 +510,11 @@ void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) 
             leaving.push_back(page);
         }
     }
-    // Undrawn since a frame before, they are no longer in the driver's hands, which lets go of them at once.
     for (Texture* page : leaving) page->Release();
+    // The driver still holds what the frame before drew from them, until it starts on draws after those: it lets go of
+    // it before the new pages are read, rather than once they are on the card beside it. The window is cleared already
+    // in the background's colour, which the clear that it takes leaves as it is.
+    if (!leaving.empty()) LetGoOfFreedPages();
     Load(missing, atOnce);
 }
 
