@@ -270,6 +270,7 @@ Texture* Sprite::PageFor(float screenArea) const {
                 // Shown larger, the full page is read again without holding up the frame, and the half copy serves
                 // until then.
                 if (!halfCopyServes) page->ReadAhead();
+                halfPage->HoldAlso(cell);
                 return halfPage;
             }
             // With neither copy at hand, the half copy is the quicker to read and holds less; a kept page is read
@@ -290,12 +291,15 @@ Texture* Sprite::PageFor(float screenArea) const {
     if (smallInFrame < frame - 1) smallSince = frame;
     smallInFrame = frame;
     const Rect cell = CellOnPage();
-    if (!halfPage->IsKept() && !(halfPage->IsReadyToUpload() && halfPage->Holds(cell))) {
+    if (!halfPage->IsKept()) {
         // Of the pictures of a page that a screen shows large, the half copy holds only those that it shows small, not
         // those that grow in from small or shrink away: the full page serves them until they have been shown small for
         // a while.
-        if (frame - smallSince < kSmallForFrames && page->IsReadyToUpload()) return page;
-        halfPage->HoldAlso(cell);
+        if (frame - smallSince < kSmallForFrames && page->IsReadyToUpload() &&
+            !(halfPage->IsReadyToUpload() && halfPage->Holds(cell))) {
+            return page;
+        }
+        halfPage->HoldAlso(cell, page->IsReadyToUpload());
     }
     if (!halfPage->IsReadyToUpload()) {
         // With neither copy at hand, the smaller is read at once: the full one would take longer and hold more.

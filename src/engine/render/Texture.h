@@ -147,11 +147,13 @@ public:
     /// another part, a copy already made is read again, at the same scale; `kWhole` holds all of the page again.
     void HoldOnly(const Rect& part);
     static constexpr Rect kWhole{0, 0, 1, 1};
-    /// For a copy that serves only some of its pictures, as a half copy beside its full page serves those shown small:
-    /// from its next reading on, it holds the box around the cells of those drawn from it, `cell` among them, in
-    /// fractions of the page with rows from the top, texel for texel as the whole copy would. One that holds less is
-    /// read again, and serves in the meantime no picture. A copy read whole, or kept, holds the whole page.
-    void HoldAlso(const Rect& cell);
+    /// For a copy that serves only some of its pictures, as a half copy beside its full page serves those shown small,
+    /// called for each drawn from it: from its next reading on, it holds the box around the cells of those drawn from
+    /// it lately, `cell` among them, in fractions of the page with rows from the top, texel for texel as the whole copy
+    /// would. One that does not hold `cell` is read again, and serves in the meantime no picture; with `mayShrink`, as
+    /// when another copy could serve meanwhile, so is one that holds far more than the pictures drawn lately. A copy
+    /// read whole, or kept, holds the whole page.
+    void HoldAlso(const Rect& cell, bool mayShrink = false);
     /// Whether the copy, once read, holds that cell.
     bool Holds(const Rect& cell) const { return m_part.Contains(cell.Min()) && m_part.Contains(cell.Max()); }
     /// In texels of `Size()`, what the copy drawn now or read next holds of the page.
@@ -261,8 +263,15 @@ private:
     SDL_Texture* m_copyComing = nullptr;
     int m_copyComingGeneration = 0;
     Rect m_part = kWhole;
-    /// Whether `m_part` is the box of the cells drawn from it so far, grown by `HoldAlso`.
+    /// Whether `m_part` is the box of the cells drawn from it, grown by `HoldAlso`, and when each was drawn last.
     bool m_holdsCells = false;
+    struct DrawnCell {
+        Rect cell;
+        int inFrame = 0;
+    };
+    std::vector<DrawnCell> m_cells;
+    /// The frame since which it has held what it holds.
+    int m_cellsSince = 0;
     /// Of the whole page, the size that the copy being remade is cut from.
     Vec2 m_rescaledSize{0};
     Vec2 m_noted{0};

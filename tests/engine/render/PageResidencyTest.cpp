@@ -181,6 +181,35 @@ TEST_F(PageResidency, BesideItsFullPageAHalfCopyHoldsOnlyThePicturesLongShownSma
     EXPECT_EQ(right.PageFor(small), &largeHalf);
 }
 
+TEST_F(PageResidency, AHalfCopyLetsGoOfThePicturesNoLongerDrawnFromIt) {
+    // Both icons are shown small, then one goes, as a screen's widgets drawn small before its full page was at hand.
+    PageAtTheWindowsScale picture;
+    Texture& large = picture.large;
+    Texture& largeHalf = picture.half;
+    Sprite left = picture.sprite, right = picture.sprite;
+    left.pixelSize = right.pixelSize = {100, 100};
+    left.onPage = {0, 1, 0.5f, -1};
+    right.onPage = {0.5f, 1, 0.5f, -1};
+    const float small = 0.1f * 100 * 100 * large.Scale() * large.Scale();
+    Frames(1, {&large});
+    const auto drawSmall = [&](std::initializer_list<const Sprite*> pictures, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::vector<Texture*> drawn{&large};
+            for (const Sprite* each : pictures) drawn.push_back(each->PageFor(small));
+            for (Texture* page : drawn) page->Upload();
+            Texture::ReleaseUndrawn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    drawSmall({&left, &right}, 120);
+    ASSERT_EQ(left.PageFor(small), &largeHalf);
+    ASSERT_EQ(largeHalf.Held().width, 100);
+
+    drawSmall({&left}, 200);
+    EXPECT_EQ(left.PageFor(small), &largeHalf);
+    EXPECT_EQ(largeHalf.Held().width, 51) << "still holding the picture that went";
+}
+
 TEST_F(PageResidency, AScreenThatKeepsItsPagesLetsGoOfWhatTheScreenBeforeReadAhead) {
     // A hero select that reads its heroes' full page as one is shown large, and hands over to the tutorial.
     full.ReadAhead();
