@@ -135,6 +135,28 @@ class BakeArt(unittest.TestCase):
             {"ui/solid": True, "ui/unsliced": False, "ui/clear_near_the_middle": False, "ui/clear_in_the_border": True},
         )
 
+    def test_a_large_sprite_on_an_atlas_names_the_solid_rectangle_that_hides_what_is_behind(self):
+        self.draw("ui/full", "red", side=200)
+        # Solid from the left to 100: filtering reaches 4 beyond what hides, and the picture's own edge is no margin.
+        self.draw("ui/half", "red", side=200, painted="50%")
+        self.draw("ui/sliver", "red", side=200, painted="30%")
+        self.draw("ui/small", "red", side=40)
+        self.draw("ui/see_through", "rgba(255,0,0,0.5)", side=200)
+        self.draw("ui/alone", "red", side=800)
+        self.bake()
+        hiding = {id: sprite["hiding"] for id, sprite in self.index["sprites"].items()}
+        self.assertEqual(
+            hiding,
+            {
+                "ui/full": [0.02, 0.02, 0.98, 0.98],
+                "ui/half": [0.02, 0.02, 0.48, 0.98],
+                "ui/sliver": [],
+                "ui/small": [],
+                "ui/see_through": [],
+                "ui/alone": [],
+            },
+        )
+
     def test_a_sprite_on_an_atlas_is_outlined_around_what_it_shows(self):
         self.draw("ui/full", "red", side=40)
         self.draw("ui/narrow", "red", side=40, painted="25%")

@@ -127,11 +127,19 @@ void DrawList::AddSolid(const State& state, std::span<const Vertex, 4> corners, 
     const auto at = [&](int corner) { return corners[corner].position; };
     const bool isUpright = at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(3).x && at(1).x == at(2).x;
     if (!batch || !isUpright) return;
+    AddHidingTo(*batch, BoxAround(corners));
+}
+
+void DrawList::AddHiding(const State& state, std::span<const Vertex> vertices, std::span<const int> indices,
+                         const Rect& hiding) {
+    if (Batch* batch = AddShape(state, vertices, indices)) AddHidingTo(*batch, hiding);
+}
+
+void DrawList::AddHidingTo(Batch& batch, const Rect& box) {
     // The pixels whose middles lie within it, and so are painted by it whatever the rounding of its edges.
-    const Rect box = BoxAround(corners);
-    const Vec2 low = glm::ceil(glm::max(box.Min(), state.clip.Min()));
-    const Vec2 high = glm::floor(glm::min(box.Max(), state.clip.Max()));
-    if (glm::all(glm::greaterThan(high, low))) batch->hiding.push_back(Rect::Between(low, high));
+    const Vec2 low = glm::ceil(glm::max(box.Min(), batch.clip.Min()));
+    const Vec2 high = glm::floor(glm::min(box.Max(), batch.clip.Max()));
+    if (glm::all(glm::greaterThan(high, low))) batch.hiding.push_back(Rect::Between(low, high));
 }
 
 DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
@@ -177,6 +185,7 @@ void DrawList::CropHidden(float screenWidth) {
     for (size_t i = m_batchCount; i-- > 0;) {
         m_occluders->Crop(m_batches[i]);
         m_horizon->Crop(m_batches[i]);
+        for (const Rect& hiding : m_batches[i].hiding) m_horizon->Cover(hiding);
         if (m_batches[i].blend == Blend::Opaque) m_horizon->Raise(m_batches[i]);
     }
 }

@@ -52,6 +52,12 @@ void CrossingsOf(const std::array<Vertex, 3>& corners, int first, int end, std::
 void Horizon::Reset(float screenWidth) {
     m_heights.assign(static_cast<std::size_t>(std::max(std::ceil(screenWidth), 0.f)), 0);
     m_highest = 0;
+    m_covering.clear();
+}
+
+void Horizon::Cover(const Rect& hiding) {
+    const auto [first, end] = ColumnsBetween(hiding.x, hiding.Max().x, static_cast<int>(m_heights.size()));
+    if (first < end) m_covering.push_back({first, end, hiding.y, hiding.Max().y});
 }
 
 float Horizon::LowestBetween(float left, float right) const {
@@ -235,6 +241,7 @@ void Horizon::Raise(const DrawList::Batch& batch) {
             if (bottom < top) add(column, column + 1, bottom, top);
         }
     }
+    m_wide.insert(m_wide.end(), m_covering.begin(), m_covering.end());
     // In each column the stretches join from the bottom up, which comes to the same as joining any that reaches the
     // line, in any order, until none does. So the wide ones, sorted once, and each column's narrow ones take turns
     // until neither raises the line.

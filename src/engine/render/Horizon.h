@@ -25,6 +25,10 @@ public:
     void Crop(DrawList::Batch& batch);
     /// Raises the line by an opaque batch.
     void Raise(const DrawList::Batch& batch);
+    /// Counts a solid rectangle of a blended shape, such as the middle of a statue, in front of what is raised next:
+    /// it raises the line once the line reaches its bottom. What it hides is left out of the shapes behind it, so
+    /// that without it the line would stop below the gap that they leave there.
+    void Cover(const Rect& hiding);
 
 private:
     /// Columns [left, right) of an upright rectangle, cut off at `bottom`.
@@ -63,6 +67,7 @@ private:
     std::vector<int> m_start;
     /// Of the batch being raised: stretches wider than a column, and those of one column.
     std::vector<Stretch> m_wide, m_narrow;
+    std::vector<Stretch> m_covering;
     std::vector<float> m_bottoms, m_tops;
     std::vector<int> m_columnStarts, m_filled;
     std::vector<std::pair<float, float>> m_byColumn;

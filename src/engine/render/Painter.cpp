@@ -299,8 +299,9 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
         const Painter painter = uv == kWhole ? *this : ClippedTo(rect);
         return painter.DrawInStrips(*sprite, sprite->PageFor(area), whole, tint);
     }
+    const Rect hiding = HidingOf(*sprite, rect, uv, tint, blend);
     if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
-        return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint);
+        return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint, hiding);
     }
     // Upright, its rectangle costs the software GL driver less than its outline: what the outline leaves out is clear,
     // but its slanted sides would send each tile of the window that it reaches, with all that is painted there, down
@@ -312,12 +313,29 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
         shape.AddShape(rect, outline);
         return Draw(sprite, shape, tint, blend, area);
     }
-    DrawFromPage(sprite->PageFor(area), rect, Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max())), tint,
-                 blend);
+    const Rect onPage = Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max()));
+    if (hiding.width > 0) {
+        const Color shown = tint * m_tint;
+        const std::array<DrawList::Vertex, 4> corners = Corners(rect, onPage, shown);
+        return m_list->AddHiding({sprite->PageFor(area), blend, m_clip}, corners, kQuadIndices, hiding);
+    }
+    DrawFromPage(sprite->PageFor(area), rect, onPage, tint, blend);
+}
+
+Rect Painter::HidingOf(const Sprite& sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
+    // Turned, it covers less than the box around it; tinted see-through or added, it hides nothing.
+    const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
+    if (sprite.hiding.width <= 0 || uv != kWhole || !isUpright || blend != Blend::Alpha || (tint * m_tint).a < 1) {
+        return {};
+    }
+    const Rect& part = sprite.hiding;
+    return m_screenFromLocal.Bounds({rect.x + part.x * rect.width, rect.y + part.y * rect.height,
+                                     part.width * rect.width, part.height * rect.height});
 }
 
 /// Leaves out the empty parts of a large picture, and paints its solid parts without blending.
-void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint) const {
+void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint,
+                           const Rect& hiding) const {
     tint = tint * m_tint;
     if (tint.a <= 0) return;
     StripCover& cover = StripCover::Of(sprite);
@@ -350,7 +368,14 @@ void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect
         }
     };
     const auto paint = [&](Blend blend) {
-        if (!indices.empty()) m_list->Add({page, blend, m_clip}, vertices, indices);
+        // A picture that names what it hides has no solid parts painted apart, so its blended shapes paint all of it.
+        if (indices.empty()) {
+            // Nothing to paint.
+        } else if (blend == Blend::Alpha && hiding.width > 0) {
+            m_list->AddHiding({page, blend, m_clip}, vertices, indices, hiding);
+        } else {
+            m_list->Add({page, blend, m_clip}, vertices, indices);
+        }
         vertices.clear();
         indices.clear();
     };

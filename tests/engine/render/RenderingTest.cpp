@@ -217,6 +217,41 @@ TEST(Rendering, AShapeWhollyHiddenBehindTheSkylineIsLeftOutRatherThanCutToNothin
     EXPECT_EQ(frame.TriangleCount(), 4);
 }
 
+TEST(Rendering, ASolidPartOfABlendedShapeHidesWhatIsBehindItAndTheSkylineRisesPastIt) {
+    const Rect screen{0, 0, 200, 150};
+    const auto rectangle = [](const Rect& rect, Pixel color) {
+        return std::array<DrawList::Vertex, 4>{{{rect.Min(), color, {0, 0}},
+                                                {{rect.Max().x, rect.y}, color, {1, 0}},
+                                                {rect.Max(), color, {1, 1}},
+                                                {{rect.x, rect.Max().y}, color, {0, 1}}}};
+    };
+    DrawList plain, thrifty;
+    for (DrawList* frame : {&plain, &thrifty}) {
+        frame->Add({nullptr, Blend::Alpha, screen}, rectangle(screen, kBlue), kQuadIndices);
+        frame->Add({nullptr, Blend::Opaque, screen}, rectangle({0, 0, 200, 100}, kRed), kQuadIndices);
+        // A statue in front of the hill, solid in its middle; blended, it raises no skyline of its own.
+        const auto statue = rectangle({40, 10, 120, 80}, {0, 255, 0, 255});
+        const Rect middle{50, 20, 100, 60};
+        if (frame == &thrifty) {
+            frame->AddHiding({nullptr, Blend::Alpha, screen}, statue, kQuadIndices, middle);
+        } else {
+            frame->Add({nullptr, Blend::Alpha, screen}, statue, kQuadIndices);
+        }
+    }
+    thrifty.CropHidden(screen.width);
+    ASSERT_EQ(thrifty.Batches().size(), 3u);
+    const auto areaOf = [](const DrawList::Batch& batch) {
+        DrawList alone;
+        alone.Add(batch, batch.vertices, batch.indices);
+        return alone.PaintedArea();
+    };
+    // The hill is painted around the statue's middle, and the sky above the hill alone, a row kept against rounding:
+    // the gap that the statue leaves in the hill hides the sky as the hill would.
+    EXPECT_NEAR(areaOf(thrifty.Batches()[1]), 200 * 100 - 100 * 60, 1);
+    EXPECT_NEAR(areaOf(thrifty.Batches()[0]), 200 * 51, 1);
+    EXPECT_EQ(Rasterise(thrifty, 200, 150, {0, 0, 0}).pixels, Rasterise(plain, 200, 150, {0, 0, 0}).pixels);
+}
+
 TEST(Rendering, LeavingOutEmptyAndHiddenPartsKeepsThePicture) {
     const Rect screen{0, 0, 640, 360};
     const std::pair<const char*, Rect> layers[] = {{"sky", screen},
