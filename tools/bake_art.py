@@ -44,7 +44,7 @@ from pathlib import Path
 from uuid import uuid4
 from xml.etree import ElementTree
 
-from PIL import Image, ImageFilter
+from PIL import Image, ImageFilter, ImageOps
 
 PAGE_SIZE = 2048
 # Even, so that sprites lie on whole pixels of the half-size page too and keep two pixels of margin there.
@@ -71,10 +71,11 @@ PIECE_COST = 1500
 # A sprite on an atlas is drawn in strips when it is at least this large and they leave out this much of it.
 STRIPPED_AREA = 96 * 96
 STRIPPED_SAVING = 0.15
-# A sprite on an atlas at least this large names the largest upright rectangle of it that is solid, as far around as
-# filtering reaches, so that the game leaves out what it hides, such as the sky behind a statue. It is sought in
-# squares of this many texels, within the picture's solid texels.
+# A sprite on an atlas at least this large names the largest upright rectangles of it that are solid, as far around as
+# filtering reaches, so that the game leaves out what they hide, such as the sky behind a statue: at most this many,
+# each at least this large, sought in squares of this many texels.
 HIDING_SIDE = 64
+HIDING_MOST = 3
 HIDING_STEP = 4
 # A sprite on an atlas that is drawn whole, such as a particle that turns, is drawn as a polygon around the pixels it
 # shows when that leaves out this much of its rectangle; a corner cut that leaves out less than its share is not made.
@@ -551,44 +552,49 @@ def atlas_strips(sprite):
     return found if shown <= 1 - STRIPPED_SAVING else []
 
 
-def hiding_box(sprite):
-    """[left, bottom, right, top] of the largest upright rectangle of a sprite on an atlas whose every texel, and every
-    texel within the margin around it, is solid, in fractions of its size from the bottom left; empty when there is
-    none at least HIDING_SIDE on each side."""
+def hiding_boxes(sprite):
+    """[left, bottom, right, top] of the largest upright rectangles of a sprite on an atlas whose every texel, and every
+    texel within the margin around it, is solid, in fractions of its size from the bottom left, largest first: each the
+    largest that lies apart from those before it and is at least HIDING_SIDE on each side, at most HIDING_MOST."""
     if min(sprite.width, sprite.height) < HIDING_SIDE:
         return []
     alpha = Image.open(sprite.raster).getchannel("A")
     if alpha.getextrema()[1] < 255:
         return []
-    # A texel kept here has a solid one at each side within the margin; a square kept below is solid throughout.
+    # A texel kept here has a solid one at each side within the margin; a square kept below is solid throughout. The
+    # edge of the picture is no margin: a texel within it would be filtered with the clear beyond.
     solid = alpha.point(lambda value: 255 if value == 255 else 0).filter(ImageFilter.MinFilter(2 * MARGIN + 1))
+    solid = ImageOps.expand(solid.crop((MARGIN, MARGIN, sprite.width - MARGIN, sprite.height - MARGIN)), MARGIN)
     columns, rows = sprite.width // HIDING_STEP, sprite.height // HIDING_STEP
     squares = solid.crop((0, 0, columns * HIDING_STEP, rows * HIDING_STEP)).reduce(HIDING_STEP)
-    cells = list(squares.getdata())
-    # The largest rectangle under each row's heights of solid squares, going down the rows.
-    heights, best, found = [0] * columns, 0, None
-    for row in range(rows):
-        for column in range(columns):
-            heights[column] = heights[column] + 1 if cells[row * columns + column] == 255 else 0
-        stack = []
-        for column in range(columns + 1):
-            height = heights[column] if column < columns else 0
-            start = column
-            while stack and stack[-1][1] >= height:
-                start, tall = stack.pop()
-                if (column - start) * tall > best:
-                    best, found = (column - start) * tall, (start, row + 1 - tall, column, row + 1)
-            stack.append((start, height))
-    if not found:
-        return []
-    left, top, right, bottom = (cell * HIDING_STEP for cell in found)
-    # The edge of the picture is no margin: a rectangle that reaches it would have its last texels filtered with clear.
-    left, top = max(left, MARGIN), max(top, MARGIN)
-    right, bottom = min(right, sprite.width - MARGIN), min(bottom, sprite.height - MARGIN)
-    if min(right - left, bottom - top) < HIDING_SIDE:
-        return []
-    width, height = sprite.width, sprite.height
-    return [left / width, (height - bottom) / height, right / width, (height - top) / height]
+    free = [cell == 255 for cell in squares.getdata()]
+    side = -(-HIDING_SIDE // HIDING_STEP)
+    found = []
+    while len(found) < HIDING_MOST:
+        # The largest rectangle under each row's heights of free squares, going down the rows.
+        heights, best, largest = [0] * columns, 0, None
+        for row in range(rows):
+            for column in range(columns):
+                heights[column] = heights[column] + 1 if free[row * columns + column] else 0
+            stack = []
+            for column in range(columns + 1):
+                height = heights[column] if column < columns else 0
+                start = column
+                while stack and stack[-1][1] >= height:
+                    start, tall = stack.pop()
+                    wide = column - start
+                    if wide >= side and tall >= side and wide * tall > best:
+                        best, largest = wide * tall, (start, row + 1 - tall, column, row + 1)
+                stack.append((start, height))
+        if not largest:
+            break
+        left, top, right, bottom = largest
+        for row in range(top, bottom):
+            free[row * columns + left : row * columns + right] = [False] * (right - left)
+        width, height = sprite.width, sprite.height
+        left, top, right, bottom = (cell * HIDING_STEP for cell in largest)
+        found.append([left / width, (height - bottom) / height, right / width, (height - top) / height])
+    return found
 
 
 def clip(polygon, a, b, limit):
@@ -666,7 +672,7 @@ def sprite_entries(pages, pool):
     found = pool.map(lambda place: strips(place[2]) if place[1].alone else atlas_strips(place[2]), placed)
     outlines = pool.map(lambda place: [] if place[1].alone else outline(place[2]), placed)
     solid = pool.map(lambda place: solid_middle(place[2]), placed)
-    hiding = pool.map(lambda place: [] if place[1].alone else hiding_box(place[2]), placed)
+    hiding = pool.map(lambda place: [] if place[1].alone else hiding_boxes(place[2]), placed)
     return {
         sprite.id: {
             "page": number,

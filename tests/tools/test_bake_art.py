@@ -135,7 +135,7 @@ class BakeArt(unittest.TestCase):
             {"ui/solid": True, "ui/unsliced": False, "ui/clear_near_the_middle": False, "ui/clear_in_the_border": True},
         )
 
-    def test_a_large_sprite_on_an_atlas_names_the_solid_rectangle_that_hides_what_is_behind(self):
+    def test_a_large_sprite_on_an_atlas_names_the_solid_rectangles_that_hide_what_is_behind(self):
         self.draw("ui/full", "red", side=200)
         # Solid from the left to 100: filtering reaches 4 beyond what hides, and the picture's own edge is no margin.
         self.draw("ui/half", "red", side=200, painted="50%")
@@ -143,13 +143,20 @@ class BakeArt(unittest.TestCase):
         self.draw("ui/small", "red", side=40)
         self.draw("ui/see_through", "rgba(255,0,0,0.5)", side=200)
         self.draw("ui/alone", "red", side=800)
+        # A tall block and, apart from it, a lower one hanging from the top right.
+        two = self.root / "data" / "art" / "ui" / "two.svg"
+        two.write_text(
+            '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">'
+            '<rect width="80" height="200" fill="red"/><rect x="120" width="80" height="100" fill="red"/></svg>'
+        )
         self.bake()
         hiding = {id: sprite["hiding"] for id, sprite in self.index["sprites"].items()}
         self.assertEqual(
             hiding,
             {
-                "ui/full": [0.02, 0.02, 0.98, 0.98],
-                "ui/half": [0.02, 0.02, 0.48, 0.98],
+                "ui/full": [[0.02, 0.02, 0.98, 0.98]],
+                "ui/half": [[0.02, 0.02, 0.48, 0.98]],
+                "ui/two": [[0.02, 0.02, 0.38, 0.98], [0.62, 0.52, 0.98, 0.98]],
                 "ui/sliver": [],
                 "ui/small": [],
                 "ui/see_through": [],

@@ -131,8 +131,10 @@ void DrawList::AddSolid(const State& state, std::span<const Vertex, 4> corners, 
 }
 
 void DrawList::AddHiding(const State& state, std::span<const Vertex> vertices, std::span<const int> indices,
-                         const Rect& hiding) {
-    if (Batch* batch = AddShape(state, vertices, indices)) AddHidingTo(*batch, hiding);
+                         std::span<const Rect> hiding) {
+    Batch* batch = AddShape(state, vertices, indices);
+    if (!batch) return;
+    for (const Rect& box : hiding) AddHidingTo(*batch, box);
 }
 
 void DrawList::AddHidingTo(Batch& batch, const Rect& box) {

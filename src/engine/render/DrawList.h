@@ -59,10 +59,10 @@ public:
     /// painted with no tint that lets anything through: where it lands upright, it hides what lies behind it, and it
     /// stays in the batch of its page.
     void AddSolid(const State& state, std::span<const Vertex, 4> corners, std::span<const int> indices);
-    /// The same for shapes that together paint every pixel of `hiding`, in screen points, with solid texels and no tint
-    /// that lets anything through, such as the middle of a statue, so that it hides what lies behind it there.
+    /// The same for shapes that together paint every pixel of each of `hiding`, in screen points, with solid texels and
+    /// no tint that lets anything through, such as the middle of a statue, so that it hides what lies behind it there.
     void AddHiding(const State& state, std::span<const Vertex> vertices, std::span<const int> indices,
-                   const Rect& hiding);
+                   std::span<const Rect> hiding);
 
     /// For a finished frame: leaves out much of what opaque shapes hide, below the line they cover from the bottom up
     /// and behind the largest of their rectangles.

@@ -11,7 +11,7 @@ namespace {
 
 /// Smaller opaque rectangles, such as a button's middle, hide too little behind them to be worth checking against.
 constexpr float kLeastSide = 48;
-constexpr std::size_t kMostKept = 8;
+constexpr std::size_t kMostKept = 16;
 /// Cutting a rectangle pays only where it leaves out more than its new pieces cost: each costs the rasteriser about
 /// this much on its own and for each pixel of its width and height, along its seams and its diagonal.
 constexpr float kCostPerPiece = 256;

@@ -299,7 +299,7 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
         const Painter painter = uv == kWhole ? *this : ClippedTo(rect);
         return painter.DrawInStrips(*sprite, sprite->PageFor(area), whole, tint);
     }
-    const Rect hiding = HidingOf(*sprite, rect, uv, tint, blend);
+    const std::span<const Rect> hiding = HidingOf(*sprite, rect, uv, tint, blend);
     if (!sprite->strips.empty() && uv == kWhole && blend == Blend::Alpha && isUpright) {
         return DrawInStrips(*sprite, sprite->PageFor(area), rect, tint, hiding);
     }
@@ -314,7 +314,7 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
         return Draw(sprite, shape, tint, blend, area);
     }
     const Rect onPage = Rect::Between(sprite->PageUv(uv.Min()), sprite->PageUv(uv.Max()));
-    if (hiding.width > 0) {
+    if (!hiding.empty()) {
         const Color shown = tint * m_tint;
         const std::array<DrawList::Vertex, 4> corners = Corners(rect, onPage, shown);
         return m_list->AddHiding({sprite->PageFor(area), blend, m_clip}, corners, kQuadIndices, hiding);
@@ -322,20 +322,25 @@ void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color
     DrawFromPage(sprite->PageFor(area), rect, onPage, tint, blend);
 }
 
-Rect Painter::HidingOf(const Sprite& sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
+std::span<const Rect> Painter::HidingOf(const Sprite& sprite, const Rect& rect, const Rect& uv, Color tint,
+                                        Blend blend) const {
     // Turned, it covers less than the box around it; tinted see-through or added, it hides nothing.
     const bool isUpright = m_screenFromLocal.xAxis.y == 0 && m_screenFromLocal.yAxis.x == 0;
-    if (sprite.hiding.width <= 0 || uv != kWhole || !isUpright || blend != Blend::Alpha || (tint * m_tint).a < 1) {
+    if (sprite.hiding.empty() || uv != kWhole || !isUpright || blend != Blend::Alpha || (tint * m_tint).a < 1) {
         return {};
     }
-    const Rect& part = sprite.hiding;
-    return m_screenFromLocal.Bounds({rect.x + part.x * rect.width, rect.y + part.y * rect.height,
-                                     part.width * rect.width, part.height * rect.height});
+    static thread_local std::vector<Rect> hiding;
+    hiding.clear();
+    for (const Rect& part : sprite.hiding) {
+        hiding.push_back(m_screenFromLocal.Bounds({rect.x + part.x * rect.width, rect.y + part.y * rect.height,
+                                                   part.width * rect.width, part.height * rect.height}));
+    }
+    return hiding;
 }
 
 /// Leaves out the empty parts of a large picture, and paints its solid parts without blending.
 void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint,
-                           const Rect& hiding) const {
+                           std::span<const Rect> hiding) const {
     tint = tint * m_tint;
     if (tint.a <= 0) return;
     StripCover& cover = StripCover::Of(sprite);
@@ -371,7 +376,7 @@ void Painter::DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect
         // A picture that names what it hides has no solid parts painted apart, so its blended shapes paint all of it.
         if (indices.empty()) {
             // Nothing to paint.
-        } else if (blend == Blend::Alpha && hiding.width > 0) {
+        } else if (blend == Blend::Alpha && !hiding.empty()) {
             m_list->AddHiding({page, blend, m_clip}, vertices, indices, hiding);
         } else {
             m_list->Add({page, blend, m_clip}, vertices, indices);

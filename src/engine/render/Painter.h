@@ -53,10 +53,13 @@ private:
     /// Of `rect` on screen, anticlockwise from its first corner, with the tint already the painter's.
     std::array<DrawList::Vertex, 4> Corners(const Rect& rect, const Rect& uv, Color tint) const;
     /// `hiding`, in screen points, is what the strips paint solid and untinted, to be named to the frame as hiding
-    /// what lies behind; empty for none.
-    void DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint, const Rect& hiding = {}) const;
+    /// what lies behind.
+    void DrawInStrips(const Sprite& sprite, Texture* page, const Rect& rect, Color tint,
+                      std::span<const Rect> hiding = {}) const;
     /// On screen, where the whole sprite drawn over `rect` hides what lies behind it; empty where it hides nothing.
-    Rect HidingOf(const Sprite& sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const;
+    /// Valid until the next call.
+    std::span<const Rect> HidingOf(const Sprite& sprite, const Rect& rect, const Rect& uv, Color tint,
+                                   Blend blend) const;
 
     DrawList* m_list;
     Affine m_screenFromWorld;

@@ -154,9 +154,8 @@ private:
         // What it hides must be painted in one batch, with the rest of it, which rules out solid parts painted apart.
         const bool paintsSolidApart = std::ranges::any_of(
             sprite.strips, [](const Sprite::Strip& strip) { return strip.solidTop > strip.solidBottom; });
-        if (const auto hiding = entry.value("hiding", nlohmann::json::array());
-            hiding.size() == 4 && !paintsSolidApart) {
-            sprite.hiding = Rect::Between(ReadPair(hiding), ReadPair(hiding, 2));
+        for (const auto& hiding : entry.value("hiding", nlohmann::json::array())) {
+            if (!paintsSolidApart) sprite.hiding.push_back(Rect::Between(ReadPair(hiding), ReadPair(hiding, 2)));
         }
         sprite.onPage = Rect::Between((corner + Vec2(0, size.y)) / page.size, (corner + Vec2(size.x, 0)) / page.size);
         if (const auto pieces = entry.value("pieces", nlohmann::json::array());

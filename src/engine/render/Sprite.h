@@ -76,10 +76,10 @@ public:
     Vec4 border{0};
     /// Whether the middle slice is solid, as far around it as filtering reaches, so that it hides what lies behind.
     bool solidMiddle = false;
-    /// For a large picture on an atlas, such as a statue: the largest upright rectangle of it that is solid, as far
-    /// around as filtering reaches, in fractions of its size from the bottom left, so that drawn upright and untinted
-    /// it hides what lies behind it there. Empty when it has none large enough to be worth it.
-    Rect hiding{0, 0, 0, 0};
+    /// For a large picture on an atlas, such as a statue: the largest upright rectangles of it that are solid, as far
+    /// around as filtering reaches, in fractions of its size from the bottom left, largest first, so that drawn upright
+    /// and untinted it hides what lies behind it there. Empty when it has none large enough to be worth it.
+    std::vector<Rect> hiding;
     /// Whether it looks the same however it is turned about its middle, as a round dot does, so that what would turn
     /// it may draw it upright: an upright rectangle costs the software rasteriser less than a turned one.
     bool round = false;

@@ -233,7 +233,7 @@ TEST(Rendering, ASolidPartOfABlendedShapeHidesWhatIsBehindItAndTheSkylineRisesPa
         const auto statue = rectangle({40, 10, 120, 80}, {0, 255, 0, 255});
         const Rect middle{50, 20, 100, 60};
         if (frame == &thrifty) {
-            frame->AddHiding({nullptr, Blend::Alpha, screen}, statue, kQuadIndices, middle);
+            frame->AddHiding({nullptr, Blend::Alpha, screen}, statue, kQuadIndices, {&middle, 1});
         } else {
             frame->Add({nullptr, Blend::Alpha, screen}, statue, kQuadIndices);
         }
