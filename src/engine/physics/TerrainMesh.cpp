@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/PathTerrain.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kColumnWidth = 8;
+/// However thin a lip, the fill under a slope is cut into columns that each drop at least this much.
+constexpr float kLeastDrop = 0.25f;
 /// A little steeper than racers can climb, so that the steepest hill still has its lip.
 constexpr float kLipNormalY = 0.53f;
 /// How far beside an edge other ground is looked for, and how often along it.
@@ -88,9 +91,13 @@ void TerrainMesh::AddSlab(float left, float right) {
     };
     for (size_t i = 1; i < crossing.size(); i += 2) {
         const Edge &bottom = crossing[i - 1], &top = crossing[i];
+        // Under a slope the fill's slanted pieces keep to the band that the lip covers below the line, whose tiles
+        // the software rasteriser paints the slow way anyway, so that those below it keep the fast way.
+        const float mostDrop =
+            m_terrain.lip ? std::max(-m_terrain.lip->Bounds().y, kLeastDrop) : std::numeric_limits<float>::infinity();
         if (m_terrain.fill)
             ColumnAt(middle).fill.AddRepeating(
-                {corner(bottom, left), corner(bottom, right), corner(top, right), corner(top, left)});
+                {corner(bottom, left), corner(bottom, right), corner(top, right), corner(top, left)}, mostDrop);
         if (m_terrain.lip && HasLip(top)) AddLip({left, HeightAt(top, left)}, {right, HeightAt(top, right)});
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/render/Polygon.h"
@@ -69,8 +70,9 @@ Mesh::Vertex OnEdge(const Mesh::Vertex& a, const Mesh::Vertex& b, float y) {
 /// rectangles whose texels run along their sides far faster than other triangles, and not only the rectangle itself:
 /// a triangle anywhere in a tile of the screen slows all that is painted there. A piece that is a rectangle already
 /// comes out with its corners from the bottom left, as a painter adds one, so that it is known for one. The rectangle
-/// goes to `mesh`, the rest to `rest`.
-void AddWithUpright(Mesh& mesh, Mesh& rest, const Polygon& polygon) {
+/// goes to `mesh`, the rest to `rest`. A piece above or below it higher than `mostDrop` is cut into columns that are
+/// each painted the same way, so that only a band along its slanted edge is left to other triangles.
+void AddWithUpright(Mesh& mesh, Mesh& rest, const Polygon& polygon, float mostDrop) {
     const auto [left, right] =
         std::ranges::minmax(polygon, {}, [](const Mesh::Vertex& vertex) { return vertex.position.x; });
     const float minX = left.position.x, maxX = right.position.x;
@@ -86,8 +88,9 @@ void AddWithUpright(Mesh& mesh, Mesh& rest, const Polygon& polygon) {
     const float bottom = std::max(leftLow->position.y, rightLow->position.y);
     const float top = std::min(leftHigh->position.y, rightHigh->position.y);
     if (bottom >= top) return AddConvex(rest, polygon);
-    const std::array<Mesh::Vertex, 4> corners{OnEdge(*leftLow, *leftHigh, bottom), OnEdge(*rightLow, *rightHigh, bottom),
-                                              OnEdge(*rightLow, *rightHigh, top), OnEdge(*leftLow, *leftHigh, top)};
+    const std::array<Mesh::Vertex, 4> corners{OnEdge(*leftLow, *leftHigh, bottom),
+                                              OnEdge(*rightLow, *rightHigh, bottom), OnEdge(*rightLow, *rightHigh, top),
+                                              OnEdge(*leftLow, *leftHigh, top)};
     // Only where its texels run along its sides, in one colour, is it a rectangle to a rasteriser.
     constexpr float kSlack = 1e-5f;
     const auto near = [](float a, float b) { return std::abs(a - b) <= kSlack; };
@@ -108,7 +111,34 @@ void AddWithUpright(Mesh& mesh, Mesh& rest, const Polygon& polygon) {
         for (Mesh::Vertex& vertex : piece) {
             if (std::abs(vertex.position.y - at) <= kSlack * std::max(1.f, std::abs(at))) vertex.position.y = at;
         }
-        if (piece.size() >= 3 && Area(piece) > kSlack) AddConvex(rest, piece);
+        if (piece.size() < 3 || Area(piece) <= kSlack) return;
+        const auto [low, high] =
+            std::ranges::minmax(piece, {}, [](const Mesh::Vertex& vertex) { return vertex.position.y; });
+        const auto [leftmost, rightmost] =
+            std::ranges::minmax(piece, {}, [](const Mesh::Vertex& vertex) { return vertex.position.x; });
+        const int columns = static_cast<int>(std::ceil((high.position.y - low.position.y) / mostDrop));
+        if (columns <= 1) return AddConvex(rest, piece);
+        const float from = leftmost.position.x, across = rightmost.position.x - from;
+        for (int column = 0; column < columns; ++column) {
+            const float left = from + across * static_cast<float>(column) / static_cast<float>(columns);
+            const float right = column + 1 == columns
+                                    ? rightmost.position.x
+                                    : from + across * static_cast<float>(column + 1) / static_cast<float>(columns);
+            Polygon part = ClipPolygon(
+                piece, [&](const Mesh::Vertex& v) { return v.position.x - left; }, Mix);
+            part = ClipPolygon(
+                part, [&](const Mesh::Vertex& v) { return right - v.position.x; }, Mix);
+            // Cut where the clip put them, so that neighbours meet on the very same line and their sides are upright.
+            for (Mesh::Vertex& vertex : part) {
+                for (const float x : {left, right}) {
+                    if (std::abs(vertex.position.x - x) <= kSlack * std::max(1.f, std::abs(x))) vertex.position.x = x;
+                }
+            }
+            // Each column drops no more than `mostDrop`, so what lies beyond its own rectangle is not cut again.
+            if (part.size() >= 3 && Area(part) > kSlack) {
+                AddWithUpright(mesh, rest, part, std::numeric_limits<float>::infinity());
+            }
+        }
     };
     addBeyond(bottom, -1);
     addBeyond(top, 1);
@@ -148,13 +178,13 @@ void Mesh::AddShape(const Rect& rect, std::span<const Vec2> corners) {
     AddConvex(*this, polygon);
 }
 
-void Mesh::AddRepeating(const std::vector<Vertex>& polygon) {
+void Mesh::AddRepeating(const std::vector<Vertex>& polygon, float mostDrop) {
     if (polygon.size() < 3) return;
     // The pieces do not overlap, so the rectangles go first, together, and the other triangles after them.
     static thread_local Mesh rest;
     rest.Clear();
     for (const Polygon& column : CutIntoRepeats(polygon, 0)) {
-        for (const Polygon& cell : CutIntoRepeats(column, 1)) AddWithUpright(*this, rest, cell);
+        for (const Polygon& cell : CutIntoRepeats(column, 1)) AddWithUpright(*this, rest, cell, mostDrop);
     }
     const int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), rest.vertices.begin(), rest.vertices.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,10 @@ struct Mesh {
 
     /// Adds a convex polygon whose uvs may leave the unit square: the sprite repeats. It is cut into one piece per
     /// repeat, since textures do not wrap, so keep the mesh instead of building it every frame.
-    void AddRepeating(const std::vector<Vertex>& polygon);
+    /// Where a piece has upright sides, such as a slab of ground under a slope, what lies above and below the upright
+    /// rectangle between them is cut into columns whose slanted edges drop no more than `mostDrop`, each an upright
+    /// rectangle and a piece above or below it, so that its other triangles stay near its slanted edges.
+    void AddRepeating(const std::vector<Vertex>& polygon, float mostDrop = std::numeric_limits<float>::infinity());
     void AddRepeating(const Rect& rect, const Rect& uv);
 };
 

@@ -198,6 +198,37 @@ TEST(Mesh, ARepeatWithUprightSidesIsAnUprightRectangleWhereBothSidesRun) {
     }
 }
 
+TEST(Mesh, UnderASteepSlopeOnlyABandAlongTheSlopeIsLeftToOtherTriangles) {
+    // A slab of ground 10 wide whose top rises by 6, its uvs a fraction of a repeat 16 units wide and high.
+    const auto slope = [](float x) { return 2 + x * 0.6f; };
+    std::vector<Mesh::Vertex> polygon;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(10, 0), Vec2(10, slope(10)), Vec2(0, slope(0))}) {
+        polygon.push_back({corner, corner / 16.f});
+    }
+    constexpr float kMostDrop = 1.5f;
+    Mesh cut, whole;
+    cut.AddRepeating(polygon, kMostDrop);
+    whole.AddQuad(polygon[0], polygon[1], polygon[2], polygon[3]);
+
+    DrawList cutList, wholeList;
+    const Affine place = Affine::From({3.3f, 2.6f}, 0, {3, 3});
+    Painter(cutList, place, {0, 0, 40, 40}).Draw(nullptr, cut, {1, 0, 0, 0.4f});
+    Painter(wholeList, place, {0, 0, 40, 40}).Draw(nullptr, whole, {1, 0, 0, 0.4f});
+    EXPECT_EQ(Rasterise(cutList, 40, 40, Color::Black()).pixels, Rasterise(wholeList, 40, 40, Color::Black()).pixels);
+    // The rectangles first, together, so that they cost one draw; the triangles beside them keep to the slope.
+    const DrawList::Batch& batch = cutList.Batches()[0];
+    const std::vector<IndexRun> runs = UprightRuns(batch.vertices, batch.indices);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[0].upright);
+    for (std::size_t i = runs[1].first; i < runs[1].first + runs[1].count; ++i) {
+        const Vec2 corner = cut.vertices[cut.indices[i]].position;
+        EXPECT_GE(corner.y, slope(corner.x) - kMostDrop - 1e-4f) << corner.x << ", " << corner.y;
+    }
+    for (const Mesh::Vertex& vertex : cut.vertices) {
+        EXPECT_NEAR(glm::distance(vertex.uv, vertex.position / 16.f), 0, 1e-5f);
+    }
+}
+
 TEST(Rendering, AShapeWhollyHiddenBehindTheSkylineIsLeftOutRatherThanCutToNothing) {
     const Rect screen{0, 0, 64, 48};
     DrawList frame;
