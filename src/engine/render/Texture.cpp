@@ -24,10 +24,6 @@ constexpr float kOneToOne = 1.0f / 1024;
 constexpr float kSteady = 1.0f / 4096;
 constexpr int kSteadyFrames = 30;
 constexpr int kMostRemakes = 4;
-/// A page whose file holds no more than this, such as a tile of ground, is remade however often the camera rests at a
-/// new zoom: reading it again costs little, and drawn filtered, it would cost the software driver nearly twice as much
-/// a pixel for the rest of the race.
-constexpr float kFreelyRemadeBytes = 1 << 20;
 /// A page is never read larger than its file: drawn larger, it is filtered from the file's own texels, which shows the
 /// same as a copy enlarged beforehand (both interpolate between the same texels), holds fewer texels, and in the
 /// software driver costs less a pixel than a larger page drawn one to one, with no remakes as a camera zooms in.
@@ -641,11 +637,7 @@ void Texture::NoteFirstScale(Vec2 pixelsPerTexel) {
 }
 
 void Texture::NoteScale(Vec2 pixelsPerTexel) {
-    const bool isSmall = m_fileSize.x * m_fileSize.y * sizeof(Pixel) <= kFreelyRemadeBytes;
-    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_bandsComing ||
-        (m_remakes >= kMostRemakes && !isSmall)) {
-        return;
-    }
+    if (m_scaling != Scaling::AsDrawn || m_rescaling.valid() || m_bandsComing || m_remakes >= kMostRemakes) return;
     if (!HasCopy()) {
         if (!m_reading.valid()) NoteFirstScale(pixelsPerTexel);
         return;

@@ -160,36 +160,6 @@ TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     EXPECT_EQ(page.Size(), Vec2(64, 32));
 }
 
-TEST(Sampling, ASmallPageIsRemadeAtEveryZoomTheCameraRestsAtAndALargeOneFourTimes) {
-    const struct {
-        int width, height, remakes;
-    } cases[] = {{64, 32, 6}, {1024, 512, 4}};
-    for (const auto& c : cases) {
-        const auto file = Files::DataFolder() / "page.png";
-        Bitmap(c.width, c.height, kWhite).SavePng(file);
-        Texture page(file, Vec2(c.width, c.height), false, Texture::Scaling::AsDrawn);
-        page.Pixels();
-        const auto drawAt = [&](float scale) {
-            Texture::ReleaseUndrawn();
-            DrawList list;
-            list.Add({.texture = &page, .clip = {0, 0, 2000, 2000}},
-                     Quad({0.5f, 0.5f, c.width * scale, c.height * scale}), kQuad);
-        };
-        int remakes = 0;
-        for (const float scale : {0.75f, 0.5f, 0.75f, 0.5f, 0.75f, 0.625f}) {
-            const Vec2 wanted = glm::round(Vec2(c.width, c.height) * scale);
-            for (int frame = 0; frame < 40; ++frame) drawAt(scale);
-            // Long enough for a remake to be started and read in the background.
-            for (int wait = 0; wait < 100 && page.Size() != wanted; ++wait) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                page.Pixels();
-            }
-            remakes += page.Size() == wanted;
-        }
-        EXPECT_EQ(remakes, c.remakes) << c.width << "x" << c.height;
-    }
-}
-
 TEST(Sampling, APageOfOnePictureIsReadAtOnceAtTheSizeItIsFirstDrawnAt) {
     const auto file = Files::DataFolder() / "page.png";
     Bitmap(64, 32, kWhite).SavePng(file);
