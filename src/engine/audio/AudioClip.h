@@ -16,9 +16,11 @@ public:
     /// The clip of that recipe in data/sound/, or null. Clips last as long as the process.
     static AudioClip* Find(const std::string& name);
 
-    explicit AudioClip(std::filesystem::path path);
+    /// Of the baked sound of that name.
+    explicit AudioClip(std::string name);
 
-    const std::filesystem::path& Path() const { return m_path; }
+    const std::string& Name() const { return m_name; }
+    std::filesystem::path Path() const;
     /// In seconds.
     float Length() const { return m_length; }
     bool IsStreamed() const;
@@ -29,7 +31,7 @@ public:
     void UnloadAudioData() { m_samples.reset(); }
 
 private:
-    std::filesystem::path m_path;
+    std::string m_name;
     float m_length;
     std::shared_ptr<SampleBuffer> m_samples;
 };

@@ -35,7 +35,7 @@ std::string PlainName(const std::type_info& info) {
 }
 
 template <class T>
-std::vector<const T*> Extend(std::vector<const T*> inherited, const std::deque<T>& own) {
+std::vector<const T*> Extend(std::vector<const T*> inherited, const std::list<T>& own) {
     for (const T& entry : own) {
         const auto hidden = std::ranges::find(inherited, entry.name, &T::name);
         if (hidden != inherited.end()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,8 +100,10 @@ private:
     std::shared_ptr<void> (*m_create)() = nullptr;
     std::unique_ptr<Object> (*m_createObject)() = nullptr;
     std::optional<int> m_order;
-    std::deque<Member> m_ownMembers;
-    std::deque<Method> m_ownMethods;
+    // Lists, whose entries stay where they are as more are written. Most types have no methods and few members, or
+    // none: a deque sets aside more than a kilobyte for each type before its first entry, hundreds of kilobytes in all.
+    std::list<Member> m_ownMembers;
+    std::list<Method> m_ownMethods;
     std::vector<EnumMember> m_enumMembers;
     mutable std::optional<std::vector<const Member*>> m_members;
     mutable std::optional<std::vector<const Method*>> m_methods;

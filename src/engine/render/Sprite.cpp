@@ -141,12 +141,14 @@ private:
                   .page = page.full,
                   .halfPage = page.half,
                   .set = page.set};
-        for (const auto& strip : entry.value("strips", nlohmann::json::array())) {
-            sprite.strips.push_back({strip.at(0), strip.at(1), strip.at(2), strip.at(3)});
-        }
-        for (const auto& corner : entry.value("outline", nlohmann::json::array())) {
-            sprite.outline.push_back(ReadPair(corner));
-        }
+        // Nine hundred pictures keep these lists for as long as the game runs: each is made at its size at once, rather
+        // than grown, which would leave up to half of it unused and the blocks it outgrew between the others.
+        const auto strips = entry.value("strips", nlohmann::json::array());
+        sprite.strips.reserve(strips.size());
+        for (const auto& strip : strips) sprite.strips.push_back({strip.at(0), strip.at(1), strip.at(2), strip.at(3)});
+        const auto outline = entry.value("outline", nlohmann::json::array());
+        sprite.outline.reserve(outline.size());
+        for (const auto& corner : outline) sprite.outline.push_back(ReadPair(corner));
         sprite.outlinedFromArea = ArrangeOutline(sprite.outline, size);
         if (entry.contains("border")) sprite.border = Vec4(ReadPair(entry["border"]), ReadPair(entry["border"], 2));
         sprite.solidMiddle = entry.value("solid_middle", false);

@@ -58,6 +58,18 @@ TEST(AudioSource, APlacedSoundPansAndFadesWithDistance) {
     EXPECT_NEAR(hear(31, 0).right, near.right, 0.01f);
 }
 
+TEST(AudioClip, AClipIsFoundOnceByItsNameAndWrittenAsIt) {
+    AudioClip* clip = AudioClip::Find("Mine_Explosion");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(AudioClip::Find("Mine_Explosion"), clip);
+    EXPECT_TRUE(std::filesystem::exists(clip->Path()));
+    EXPECT_GT(clip->Length(), 0);
+    EXPECT_EQ(ValueTraits<AudioClip*>::To(clip).Text(), "Mine_Explosion");
+    EXPECT_EQ(ValueTraits<AudioClip*>::From(Value("Mine_Explosion")), clip);
+    EXPECT_EQ(AudioClip::Find("Mine_Explosio"), nullptr);
+    EXPECT_THROW(ValueTraits<AudioClip*>::From(Value("No_Such_Sound")), ValueError);
+}
+
 TEST(AudioMixer, AGroupIsScaledByThoseAboveIt) {
     AudioMixer mixer{{{"Master", "Main", -20, true}, {"Master/SFX", "Effects", 0.5f}, {"Master/SFX2", "", 1}}};
     EXPECT_FLOAT_EQ(mixer.GainOf("SFX"), 0.05f);

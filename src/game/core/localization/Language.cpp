@@ -32,6 +32,9 @@ Language Language::FromJSON(std::string_view json) {
     Language language(*id);
     language.version = ReadVersion(pack);
     if (const auto& terms = pack.at("terms"); terms.is_array()) {
+        // The pack is kept for as long as the game runs: its lists are made at their size at once rather than grown.
+        language.m_terms.reserve(terms.size());
+        language.m_positions.reserve(terms.size());
         for (const auto& term : terms) language.SetTerm(term.at("id"), term.at("text"));
     }
     return language;
