@@ -59,6 +59,9 @@ float ArrangeOutline(std::vector<Vec2>& outline, Vec2 pixels) {
 
 /// Filtering skips pixels once a picture is shown at less than half its width, which is a quarter of its area.
 constexpr float kHalfPageBelowArea = 0.25f;
+/// How long a picture is shown small before its half copy is made to hold it, at 60 frames a second: longer than it
+/// takes to grow in or shrink away.
+constexpr int kSmallForFrames = 30;
 
 Vec2 ReadPair(const nlohmann::json& list, int first = 0) {
     return Vec2(list.at(first).get<float>(), list.at(first + 1).get<float>());
@@ -262,15 +265,20 @@ Texture* Sprite::PageFor(float screenArea) const {
             // smaller than it is on its half copy.
             const float halfScale = halfPage->Size().x * scale / page->Size().x;
             const bool halfCopyServes = area <= pixelSize.x * pixelSize.y * halfScale * halfScale;
-            if (halfPage->IsUploaded()) {
+            const Rect cell = CellOnPage();
+            if (halfPage->IsUploaded() && halfPage->Holds(cell)) {
                 // Shown larger, the full page is read again without holding up the frame, and the half copy serves
                 // until then.
                 if (!halfCopyServes) page->ReadAhead();
+                halfPage->HoldAlso(cell);
                 return halfPage;
             }
             // With neither copy at hand, the half copy is the quicker to read and holds less; a kept page is read
             // anyway.
-            if (halfCopyServes && !page->IsKept()) return halfPage;
+            if (halfCopyServes && !page->IsKept()) {
+                halfPage->HoldAlso(cell);
+                return halfPage;
+            }
         }
         page->NoteDrawnLarge();
         return page;
@@ -278,7 +286,22 @@ Texture* Sprite::PageFor(float screenArea) const {
     // A kept page is on the card anyway: read beside it, the half copy would only add its memory. It serves the small
     // pictures until it gives way to the half copy, once they have all been shown small for a while.
     if (page->IsKept()) return page;
-    if (Window::Target() && !halfPage->IsReadyToUpload()) {
+    if (!Window::Target()) return halfPage;
+    const int frame = Texture::FramesSoFar();
+    if (smallInFrame < frame - 1) smallSince = frame;
+    smallInFrame = frame;
+    const Rect cell = CellOnPage();
+    if (!halfPage->IsKept()) {
+        // Of the pictures of a page that a screen shows large, the half copy holds only those that it shows small, not
+        // those that grow in from small or shrink away: the full page serves them until they have been shown small for
+        // a while.
+        if (frame - smallSince < kSmallForFrames && page->IsReadyToUpload() &&
+            !(halfPage->IsReadyToUpload() && halfPage->Holds(cell))) {
+            return page;
+        }
+        halfPage->HoldAlso(cell, page->IsReadyToUpload());
+    }
+    if (!halfPage->IsReadyToUpload()) {
         // With neither copy at hand, the smaller is read at once: the full one would take longer and hold more.
         if (!page->IsReadyToUpload()) return halfPage;
         // Otherwise the half copy is read without holding up the frame, and the full one serves until then.
@@ -286,6 +309,10 @@ Texture* Sprite::PageFor(float screenArea) const {
         return page;
     }
     return halfPage;
+}
+
+Rect Sprite::CellOnPage() const {
+    return Rect::Between(glm::min(onPage.Min(), onPage.Max()), glm::max(onPage.Min(), onPage.Max()));
 }
 
 std::span<const Vec2> Sprite::ShapeFor(float screenArea) const {

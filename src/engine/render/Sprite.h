@@ -58,6 +58,8 @@ public:
     /// larger than it is on the half copy without reading the full one, and a larger one while the full one is read
     /// again.
     Texture* PageFor(float screenArea) const;
+    /// Where the sprite lies on its pages, in fractions of a page with rows from the top.
+    Rect CellOnPage() const;
     /// The convex polygon to draw the whole sprite with when it covers `screenArea` pixels, in its own coordinates: its
     /// outline once it is shown large enough that what the outline leaves out outweighs the seams of its extra
     /// triangles, and otherwise empty, for its rectangle.
@@ -107,6 +109,9 @@ public:
     std::vector<Vec2> outline;
     /// The smallest `screenArea` at which the outline is worth drawing.
     float outlinedFromArea = 0;
+    /// The first and the last of the frames in a row in which a window has drawn it at a size its half copy serves.
+    mutable int smallSince = 0;
+    mutable int smallInFrame = -2;
 };
 
 template <>

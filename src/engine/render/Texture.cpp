@@ -142,6 +142,12 @@ void ReadInBands(const std::filesystem::path& file, Vec2 size, PixelRect part, c
 
 /// Filtering reads the texels next to the one under a pixel's middle.
 constexpr int kFilteredTexels = 1;
+/// A copy that holds the cells of the pictures drawn from it holds, when read again, those drawn within so many frames.
+constexpr int kLatelyFrames = 10;
+/// It is read again holding less only once it has held what it holds for so many frames, and only where that holds at
+/// most this share of it.
+constexpr int kSettledFrames = 60;
+constexpr float kShrinkBelow = 0.6f;
 
 } // namespace
 
@@ -332,13 +338,56 @@ Vec2 Texture::SizeToRead() const {
 }
 
 void Texture::HoldOnly(const Rect& part) {
+    m_holdsCells = false;
+    SetPart(part);
+}
+
+void Texture::HoldAlso(const Rect& cell, bool mayShrink) {
+    if (m_kept || m_file.empty() || !m_pieces.empty()) return;
+    const bool first = !m_holdsCells;
+    if (first) {
+        // Read whole already, or on the way, it serves every picture as it is.
+        if (m_part == kWhole && (HasCopy() || m_reading.valid() || m_bandsComing)) return;
+        m_holdsCells = true;
+        m_cells.clear();
+        m_cellsSince = frameCount;
+    }
+    const auto drawn = std::ranges::find(m_cells, cell, &DrawnCell::cell);
+    if (drawn != m_cells.end()) {
+        drawn->inFrame = frameCount;
+    } else {
+        m_cells.push_back({cell, frameCount});
+    }
+    const bool settled = mayShrink && frameCount - m_cellsSince >= kSettledFrames;
+    if (!first && Holds(cell) && !settled) return;
+    // It holds the pictures drawn from it lately, not those that were only passing through, as a screen's first
+    // frames draw its widgets small before its full pages are at hand.
+    std::erase_if(m_cells, [](const DrawnCell& each) { return each.inFrame < frameCount - kLatelyFrames; });
+    Rect box = cell;
+    for (const DrawnCell& each : m_cells) {
+        box = Rect::Between(glm::min(box.Min(), each.cell.Min()), glm::max(box.Max(), each.cell.Max()));
+    }
+    if (!first && Holds(cell)) {
+        // Read again only where that lets go of much, while what it holds has served long enough to tell.
+        m_cellsSince = frameCount;
+        if (box.width * box.height > kShrinkBelow * m_part.width * m_part.height) return;
+    }
+    m_cellsSince = frameCount;
+    SetPart(box);
+}
+
+void Texture::SetPart(const Rect& part) {
     // A page filled at run time is edited and sent whole.
     if (part == m_part || m_file.empty() || !m_pieces.empty()) return;
     m_part = part;
     if (!HasCopy() && !m_reading.valid() && !m_bandsComing) return;
     // What was read, or is being read, holds another part: it is read again, kept as it was.
-    const bool kept = m_kept;
+    const bool kept = m_kept, holdsCells = m_holdsCells;
+    std::vector<DrawnCell> cells = std::move(m_cells);
     Release();
+    m_part = part;
+    m_holdsCells = holdsCells;
+    m_cells = std::move(cells);
     if (kept) Keep();
 }
 
@@ -382,6 +431,11 @@ void Texture::Release() {
     m_reading = {};
     m_rescaling = {};
     m_remakes = 0;
+    // Read again, it holds the cells of the pictures drawn from it from then on.
+    if (std::exchange(m_holdsCells, false)) {
+        m_part = kWhole;
+        m_cells.clear();
+    }
     if (!m_file.empty()) {
         m_pixels = {};
         m_size = m_fileSize;
@@ -421,7 +475,11 @@ void Texture::ReleaseUndrawnSince(int drawnSince) {
     for (Texture* page : undrawn) page->Release();
 }
 
+int Texture::FramesSoFar() { return frameCount; }
+
 void Texture::Keep() {
+    // Kept, it may serve any of its pictures at any moment.
+    if (m_holdsCells) HoldOnly(kWhole);
     m_kept = true;
     if (!IsUploaded() && std::ranges::find(toLoad, this) == toLoad.end()) toLoad.push_back(this);
 }
@@ -487,8 +545,11 @@ void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) 
             leaving.push_back(page);
         }
     }
-    // Undrawn since a frame before, they are no longer in the driver's hands, which lets go of them at once.
     for (Texture* page : leaving) page->Release();
+    // The driver still holds what the frame before drew from them, until it starts on draws after those: it lets go of
+    // it before the new pages are read, rather than once they are on the card beside it. The window is cleared already
+    // in the background's colour, which the clear that it takes leaves as it is.
+    if (!leaving.empty()) LetGoOfFreedPages();
     Load(missing, atOnce);
 }
 

@@ -111,6 +111,8 @@ public:
     /// Frees the pages read from files that nothing has drawn for a few seconds and no one keeps, such as those of the
     /// screen before. Called once a frame.
     static void ReleaseUndrawn();
+    /// The frames so far, each counted as it calls `ReleaseUndrawn`.
+    static int FramesSoFar();
     /// Frees now the pages that no one keeps, also those being read in the background: a screen that keeps its own
     /// pages calls it as it starts, so that those of the screen before leave the graphics card before its own are read,
     /// rather than a few seconds later beside them. Those that its first frame still draws are read again. Called
@@ -148,6 +150,15 @@ public:
     /// another part, a copy already made is read again, at the same scale; `kWhole` holds all of the page again.
     void HoldOnly(const Rect& part);
     static constexpr Rect kWhole{0, 0, 1, 1};
+    /// For a copy that serves only some of its pictures, as a half copy beside its full page serves those shown small,
+    /// called for each drawn from it: from its next reading on, it holds the box around the cells of those drawn from
+    /// it lately, `cell` among them, in fractions of the page with rows from the top, texel for texel as the whole copy
+    /// would. One that does not hold `cell` is read again, and serves in the meantime no picture; with `mayShrink`, as
+    /// when another copy could serve meanwhile, so is one that holds far more than the pictures drawn lately. A copy
+    /// read whole, or kept, holds the whole page.
+    void HoldAlso(const Rect& cell, bool mayShrink = false);
+    /// Whether the copy, once read, holds that cell.
+    bool Holds(const Rect& cell) const { return m_part.Contains(cell.Min()) && m_part.Contains(cell.Max()); }
     /// In texels of `Size()`, what the copy drawn now or read next holds of the page.
     PixelRect Held() const { return HeldOf(Size()); }
     /// Where a point of the page, in fractions of it, lies on the copy drawn now, in fractions of that copy.
@@ -175,6 +186,7 @@ public:
 
 private:
     static void ReleaseUndrawnSince(int frame);
+    void SetPart(const Rect& part);
     /// Whether `Load` would send it to the card as it is read.
     bool IsStreamed() const;
     /// Makes its copy on the card, empty, and starts reading its file into it.
@@ -254,6 +266,15 @@ private:
     SDL_Texture* m_copyComing = nullptr;
     int m_copyComingGeneration = 0;
     Rect m_part = kWhole;
+    /// Whether `m_part` is the box of the cells drawn from it, grown by `HoldAlso`, and when each was drawn last.
+    bool m_holdsCells = false;
+    struct DrawnCell {
+        Rect cell;
+        int inFrame = 0;
+    };
+    std::vector<DrawnCell> m_cells;
+    /// The frame since which it has held what it holds.
+    int m_cellsSince = 0;
     /// Of the whole page, the size that the copy being remade is cut from.
     Vec2 m_rescaledSize{0};
     Vec2 m_noted{0};

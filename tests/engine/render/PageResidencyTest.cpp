@@ -140,6 +140,76 @@ TEST_F(PageResidency, WithNeitherCopyAtHandAPictureThatItsHalfCopyShowsAsSharpRe
     }
 }
 
+TEST_F(PageResidency, BesideItsFullPageAHalfCopyHoldsOnlyThePicturesLongShownSmall) {
+    // A menu's page of icons: one shown small for good, as the home screen's arrows, and one that grows in from small.
+    PageAtTheWindowsScale picture;
+    Texture& large = picture.large;
+    Texture& largeHalf = picture.half;
+    Sprite left = picture.sprite, right = picture.sprite;
+    left.pixelSize = right.pixelSize = {100, 100};
+    left.onPage = {0, 1, 0.5f, -1};
+    right.onPage = {0.5f, 1, 0.5f, -1};
+    const float small = 0.1f * 100 * 100 * large.Scale() * large.Scale();
+    Frames(1, {&large});
+    ASSERT_TRUE(large.IsUploaded());
+
+    // Growing in, it is drawn from the full page at hand, and no half copy is read for it.
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_EQ(right.PageFor(small), &large) << frame;
+        Frames(1, {&large});
+    }
+    EXPECT_EQ(right.PageFor(100 * 100), &large);
+    EXPECT_FALSE(largeHalf.IsReadyToUpload());
+
+    // Shown small for a while, it comes from a half copy that holds its cell and a texel around it, no more.
+    Texture* page = &large;
+    for (int frame = 0; frame < 200 && page != &largeHalf; ++frame) {
+        page = left.PageFor(small);
+        Frames(1, {&large, page});
+        if (page != &largeHalf) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(page, &largeHalf);
+    EXPECT_EQ(largeHalf.Held().width, 51);
+    EXPECT_EQ(largeHalf.Held().height, 50);
+    EXPECT_EQ(largeHalf.OnCopy({0.25f, 0.5f}), Vec2(25.0f / 51, 0.5f));
+
+    // Kept, as a race keeps the half copies of what it shows small, it holds the whole page again.
+    largeHalf.Keep();
+    Frames(1);
+    ASSERT_TRUE(largeHalf.IsUploaded());
+    EXPECT_EQ(largeHalf.Held().width, 100);
+    EXPECT_EQ(right.PageFor(small), &largeHalf);
+}
+
+TEST_F(PageResidency, AHalfCopyLetsGoOfThePicturesNoLongerDrawnFromIt) {
+    // Both icons are shown small, then one goes, as a screen's widgets drawn small before its full page was at hand.
+    PageAtTheWindowsScale picture;
+    Texture& large = picture.large;
+    Texture& largeHalf = picture.half;
+    Sprite left = picture.sprite, right = picture.sprite;
+    left.pixelSize = right.pixelSize = {100, 100};
+    left.onPage = {0, 1, 0.5f, -1};
+    right.onPage = {0.5f, 1, 0.5f, -1};
+    const float small = 0.1f * 100 * 100 * large.Scale() * large.Scale();
+    Frames(1, {&large});
+    const auto drawSmall = [&](std::initializer_list<const Sprite*> pictures, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::vector<Texture*> drawn{&large};
+            for (const Sprite* each : pictures) drawn.push_back(each->PageFor(small));
+            for (Texture* page : drawn) page->Upload();
+            Texture::ReleaseUndrawn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    drawSmall({&left, &right}, 120);
+    ASSERT_EQ(left.PageFor(small), &largeHalf);
+    ASSERT_EQ(largeHalf.Held().width, 100);
+
+    drawSmall({&left}, 200);
+    EXPECT_EQ(left.PageFor(small), &largeHalf);
+    EXPECT_EQ(largeHalf.Held().width, 51) << "still holding the picture that went";
+}
+
 TEST_F(PageResidency, AScreenThatKeepsItsPagesLetsGoOfWhatTheScreenBeforeReadAhead) {
     // A hero select that reads its heroes' full page as one is shown large, and hands over to the tutorial.
     full.ReadAhead();

@@ -161,6 +161,34 @@ TEST_P(PageUpload, PagesThatAScreenGivesUpLeaveTheDeviceBeforeTheNextScreensAreR
     EXPECT_LT(HeldBytes(), before - kPageBytes / 2) << "the device still holds the page";
 }
 
+TEST_P(PageUpload, TheFirstFrameOfAScreenLetsGoOfTheScreenBeforesPagesBeforeReadingItsOwn) {
+    // The home screen's pages, drawn in its last frame, as the cards screen opens and reads its own.
+    constexpr int kSide = 2048;
+    constexpr long kPageBytes = kSide * kSide * 4;
+    const auto file = Files::DataFolder() / "home.png";
+    Bitmap(kSide, kSide, {90, 160, 220, 255}).SavePng(file);
+    const auto next = Files::DataFolder() / "cards.png";
+    Bitmap(kWidth, kHeight, {20, 30, 40, 255}).SavePng(next);
+    Texture home(file, {kSide, kSide}, true);
+    Texture cards(next, {kWidth, kHeight}, true);
+    Texture other(Bitmap(kWidth, kHeight, {255, 255, 255, 255}));
+    DrawList frame;
+    AddPage(frame, home, Blend::Opaque);
+    AddPage(frame, other, Blend::Opaque);
+    Window::ReadBack(frame, Color{0, 0, 0, 1});
+    ASSERT_TRUE(home.IsUploaded());
+    Texture::ReleaseUndrawn();
+    Texture::NoteScreenOpened();
+
+    const long before = HeldBytes();
+    Texture* const drawn[] = {&cards, &other};
+    Texture::LoadForFrame(drawn, 4);
+    EXPECT_FALSE(home.IsUploaded());
+    EXPECT_TRUE(cards.IsUploaded());
+    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address checker holds freed memory back from the system";
+    EXPECT_LT(HeldBytes(), before - kPageBytes / 2) << "the device still holds the page beside the new one";
+}
+
 TEST_P(PageUpload, APictureReachingBeyondTheWindowShowsTheSameTexelsAsWithoutADevice) {
     // SDL's software device rounds a picture a fraction of a pixel off the grid its own way, cut at the edge or not.
     if (GetParam() != "opengl") GTEST_SKIP() << "only the GL device paints such a picture texel for texel as we do";
