@@ -24,6 +24,8 @@ constexpr float kOffTheMap = 1.0f / 64;
 constexpr float kBeyondThePage = 1.0f / 64;
 /// Of a batch's record under a dimmer: its page, how it is read and its clip; then each corner of each triangle.
 constexpr std::size_t kHeaderWords = 12;
+/// Where in that record its number of corners lies.
+constexpr std::size_t kCornersWord = 5;
 constexpr std::size_t kWordsPerCorner = 5;
 /// The share of the window within which what lies under a dimmer may move and still be painted from the copy around it.
 constexpr float kMostMoving = 0.25f;
@@ -216,14 +218,39 @@ std::optional<Rect> BakedShades::Moved(const std::vector<std::vector<std::uint32
         moved = Rect::Between(glm::min(low, moved->Min()), glm::max(high, moved->Max()));
     };
     constexpr std::size_t kWordsPerTriangle = 3 * kWordsPerCorner;
+    const auto sameTriangle = [](const std::uint32_t* a, const std::uint32_t* b) {
+        return std::equal(a, a + kWordsPerTriangle, b);
+    };
     for (std::size_t i = 0; i < now.size(); ++i) {
         const std::vector<std::uint32_t>&a = before[i], &b = now[i];
-        if (a.size() != b.size() || !std::equal(a.begin(), a.begin() + kHeaderWords, b.begin())) return {};
-        for (std::size_t at = kHeaderWords; at < a.size(); at += kWordsPerTriangle) {
-            if (std::equal(a.begin() + at, a.begin() + at + kWordsPerTriangle, b.begin() + at)) continue;
-            take(&a[at]);
-            take(&b[at]);
+        for (std::size_t word = 0; word < kHeaderWords; ++word) {
+            if (word != kCornersWord && a[word] != b[word]) return {};
         }
+        if (a.size() == b.size()) {
+            for (std::size_t at = kHeaderWords; at < a.size(); at += kWordsPerTriangle) {
+                if (sameTriangle(&a[at], &b[at])) continue;
+                take(&a[at]);
+                take(&b[at]);
+            }
+            continue;
+        }
+        // A batch that gains or loses shapes, as the home screen's race button does as it breathes: the triangles that
+        // it keeps at its start and at its end are painted in the same order in both frames, so only the pixels of
+        // those between, in either frame, can differ.
+        const std::size_t aTriangles = (a.size() - kHeaderWords) / kWordsPerTriangle;
+        const std::size_t bTriangles = (b.size() - kHeaderWords) / kWordsPerTriangle;
+        const auto triangle = [](const std::vector<std::uint32_t>& record, std::size_t n) {
+            return &record[kHeaderWords + n * kWordsPerTriangle];
+        };
+        std::size_t first = 0;
+        while (first < aTriangles && first < bTriangles && sameTriangle(triangle(a, first), triangle(b, first))) ++first;
+        std::size_t last = 0;
+        while (last < aTriangles - first && last < bTriangles - first &&
+               sameTriangle(triangle(a, aTriangles - 1 - last), triangle(b, bTriangles - 1 - last))) {
+            ++last;
+        }
+        for (std::size_t n = first; n < aTriangles - last; ++n) take(triangle(a, n));
+        for (std::size_t n = first; n < bTriangles - last; ++n) take(triangle(b, n));
     }
     return moved;
 }

@@ -91,8 +91,8 @@ public:
     using Records = std::vector<std::vector<std::uint32_t>>;
     static Records RecordsOf(const DrawList& frame, const Plan& plan);
     /// The box of the triangles that differ from one frame's records to the next, on whole pixels and as far as
-    /// filtering reaches, empty where none do; none when they cannot be told apart triangle by triangle, as when a
-    /// batch has more or fewer of them or another page.
+    /// filtering reaches, empty where none do: of a batch with more or fewer of them, those between the ones that it
+    /// keeps at its start and its end. None when they cannot be told apart so, as when a batch takes another page.
     static std::optional<Rect> Moved(const Records& before, const Records& now);
 
 private:

@@ -118,6 +118,9 @@ struct Dialog {
     Rect dimmer = kScreen;
     bool secondDimmer = false;
     Rect middle{60, 30, 200, 120};
+    /// A second picture from the same page, drawn in the same batch before or after the first, if anywhere.
+    Rect gained{};
+    bool gainedFirst = false;
 };
 
 void Paint(DrawList& frame, Texture& background, Texture& picture, const Dialog& dialog) {
@@ -129,7 +132,9 @@ void Paint(DrawList& frame, Texture& background, Texture& picture, const Dialog&
               {0.08f, 0.04f, 0.08f});
     // The screen's own panel, whose middle hides the background behind it, and a picture of it.
     painter.DrawSolidFromPage(&panel, {10, 100, 70, 70}, Painter::kWhole, {0.5f, 0.3f, 0.2f});
+    if (dialog.gained.width > 0 && dialog.gainedFirst) painter.DrawFromPage(&picture, dialog.gained, Painter::kWhole, {1, 1, 1});
     painter.DrawFromPage(&picture, dialog.picture, Painter::kWhole, {1, 1, 1});
+    if (dialog.gained.width > 0 && !dialog.gainedFirst) painter.DrawFromPage(&picture, dialog.gained, Painter::kWhole, {1, 1, 1});
     if (dialog.dimmer.width > 0) painter.Draw(nullptr, dialog.dimmer, Painter::kWhole, {0.05f, 0.03f, 0.1f, 0.65f});
     if (dialog.secondDimmer) {
         // A dialog under another.
@@ -168,6 +173,36 @@ TEST(BakedShades, WhatADimmerOverTheWholeWindowDimsIsBakedWithTheShades) {
         if (!under) continue;
         EXPECT_EQ(under->end, *c.end) << c.what;
         EXPECT_EQ(under->shadesEnd, 2u) << c.what;
+    }
+}
+
+TEST(BakedShades, WhatMovesUnderADimmerIsToldFromTheFrameBeforeEvenWhereABatchGainsShapes) {
+    Texture background(Bitmap(320, 180, {40, 90, 60, 255}));
+    Texture picture(Bitmap(8, 8, {200, 40, 40, 255}));
+    Texture otherPicture(Bitmap(8, 8, {40, 200, 40, 255}));
+    const auto recordsOf = [&](Texture& page, const Dialog& dialog) {
+        DrawList frame;
+        Paint(frame, background, page, dialog);
+        return BakedShades::RecordsOf(frame, *BakedShades::UnderDimmer(frame, *BakedShades::Find(frame, WholePageTexels),
+                                                                        kScreen.Size()));
+    };
+    const BakedShades::Records still = recordsOf(picture, {});
+    const struct {
+        const char* what;
+        Texture* page;
+        Dialog dialog;
+        std::optional<Rect> moved;
+    } cases[] = {
+        {"nothing", &picture, {}, Rect{}},
+        {"a picture that moves", &picture, {.picture = {270, 40, 30, 30}}, Rect{269, 19, 42, 52}},
+        {"a picture gained after it", &picture, {.gained = {10, 10, 20, 20}}, Rect{9, 9, 22, 22}},
+        {"a picture gained before it", &picture, {.gained = {10, 10, 20, 20}, .gainedFirst = true}, Rect{9, 9, 22, 22}},
+        {"the same shapes from another page", &otherPicture, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const BakedShades::Records now = recordsOf(*c.page, c.dialog);
+        EXPECT_EQ(BakedShades::Moved(still, now), c.moved) << c.what;
+        EXPECT_EQ(BakedShades::Moved(now, still), c.moved) << c.what << ", and back";
     }
 }
 
