@@ -96,6 +96,14 @@ const DrawList::Batch& ShadeAt(const DrawList& frame, std::size_t index) {
 
 int Pixels(float value) { return static_cast<int>(std::lround(value)); }
 
+/// Has the driver paint all that it was given so far, and waits until it has.
+void FinishDriver(SDL_Renderer* device) {
+    using Finish = void(APIENTRY*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    SDL_RenderFlush(device);
+    if (finish) finish();
+}
+
 /// Plain colour, blended, with a shape that covers the whole window, as a dialog's dimmer does. What the frame cut of
 /// it around what lies in front does not matter: it is the shapes as they were added.
 bool DimsAll(const DrawList::Batch& batch, Vec2 size) {
@@ -360,6 +368,7 @@ void BakedShades::Paint(SDL_Renderer* device, SDL_Texture* page, const DrawList&
         SDL_SetTextureScaleMode(m_picture, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(m_picture, SDL_BLENDMODE_NONE);
     }
+    FinishDriver(device);
     if (SDL_SetRenderTarget(device, m_picture) != 0) return Drop();
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(device, page, nullptr, nullptr);
@@ -383,14 +392,10 @@ void BakedShades::Paint(SDL_Renderer* device, SDL_Texture* page, const DrawList&
     // software GL driver paints a tile of the target a row at a time only while all that it was given there since it
     // last painted is upright rectangles, which the shades are not: so it paints them first, and what lies over them
     // takes the path that it takes in the window.
-    if (plan.shadesEnd < plan.end) {
-        using Flush = void(APIENTRY*)();
-        static const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
-        SDL_RenderFlush(device);
-        if (flush) flush();
-    }
+    if (plan.shadesEnd < plan.end) FinishDriver(device);
     for (size_t i = plan.shadesEnd; i < plan.end; ++i) paintBatch(i);
     SDL_RenderSetClipRect(device, nullptr);
+    FinishDriver(device);
     SDL_SetRenderTarget(device, nullptr);
 }
 
