@@ -64,6 +64,10 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 void Occluders::Crop(DrawList::Batch& batch) {
     LeaveOutHidden(batch);
+    Take(batch);
+}
+
+void Occluders::Take(const DrawList::Batch& batch) {
     for (const Rect& hiding : batch.hiding) {
         if (hiding.width >= kLeastSide && hiding.height >= kLeastSide) Add(hiding);
     }

@@ -23,6 +23,8 @@ public:
     /// Leaves out what the rectangles found so far hide of the batch, and takes the large ones that it names for the
     /// batches behind it.
     void Crop(DrawList::Batch& batch);
+    /// Takes the large rectangles that the batch names, for the batches behind it, leaving the batch as it is.
+    void Take(const DrawList::Batch& batch);
 
 private:
     void LeaveOutHidden(DrawList::Batch& batch);

@@ -185,6 +185,7 @@ Bitmap Texture::ReadPieces(const std::filesystem::path& file, Vec2 picture, cons
 }
 
 Bitmap& Texture::Edit(int top, int rows) {
+    ++m_changes;
     m_editedTop = m_editedBottom > m_editedTop ? std::min(m_editedTop, top) : top;
     m_editedBottom = std::max(m_editedBottom, top + rows);
     return m_pixels;
@@ -420,6 +421,7 @@ void Texture::Release() {
     DropCopyBeingRead();
     if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
+    ++m_changes;
     m_kept = false;
     m_keptWhole = false;
     // Pages filled at run time are never listed, and some outlive the list at exit.
@@ -590,6 +592,7 @@ std::exception_ptr Texture::SendBands(PageStreams& streams, std::span<Texture* c
 void Texture::DropHalfSent() {
     if (m_uploaded) Destroy(m_uploaded);
     m_uploaded = nullptr;
+    ++m_changes;
     std::erase(onTheCard, this);
 }
 
@@ -714,6 +717,7 @@ void Texture::SendReadBands(bool wait) {
         m_drawnInFrame = m_drawnLargeInFrame = frameCount;
     }
     m_uploaded = std::exchange(m_copyComing, nullptr);
+    ++m_changes;
     m_sampling = Sampling::Filtered;
 }
 
@@ -780,6 +784,7 @@ void Texture::StoreLikeTheWindow(SDL_Texture* texture, int width, int height) {
 
 void Texture::MakeOnTheCard(int width, int height) {
     m_uploaded = NewCopy(width, height);
+    ++m_changes;
     m_targetGeneration = Window::TargetGeneration();
     m_drawnInFrame = m_drawnLargeInFrame = frameCount;
     if (!m_file.empty() && std::ranges::find(onTheCard, this) == onTheCard.end()) onTheCard.push_back(this);

@@ -59,6 +59,9 @@ public:
     ~Texture() { Release(); }
 
     bool IsOpaque() const { return m_opaque; }
+    /// Counts the changes to its pixels on the graphics card: its copies there, and the edits of a run-time page. A
+    /// picture of what was drawn from it holds while this stays the same.
+    std::uint32_t Changes() const { return m_changes; }
     /// In pixels, of the whole page at the scale of the copy that is drawn now or will be read next; the copy itself
     /// may hold only part of it (see `HoldOnly`).
     Vec2 Size() const;
@@ -295,6 +298,7 @@ private:
     int m_drawnInFrame = 0;
     int m_drawnLargeInFrame = 0;
     int m_targetGeneration = 0;
+    std::uint32_t m_changes = 0;
 };
 
 } // namespace engine

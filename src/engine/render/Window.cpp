@@ -95,6 +95,51 @@ void UploadNewPages(const DrawList& frame) {
     Texture::LoadForFrame(pages, 4);
 }
 
+/// One batch of a frame on the device's target, from `texture`, its page's copy on the graphics card or none.
+void PaintBatch(const DrawList::Batch& batch, SDL_Texture* texture, bool uvOnCopy) {
+    if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+    SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
+    const SDL_Rect clip = ToDevice(batch.clip);
+    SDL_RenderSetClipRect(device, &clip);
+    std::vector<DrawList::Vertex> corners = batch.vertices;
+    if (batch.texture && !uvOnCopy) {
+        for (DrawList::Vertex& corner : corners) corner.uv = batch.texture->OnCopy(corner.uv);
+    }
+    std::vector<int> indices = batch.indices;
+    CutUprightRects(Shown(batch.clip), corners, indices);
+    std::vector<SDL_Vertex> vertices = ToDevice(corners);
+    if (texture && fillsBySoftware) {
+        SDL_Point pageSize{};
+        SDL_QueryTexture(texture, nullptr, nullptr, &pageSize.x, &pageSize.y);
+        SplitForSoftwareFill(vertices, indices, pageSize);
+    }
+    // A batch whose shapes are all hidden or off screen keeps its corners but no triangles, and SDL takes a list
+    // without indices for corners that make triangles three by three: the screen under a dialog would be painted
+    // in pieces behind it. Its page still counts as drawn, so that it stays for when the dialog closes.
+    if (indices.empty()) return;
+    if (fillsBySoftware) {
+        SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    const std::vector<IndexRun> runs = UprightRuns(corners, indices);
+    for (const IndexRun& run : runs) {
+        // Its own clip keeps the device from joining it to the runs beside it, which share its page and blending.
+        SDL_Rect runClip = clip;
+        if (!run.upright && runs.size() > 1) {
+            const SDL_Rect box = ToDevice(Rect::Between(glm::floor(run.bounds.Min()), glm::ceil(run.bounds.Max())));
+            SDL_IntersectRect(&clip, &box, &runClip);
+        }
+        SDL_RenderSetClipRect(device, &runClip);
+        SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data() + run.first, static_cast<int>(run.count));
+    }
+}
+
+void PaintBatch(const DrawList::Batch& batch) {
+    PaintBatch(batch, batch.texture ? batch.texture->Upload(batch.sampling) : nullptr, false);
+}
+
 void Paint(const DrawList& frame, Color background) {
     const Pixel clear = Pixel::From(background);
     SDL_SetRenderDrawColor(device, clear.r, clear.g, clear.b, 255);
@@ -102,49 +147,30 @@ void Paint(const DrawList& frame, Color background) {
 
     UploadNewPages(frame);
     const std::span<const DrawList::Batch> batches = frame.Batches();
-    const std::optional<BakedShades::Baked> baked = bakedShades.ForFrame(device, deviceGeneration, frame);
+    const std::optional<BakedShades::Baked> baked = bakedShades.ForFrame(
+        device, deviceGeneration, frame, [&](std::size_t index) { PaintBatch(batches[index]); });
+    // Where what the copy holds has moved since, all that it holds is painted over it as it stands.
+    const auto paintMoving = [&](const DrawList::Batch& batch) {
+        if (!baked->moving || !batch.clip.Overlaps(*baked->moving)) return false;
+        DrawList::Batch there = batch;
+        const Vec2 low = glm::max(batch.clip.Min(), baked->moving->Min());
+        there.clip = Rect::Between(low, glm::max(low, glm::min(batch.clip.Max(), baked->moving->Max())));
+        PaintBatch(there);
+        return true;
+    };
     for (size_t i = 0; i < batches.size(); ++i) {
-        if (baked && i > baked->plan.page && i < baked->plan.end) continue;
         const DrawList::Batch& batch = batches[i];
-        SDL_Texture* texture = batch.texture ? batch.texture->Upload(batch.sampling) : nullptr;
-        if (baked && i == baked->plan.page) texture = baked->picture;
-        if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
-        SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
-        const SDL_Rect clip = ToDevice(batch.clip);
-        SDL_RenderSetClipRect(device, &clip);
-        std::vector<DrawList::Vertex> corners = batch.vertices;
-        if (batch.texture) {
-            for (DrawList::Vertex& corner : corners) corner.uv = batch.texture->OnCopy(corner.uv);
-        }
-        std::vector<int> indices = batch.indices;
-        CutUprightRects(Shown(batch.clip), corners, indices);
-        std::vector<SDL_Vertex> vertices = ToDevice(corners);
-        if (texture && fillsBySoftware) {
-            SDL_Point pageSize{};
-            SDL_QueryTexture(texture, nullptr, nullptr, &pageSize.x, &pageSize.y);
-            SplitForSoftwareFill(vertices, indices, pageSize);
-        }
-        // A batch whose shapes are all hidden or off screen keeps its corners but no triangles, and SDL takes a list
-        // without indices for corners that make triangles three by three: the screen under a dialog would be painted
-        // in pieces behind it. Its page still counts as drawn, so that it stays for when the dialog closes.
-        if (indices.empty()) continue;
-        if (fillsBySoftware) {
-            SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+        if (baked && i > baked->plan.page && i < baked->plan.end) {
+            // Their pages count as drawn, so that they stay for when what lies over them goes.
+            if (!paintMoving(batch) && batch.texture) batch.texture->Upload(batch.sampling);
             continue;
         }
-        const std::vector<IndexRun> runs = UprightRuns(corners, indices);
-        for (const IndexRun& run : runs) {
-            // Its own clip keeps the device from joining it to the runs beside it, which share its page and blending.
-            SDL_Rect runClip = clip;
-            if (!run.upright && runs.size() > 1) {
-                const SDL_Rect box = ToDevice(Rect::Between(glm::floor(run.bounds.Min()), glm::ceil(run.bounds.Max())));
-                SDL_IntersectRect(&clip, &box, &runClip);
-            }
-            SDL_RenderSetClipRect(device, &runClip);
-            SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data() + run.first, static_cast<int>(run.count));
+        if (baked && i == baked->plan.page) {
+            PaintBatch(baked->shown ? *baked->shown : batch, baked->picture, baked->shown.has_value());
+            paintMoving(batch);
+            continue;
         }
+        PaintBatch(batch);
     }
     SDL_RenderSetClipRect(device, nullptr);
     Texture::ReleaseUndrawn();
