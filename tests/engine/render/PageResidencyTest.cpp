@@ -74,6 +74,18 @@ protected:
         Sprite sprite{.id = "a/c", .pixelSize = {200, 100}, .page = &large, .halfPage = &half};
     };
 
+    /// A menu's page of icons at the window's scale: two icons side by side, each half the page, and the size at which
+    /// a screen shows one small.
+    struct TwoIcons : PageAtTheWindowsScale {
+        TwoIcons() {
+            left.pixelSize = right.pixelSize = {100, 100};
+            left.onPage = {0, 1, 0.5f, -1};
+            right.onPage = {0.5f, 1, 0.5f, -1};
+        }
+        Sprite left = sprite, right = sprite;
+        const float small = 0.1f * 100 * 100 * large.Scale() * large.Scale();
+    };
+
     std::optional<support::DeviceWindow> window;
     Texture full{Files::DataFolder() / "full.png", {64, 32}, false};
     Texture half{Files::DataFolder() / "half.png", {32, 16}, false};
@@ -142,14 +154,11 @@ TEST_F(PageResidency, WithNeitherCopyAtHandAPictureThatItsHalfCopyShowsAsSharpRe
 
 TEST_F(PageResidency, BesideItsFullPageAHalfCopyHoldsOnlyThePicturesLongShownSmall) {
     // A menu's page of icons: one shown small for good, as the home screen's arrows, and one that grows in from small.
-    PageAtTheWindowsScale picture;
-    Texture& large = picture.large;
-    Texture& largeHalf = picture.half;
-    Sprite left = picture.sprite, right = picture.sprite;
-    left.pixelSize = right.pixelSize = {100, 100};
-    left.onPage = {0, 1, 0.5f, -1};
-    right.onPage = {0.5f, 1, 0.5f, -1};
-    const float small = 0.1f * 100 * 100 * large.Scale() * large.Scale();
+    TwoIcons icons;
+    Texture& large = icons.large;
+    Texture& largeHalf = icons.half;
+    Sprite &left = icons.left, &right = icons.right;
+    const float small = icons.small;
     Frames(1, {&large});
     ASSERT_TRUE(large.IsUploaded());
 
@@ -183,14 +192,11 @@ TEST_F(PageResidency, BesideItsFullPageAHalfCopyHoldsOnlyThePicturesLongShownSma
 
 TEST_F(PageResidency, AHalfCopyLetsGoOfThePicturesNoLongerDrawnFromIt) {
     // Both icons are shown small, then one goes, as a screen's widgets drawn small before its full page was at hand.
-    PageAtTheWindowsScale picture;
-    Texture& large = picture.large;
-    Texture& largeHalf = picture.half;
-    Sprite left = picture.sprite, right = picture.sprite;
-    left.pixelSize = right.pixelSize = {100, 100};
-    left.onPage = {0, 1, 0.5f, -1};
-    right.onPage = {0.5f, 1, 0.5f, -1};
-    const float small = 0.1f * 100 * 100 * large.Scale() * large.Scale();
+    TwoIcons icons;
+    Texture& large = icons.large;
+    Texture& largeHalf = icons.half;
+    Sprite &left = icons.left, &right = icons.right;
+    const float small = icons.small;
     Frames(1, {&large});
     const auto drawSmall = [&](std::initializer_list<const Sprite*> pictures, int frames) {
         for (int frame = 0; frame < frames; ++frame) {

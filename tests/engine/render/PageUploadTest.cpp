@@ -4,11 +4,12 @@
 
 #include <array>
 #include <chrono>
-#include <thread>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/app/Files.h"
 #include "engine/render/DrawList.h"
@@ -56,6 +57,13 @@ protected:
         DrawList frame;
         AddPage(frame, page, blend);
         return Window::ReadBack(frame, Color{0, 0, 0, 1});
+    }
+    /// As in a screen's last frame: the page is drawn, and something else after it.
+    static void DrawInAScreensLastFrame(Texture& page, Texture& other) {
+        DrawList frame;
+        AddPage(frame, page, Blend::Opaque);
+        AddPage(frame, other, Blend::Opaque);
+        Window::ReadBack(frame, Color{0, 0, 0, 1});
     }
     /// As painted without a graphics card.
     static Bitmap Painted(Texture& page, Blend blend) {
@@ -140,18 +148,26 @@ long HeldBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+constexpr int kSide = 2048;
+constexpr long kPageBytes = kSide * kSide * 4;
+
+/// A page of 16 MB read from its file, large enough that whether the device still holds it shows in the process's
+/// memory, and a small one to draw after it.
+struct LargePage {
+    static std::filesystem::path Saved(const char* name) {
+        const auto file = Files::DataFolder() / name;
+        Bitmap(kSide, kSide, {90, 160, 220, 255}).SavePng(file);
+        return file;
+    }
+    explicit LargePage(const char* name) : page(Saved(name), {kSide, kSide}, true) {}
+    Texture page;
+    Texture other{Bitmap(kWidth, kHeight, {255, 255, 255, 255})};
+};
+
 TEST_P(PageUpload, PagesThatAScreenGivesUpLeaveTheDeviceBeforeTheNextScreensAreRead) {
-    constexpr int kSide = 2048;
-    constexpr long kPageBytes = kSide * kSide * 4;
-    const auto file = Files::DataFolder() / "large.png";
-    Bitmap(kSide, kSide, {90, 160, 220, 255}).SavePng(file);
-    Texture page(file, {kSide, kSide}, true);
-    // As in a screen's last frame, the page is drawn and something else after it.
-    Texture other(Bitmap(kWidth, kHeight, {255, 255, 255, 255}));
-    DrawList frame;
-    AddPage(frame, page, Blend::Opaque);
-    AddPage(frame, other, Blend::Opaque);
-    Window::ReadBack(frame, Color{0, 0, 0, 1});
+    LargePage large("large.png");
+    Texture& page = large.page;
+    DrawInAScreensLastFrame(page, large.other);
     ASSERT_TRUE(page.IsUploaded());
 
     const long before = HeldBytes();
@@ -163,19 +179,13 @@ TEST_P(PageUpload, PagesThatAScreenGivesUpLeaveTheDeviceBeforeTheNextScreensAreR
 
 TEST_P(PageUpload, TheFirstFrameOfAScreenLetsGoOfTheScreenBeforesPagesBeforeReadingItsOwn) {
     // The home screen's pages, drawn in its last frame, as the cards screen opens and reads its own.
-    constexpr int kSide = 2048;
-    constexpr long kPageBytes = kSide * kSide * 4;
-    const auto file = Files::DataFolder() / "home.png";
-    Bitmap(kSide, kSide, {90, 160, 220, 255}).SavePng(file);
+    LargePage large("home.png");
+    Texture& home = large.page;
+    Texture& other = large.other;
     const auto next = Files::DataFolder() / "cards.png";
     Bitmap(kWidth, kHeight, {20, 30, 40, 255}).SavePng(next);
-    Texture home(file, {kSide, kSide}, true);
     Texture cards(next, {kWidth, kHeight}, true);
-    Texture other(Bitmap(kWidth, kHeight, {255, 255, 255, 255}));
-    DrawList frame;
-    AddPage(frame, home, Blend::Opaque);
-    AddPage(frame, other, Blend::Opaque);
-    Window::ReadBack(frame, Color{0, 0, 0, 1});
+    DrawInAScreensLastFrame(home, other);
     ASSERT_TRUE(home.IsUploaded());
     Texture::ReleaseUndrawn();
     Texture::NoteScreenOpened();
@@ -267,13 +277,15 @@ TEST_P(PageUpload, ABatchOfRectanglesAndOtherTrianglesIsPaintedWholeRunByRun) {
     std::vector<int> indices;
     const auto rect = [&](Vec2 min, Vec2 max, Pixel color) {
         const int first = static_cast<int>(vertices.size());
-        for (const Vec2& at : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) vertices.push_back({at, color, {0, 0}});
+        for (const Vec2& at : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)})
+            vertices.push_back({at, color, {0, 0}});
         for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
     };
     rect({-10, 5}, {20, 30}, red);
     rect({70, 5}, {90, 30}, red);
     const int first = static_cast<int>(vertices.size());
-    for (const Vec2& at : {Vec2(22.3f, 40.2f), Vec2(35.5f, 10.7f), Vec2(60.8f, 38.1f)}) vertices.push_back({at, green, {0, 0}});
+    for (const Vec2& at : {Vec2(22.3f, 40.2f), Vec2(35.5f, 10.7f), Vec2(60.8f, 38.1f)})
+        vertices.push_back({at, green, {0, 0}});
     indices.insert(indices.end(), {first, first + 1, first + 2});
     rect({95, 2}, {120, 44.5f}, red);
     DrawList frame;
