@@ -267,6 +267,13 @@ Texture* Sprite::PageFor(float screenArea) const {
     const float area = std::abs(screenArea);
     const float scale = page->Scale();
     if (area >= kHalfPageBelowArea * pixelSize.x * pixelSize.y * scale * scale) {
+        if (Window::Target()) {
+            // A set whose half copy is kept, as a race keeps those it shows small, shows few of its pictures large, such
+            // as the player's portrait in the results: its full page holds only those, beside the half copy, which
+            // serves the rest. A full page that holds only some of its pictures is read again for another.
+            const Rect cell = CellOnPage();
+            if ((!set.empty() && halfPage->IsKept()) || !page->Holds(cell)) page->HoldAlso(cell);
+        }
         if (Window::Target() && !page->IsReadyToUpload()) {
             // While the full page is away, the half copy serves a picture that it need not stretch: in a window smaller
             // than the art is baked for, the full page is made smaller too, and a racer shown at half of that is still

@@ -190,6 +190,49 @@ TEST_F(PageResidency, BesideItsFullPageAHalfCopyHoldsOnlyThePicturesLongShownSma
     EXPECT_EQ(right.PageFor(small), &largeHalf);
 }
 
+TEST_F(PageResidency, BesideAKeptHalfCopyASetsFullPageHoldsOnlyThePicturesShownLarge) {
+    // A race keeps the half copy of a set that it shows small, and shows one of its pictures large, as the player's
+    // portrait in the results.
+    TwoIcons icons;
+    Texture& large = icons.large;
+    Texture& largeHalf = icons.half;
+    Sprite &left = icons.left, &right = icons.right;
+    left.set = right.set = "small_in_race";
+    largeHalf.Keep();
+    Frames(1);
+    ASSERT_TRUE(largeHalf.IsUploaded());
+    const float shownLarge = 100 * 100 * large.Scale() * large.Scale();
+    const auto drawLarge = [&](const Sprite& picture) {
+        Texture* page = picture.PageFor(shownLarge);
+        for (int frame = 0; frame < 200 && page != &large; ++frame) {
+            Frames(1, {page});
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            page = picture.PageFor(shownLarge);
+            EXPECT_TRUE(page != &large || large.Holds(picture.CellOnPage())) << "drawn from a copy that lacks it";
+        }
+        return page;
+    };
+
+    ASSERT_EQ(drawLarge(right), &large);
+    const int wholeWidth = static_cast<int>(large.Size().x);
+    EXPECT_LT(large.Held().width, wholeWidth * 6 / 10) << "the picture shown large and a texel around it";
+    EXPECT_EQ(left.PageFor(icons.small), &largeHalf);
+
+    // Another shown large is drawn from the half copy until the full page holds it too.
+    EXPECT_EQ(left.PageFor(shownLarge), &largeHalf);
+    ASSERT_EQ(drawLarge(left), &large);
+    EXPECT_EQ(large.Held().width, wholeWidth);
+    EXPECT_EQ(right.PageFor(shownLarge), &large);
+
+    // Once the race is gone, a menu that shows them at any size has the whole page read again for them.
+    large.Release();
+    ASSERT_EQ(drawLarge(right), &large);
+    ASSERT_LT(large.Held().width, wholeWidth);
+    largeHalf.Release();
+    ASSERT_EQ(drawLarge(left), &large);
+    EXPECT_EQ(large.Held().width, wholeWidth);
+}
+
 TEST_F(PageResidency, AHalfCopyLetsGoOfThePicturesNoLongerDrawnFromIt) {
     // Both icons are shown small, then one goes, as a screen's widgets drawn small before its full page was at hand.
     TwoIcons icons;
