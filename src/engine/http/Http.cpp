@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <openssl/conf.h>
 #include <openssl/ssl.h>
 
 #include <algorithm>
@@ -26,11 +27,24 @@ void StartLibraries() {
     // Left to itself, the transfer library would have the TLS library list every cipher and digest by name and load
     // all its error messages: about 1 MB of its code and tables touched, and the messages kept on the heap, for
     // nothing, since a handshake finds its algorithms without those lists and the game reports the transfer library's
-    // own words. Whoever asks first decides, so this comes first.
+    // own words. Nor are the system's TLS settings read yet: reading them registers every object that the file names,
+    // which touches another 0.45 MB of the TLS library in a game that talks only to its built-in server, in plain text.
+    // `ReadTlsSettings` reads them before the first transfer over TLS. Whoever asks first decides, so this comes first.
     OPENSSL_init_ssl(OPENSSL_INIT_NO_ADD_ALL_CIPHERS | OPENSSL_INIT_NO_ADD_ALL_DIGESTS | OPENSSL_INIT_NO_LOAD_SSL_STRINGS |
-                         OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS,
+                         OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_NO_LOAD_CONFIG,
                      nullptr);
     curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+/// The system's TLS settings, read as the TLS library reads them at its start when it is left to itself.
+void ReadTlsSettings() {
+    static const bool isRead = [] {
+        CONF_modules_load_file(nullptr, nullptr,
+                               CONF_MFLAGS_DEFAULT_SECTION | CONF_MFLAGS_IGNORE_MISSING_FILE |
+                                   CONF_MFLAGS_IGNORE_RETURN_CODES);
+        return true;
+    }();
+    static_cast<void>(isRead);
 }
 
 struct Address {
@@ -141,6 +155,7 @@ public:
         Transfer& transfer = m_transfers.emplace_back(Transfer{std::move(request), std::move(onComplete)});
         if (!Http::IsAllowed(transfer.request.url)) return transfer.Fail("Only https leaves this machine");
         if (!m_multi) Open();
+        if (Address(transfer.request.url).scheme == "https") ReadTlsSettings();
         transfer.Prepare(m_shared.get());
         curl_multi_add_handle(m_multi.get(), transfer.easy.get());
     }

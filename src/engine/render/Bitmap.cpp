@@ -85,6 +85,7 @@ void ResampledRows(const std::function<const Pixel*(int)>& row, int width, int h
             bandTop = y;
             bandRows = std::min(bands.rows, part.height - y);
             band = bands.room(bandTop, bandRows);
+            if (!band) return;
         }
         const Taps& taps = down[part.y + y];
         std::ranges::fill(sums, 0.0f);
@@ -128,6 +129,7 @@ void HandOver(const Bitmap& picture, const PixelRect& part, const Bitmap::Bands&
     for (int top = 0; top < part.height; top += bands.rows) {
         const int count = std::min(bands.rows, part.height - top);
         Pixel* band = bands.room(top, count);
+        if (!band) return;
         for (int y = 0; y < count; ++y) {
             Pixel* made = std::copy_n(&picture.At(part.x, part.y + top + y), part.width, band) - part.width;
             if (bands.blueFirst) {

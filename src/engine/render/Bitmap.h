@@ -41,7 +41,7 @@ struct Bitmap {
         /// Laid out as the graphics card takes them: blue where `Pixel` has red, and red where it has blue.
         bool blueFirst = false;
         /// Where the `count` rows from the row `top` go, one after another, each as wide as the picture. It may wait
-        /// until there is room.
+        /// until there is room, and gives null once no more rows are wanted: the maker then stops, without an error.
         std::function<Pixel*(int top, int count)> room;
         /// Those rows are made.
         std::function<void(int top, int count)> made;

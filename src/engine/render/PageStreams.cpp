@@ -31,7 +31,6 @@ void PageStreams::Read(Stream& stream, const Reader& read) {
               .blueFirst = true,
               .room = [&](int top, int count) { return RoomFor(stream, top, count); },
               .made = [&](int, int) { Made(stream); }});
-    } catch (const Stopped&) {
     } catch (...) {
         error = std::current_exception();
     }
@@ -53,7 +52,9 @@ void PageStreams::LetGoOfRoomOnceSent(Stream& stream) {
 Pixel* PageStreams::RoomFor(Stream& stream, int top, int count) {
     std::unique_lock lock(m_lock);
     m_changed.wait(lock, [&] { return m_stopping || stream.made - stream.sent < kBandsAhead; });
-    if (m_stopping) throw Stopped{};
+    // A reader is stopped by being given no room rather than by an exception, since the first exception that the game
+    // throws has its tables for unwinding read in, which nothing else needs.
+    if (m_stopping) return nullptr;
     const int slot = stream.made % kBandsAhead;
     stream.tops[slot] = top;
     stream.rows[slot] = count;

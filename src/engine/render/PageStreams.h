@@ -73,9 +73,6 @@ private:
         std::exception_ptr error;
         std::thread thread;
     };
-    /// Thrown through a reader that is stopped.
-    struct Stopped {};
-
     void Read(Stream& stream, const Reader& read);
     Pixel* RoomFor(Stream& stream, int top, int count);
     void Made(Stream& stream);

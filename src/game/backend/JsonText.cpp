@@ -40,16 +40,30 @@ Json FromTable(const Table& table) {
 std::string JsonText::Write(const Json& json) { return json.dump(-1, ' ', true, Json::error_handler_t::replace); }
 
 Json JsonText::Read(const std::string& text, std::string* error) {
-    try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) throw std::runtime_error("JSON is nested too deeply");
-            return true;
-        });
-    } catch (const std::exception& failure) {
-        const std::string_view reason = failure.what();
-        if (error) *error = reason.substr(0, reason.find("; last read"));
+    // Read without exceptions, since a text that is no JSON is common enough, such as a log that was never saved: the
+    // first exception that the game throws has the tables for unwinding read in, a third of a megabyte of its program
+    // that nothing else needs. Only a reader that wants to know why reads a broken text again, to be told.
+    bool isTooDeep = false;
+    Json json = Json::parse(
+        text,
+        [&](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) isTooDeep = true;
+            return !isTooDeep;
+        },
+        /*allow_exceptions=*/false);
+    if (isTooDeep) {
+        if (error) *error = "JSON is nested too deeply";
         return Json(Json::value_t::discarded);
     }
+    if (json.is_discarded() && error) {
+        try {
+            json = Json::parse(text);
+        } catch (const std::exception& failure) {
+            const std::string_view reason = failure.what();
+            *error = reason.substr(0, reason.find("; last read"));
+        }
+    }
+    return json;
 }
 
 Json JsonText::ReadParts(const std::string& text, int partDepth, int* spoiled) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/app/Files.h"
+#include "engine/render/PageStreams.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "support/engine/EngineTest.h"
@@ -214,6 +215,26 @@ TEST_P(PageStream, ADamagedOrMissingFileFailsItsLoadAndIsReadAgainWhenNextDrawn)
             EXPECT_TRUE(TexelsOnTheDevice(page).pixels == beside.Pixels().pixels) << c.what;
         }
     }
+}
+
+TEST(PageStreams, AReaderGivenUpMidPageStopsAtItsNextBandWithoutAnError) {
+    constexpr int kWidth = 64, kHeight = 64 * 20;
+    const auto file = NoiseFile("given_up.png", kWidth, kHeight);
+    std::atomic<bool> returned = false, threw = false;
+    {
+        PageStreams streams;
+        streams.Start(kWidth, [&](const Bitmap::Bands& bands) {
+            try {
+                Bitmap::Load(file, kWidth, kHeight, {0, 0, kWidth, kHeight}, bands);
+                returned = true;
+            } catch (...) {
+                threw = true;
+            }
+        });
+        ASSERT_TRUE(streams.Next());
+    }
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(threw);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PageStream, ::testing::Values("software", "opengl"),

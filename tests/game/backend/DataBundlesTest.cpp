@@ -57,6 +57,34 @@ TEST(JsonText, AValueNestedTooDeeplySpoilsOnlyThePartThatHoldsIt) {
     EXPECT_TRUE(JsonText::ReadParts(deep(70) + "x", 1).is_discarded());
 }
 
+TEST(JsonText, ReadsJsonAndSaysWhyATextIsNoneWithoutQuotingIt) {
+    const struct {
+        std::string text;
+        bool isJson;
+        /// What the reason must hold, when it is none.
+        const char* reason;
+    } cases[] = {
+        {R"({"a": [1, {"b": null}], "c": "d"})", true, ""},
+        {Nested(65), true, ""},
+        {Nested(66), false, "nested too deeply"},
+        {Nested(100'000), false, "nested too deeply"},
+        {"", false, "parse error"},
+        {R"({"password": "hunter2")", false, "parse error"},
+        {R"({"token": "hunter2"} x)", false, "parse error"},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        const Json read = JsonText::Read(c.text, &reason);
+        EXPECT_EQ(!read.is_discarded(), c.isJson) << c.text.substr(0, 30);
+        if (c.isJson) {
+            EXPECT_EQ(read, Json::parse(c.text)) << c.text.substr(0, 30);
+        }
+        EXPECT_THAT(reason, testing::HasSubstr(c.reason)) << c.text.substr(0, 30);
+        EXPECT_THAT(reason, testing::Not(testing::HasSubstr("hunter2")));
+        EXPECT_EQ(JsonText::Read(c.text).is_discarded(), !c.isJson) << c.text.substr(0, 30);
+    }
+}
+
 TEST(DataBundles, OneTooDeepToReadKeepsItsLocalCopyWhileTheOthersArrive) {
     RemoteSettings::Init();
     L::Init();

@@ -64,6 +64,22 @@ TEST_F(Pool, ReleasesACategorysIdleObjectsAndCanMakeThemAgain) {
     EXPECT_EQ(sparks->PoolCount(), 3);
 }
 
+TEST_F(Pool, AReleasedKindKeepsNoneOfWhatComesBackUntilItIsUsedAgain) {
+    const auto early = AssetPool::Get(kSpark), late = AssetPool::Get(kSpark);
+    AssetPool::ReleaseMemory(AssetPoolItemCategory::GAME);
+    AssetPool::Recycle(early);
+    support::RunFrames(1);
+    EXPECT_FALSE(early);
+    EXPECT_EQ(sparks->PoolCount(), 0);
+
+    const auto fresh = AssetPool::Get(kSpark);
+    AssetPool::Recycle(late);
+    AssetPool::Recycle(fresh);
+    support::RunFrames(1);
+    EXPECT_TRUE(late);
+    EXPECT_EQ(sparks->PoolCount(), 2);
+}
+
 TEST_F(Pool, ForgetsTheObjectsThatAreDestroyedButKnowsTheLiveOnes) {
     const auto kept = AssetPool::Get(kSpark);
     for (int race = 0; race < 40; ++race) {

@@ -112,6 +112,25 @@ TEST(Localization, EditedPacksKeepTheirOrder) {
         R"({"id":"English","version":3,"terms":[{"id":"blank","text":"filled"},{"id":"new","text":"two\nlines"}]})");
 }
 
+TEST(Localization, APackFindsEachTermByItsIdAsTermsComeAndGo) {
+    Language pack = Language::FromJSON(R"({"id": "English", "terms": [{"id": "zeta", "text": "Z"},
+        {"id": "alpha", "text": "A"}, {"id": "mid", "text": "M"}, {"id": "alpha", "text": "A2"}]})");
+    pack.RemoveTerm("zeta");
+    pack.AddTerm("beta", "B");
+    pack.AddTerm("mid", "kept as it was");
+    pack.UpdateTerm("omega", "O");
+    pack.RemoveTerm("nothing");
+
+    const struct {
+        const char* id;
+        const char* text;
+    } cases[] = {{"alpha", "A2"}, {"mid", "M"}, {"beta", "B"}, {"omega", "O"}, {"zeta", "zeta"}, {"gamma", "gamma"}};
+    for (const auto& c : cases) EXPECT_EQ(pack.FindText(c.id), c.text) << c.id;
+    std::vector<std::string> order;
+    for (const Language::Term& term : pack.Terms()) order.push_back(term.id);
+    EXPECT_THAT(order, testing::ElementsAre("alpha", "mid", "beta", "omega"));
+}
+
 TEST(Localization, EveryShippedPackLoadsAndExplainsEveryError) {
     L::Init();
     ASSERT_FALSE(L::GetVersions().empty());

@@ -34,7 +34,7 @@ Language Language::FromJSON(std::string_view json) {
     if (const auto& terms = pack.at("terms"); terms.is_array()) {
         // The pack is kept for as long as the game runs: its lists are made at their size at once rather than grown.
         language.m_terms.reserve(terms.size());
-        language.m_positions.reserve(terms.size());
+        language.m_byId.reserve(terms.size());
         for (const auto& term : terms) language.SetTerm(term.at("id"), term.at("text"));
     }
     return language;
@@ -61,9 +61,19 @@ std::vector<std::string> Language::TermsContaining(std::string_view part) const 
     return ids;
 }
 
+std::vector<std::uint32_t>::const_iterator Language::Locate(std::string_view termID) const {
+    return std::ranges::lower_bound(m_byId, termID, {}, [this](std::uint32_t place) -> std::string_view {
+        return m_terms[place].id;
+    });
+}
+
+bool Language::IsAt(std::vector<std::uint32_t>::const_iterator found, std::string_view termID) const {
+    return found != m_byId.end() && m_terms[*found].id == termID;
+}
+
 std::string Language::FindText(const std::string& termID, std::string_view defaultText) const {
-    const auto position = m_positions.find(termID);
-    const std::string_view text = position == m_positions.end() ? defaultText : m_terms[position->second].text;
+    const auto found = Locate(termID);
+    const std::string_view text = IsAt(found, termID) ? std::string_view(m_terms[*found].text) : defaultText;
     return text.empty() ? termID : std::string(text);
 }
 
@@ -74,7 +84,7 @@ int Language::TranslationProgress() const {
 }
 
 void Language::AddTerm(const std::string& termID, std::string_view text) {
-    if (!m_positions.contains(termID)) UpdateTerm(termID, text);
+    if (!IsAt(Locate(termID), termID)) UpdateTerm(termID, text);
 }
 
 void Language::UpdateTerm(const std::string& termID, std::string_view text) {
@@ -82,16 +92,22 @@ void Language::UpdateTerm(const std::string& termID, std::string_view text) {
 }
 
 void Language::RemoveTerm(const std::string& termID) {
-    const auto removed = m_positions.extract(termID);
-    if (!removed) return;
-    m_terms.erase(m_terms.begin() + static_cast<std::ptrdiff_t>(removed.mapped()));
-    for (size_t i = removed.mapped(); i < m_terms.size(); ++i) m_positions[m_terms[i].id] = i;
+    const auto found = Locate(termID);
+    if (!IsAt(found, termID)) return;
+    const std::uint32_t place = *found;
+    m_byId.erase(found);
+    m_terms.erase(m_terms.begin() + place);
+    for (std::uint32_t& later : m_byId) later -= later > place ? 1 : 0;
 }
 
 void Language::SetTerm(const std::string& termID, std::string text) {
-    const auto [position, isNew] = m_positions.try_emplace(termID, m_terms.size());
-    if (isNew) m_terms.push_back({termID, {}});
-    m_terms[position->second].text = std::move(text);
+    const auto found = Locate(termID);
+    if (IsAt(found, termID)) {
+        m_terms[*found].text = std::move(text);
+        return;
+    }
+    m_byId.insert(found, static_cast<std::uint32_t>(m_terms.size()));
+    m_terms.push_back({termID, std::move(text)});
 }
 
 } // namespace Trevalon

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "game/core/localization/LanguageId.h"
@@ -47,9 +47,14 @@ public:
 
 private:
     void SetTerm(const std::string& termID, std::string text);
+    /// Where the term's place in `m_byId` is, or would be.
+    std::vector<std::uint32_t>::const_iterator Locate(std::string_view termID) const;
+    /// Whether what `Locate` gave is the term's own place.
+    bool IsAt(std::vector<std::uint32_t>::const_iterator found, std::string_view termID) const;
 
     std::vector<Term> m_terms;
-    std::unordered_map<std::string, size_t> m_positions;
+    /// The places of the terms in `m_terms`, in the order of their ids: each id is held once, by its term.
+    std::vector<std::uint32_t> m_byId;
 };
 
 } // namespace Trevalon

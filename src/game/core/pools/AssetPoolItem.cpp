@@ -51,6 +51,7 @@ const Template& AssetPoolItem::Prefab() {
 
 Ref<SceneObject> AssetPoolItem::Get() {
     if (!Prefab()) return nullptr;
+    m_isReleased = false;
     while (!m_pool.empty() && !m_pool.back()) m_pool.pop_back();
     if (m_pool.empty()) return MakeObject();
 
@@ -62,6 +63,9 @@ Ref<SceneObject> AssetPoolItem::Get() {
 }
 
 void AssetPoolItem::Recycle(Ref<SceneObject> item) {
+    // What a level hands back as it goes, such as its pick-ups' looks, comes after the race or the tutorial has let go
+    // of its kinds, and would otherwise be kept on every screen after it.
+    if (m_isReleased) return item->Destroy();
     const Ref<SceneObject> container = AssetPool::GetPoolContainer();
     if (!container) return;
     if (container->IsActiveInHierarchy()) item->SetParent(container, Keep::LocalPlacement);
@@ -71,6 +75,7 @@ void AssetPoolItem::Recycle(Ref<SceneObject> item) {
 
 void AssetPoolItem::PreAllocate() {
     if (preAllocateCount == 0 || isPreAllocated) return;
+    m_isReleased = false;
     for (int i = 0; i < preAllocateCount && Prefab(); ++i) {
         const Ref<SceneObject> object = MakeObject();
         object->SetParent(AssetPool::GetPoolContainer());
@@ -85,6 +90,7 @@ void AssetPoolItem::DestroyAll() {
     }
     m_prefab = {};
     isPreAllocated = false;
+    m_isReleased = true;
 }
 
 Ref<SceneObject> AssetPoolItem::MakeObject() {

@@ -27,7 +27,8 @@ public:
     Ref<SceneObject> Get();
     void Recycle(Ref<SceneObject> item);
     void PreAllocate();
-    /// Destroys the idle objects, not those that are handed out.
+    /// Destroys the idle objects, not those that are handed out. Those handed back later are destroyed as they come,
+    /// until the kind is used again.
     void DestroyAll();
 
     /// A fresh object's placement is noted under its name, once, and given back to every object of that name that is
@@ -42,6 +43,7 @@ private:
     std::vector<Ref<SceneObject>> m_pool;
     Template m_prefab;
     bool isPreAllocated = false;
+    bool m_isReleased = false;
 };
 
 /// The content of data/Data/AssetPoolMap.lua.
