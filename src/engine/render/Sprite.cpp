@@ -59,6 +59,8 @@ float ArrangeOutline(std::vector<Vec2>& outline, Vec2 pixels) {
 
 /// Filtering skips pixels once a picture is shown at less than half its width, which is a quarter of its area.
 constexpr float kHalfPageBelowArea = 0.25f;
+/// Within this share of the area that it has at its page's scale, a picture is drawn one to one.
+constexpr float kOneToOneArea = 1.0f / 256;
 /// How long a picture is shown small before its half copy is made to hold it, at 60 frames a second: longer than it
 /// takes to grow in or shrink away.
 constexpr int kSmallForFrames = 30;
@@ -284,7 +286,10 @@ Texture* Sprite::PageFor(float screenArea) const {
             if (halfPage->IsUploaded() && halfPage->Holds(cell)) {
                 // Shown larger, the full page is read again without holding up the frame, and the half copy serves
                 // until then.
-                if (!halfCopyServes) page->ReadAhead();
+                if (!halfCopyServes) {
+                    HoldOnFullPage(area);
+                    page->ReadAhead();
+                }
                 halfPage->HoldAlso(cell);
                 return halfPage;
             }
@@ -295,6 +300,7 @@ Texture* Sprite::PageFor(float screenArea) const {
                 return halfPage;
             }
         }
+        if (Window::Target()) HoldOnFullPage(area);
         page->NoteDrawnLarge();
         return page;
     }
@@ -306,24 +312,43 @@ Texture* Sprite::PageFor(float screenArea) const {
     if (smallInFrame < frame - 1) smallSince = frame;
     smallInFrame = frame;
     const Rect cell = CellOnPage();
+    // The full page serves a picture shown small only where it holds it already.
+    const bool fullServes = page->IsReadyToUpload() && page->Holds(cell);
+    const auto fromTheFullPage = [&] {
+        page->HoldAlso(cell);
+        return page;
+    };
     if (!halfPage->IsKept()) {
         // Of the pictures of a page that a screen shows large, the half copy holds only those that it shows small, not
         // those that grow in from small or shrink away: the full page serves them until they have been shown small for
         // a while.
-        if (frame - smallSince < kSmallForFrames && page->IsReadyToUpload() &&
+        if (frame - smallSince < kSmallForFrames && fullServes &&
             !(halfPage->IsReadyToUpload() && halfPage->Holds(cell))) {
-            return page;
+            return fromTheFullPage();
         }
-        halfPage->HoldAlso(cell, page->IsReadyToUpload());
+        halfPage->HoldAlso(cell, fullServes);
     }
     if (!halfPage->IsReadyToUpload()) {
         // With neither copy at hand, the smaller is read at once: the full one would take longer and hold more.
-        if (!page->IsReadyToUpload()) return halfPage;
+        if (!fullServes) return halfPage;
         // Otherwise the half copy is read without holding up the frame, and the full one serves until then.
         halfPage->ReadAhead();
-        return page;
+        return fromTheFullPage();
     }
     return halfPage;
+}
+
+void Sprite::HoldOnFullPage(float screenArea) const {
+    // A menu draws a few of the icons on a page: the page holds only those. A picture drawn at the page's own scale
+    // is drawn one to one, nearest, and where its edges lie on the middles of the window's pixels the device may take
+    // the texels beside from a smaller copy: the page holds it whole.
+    const float scale = page->Scale();
+    const float ofItsOwn = std::abs(screenArea) / (pixelSize.x * pixelSize.y * scale * scale);
+    if (std::abs(ofItsOwn - 1) > kOneToOneArea) {
+        page->HoldAlso(CellOnPage());
+    } else {
+        page->HoldWhole();
+    }
 }
 
 Rect Sprite::CellOnPage() const {

@@ -58,6 +58,9 @@ public:
     /// larger than it is on the half copy without reading the full one, and a larger one while the full one is read
     /// again.
     Texture* PageFor(float screenArea) const;
+    /// Drawn from its full page over `screenArea` pixels: the page holds it, alone with the others drawn from it lately
+    /// where it can.
+    void HoldOnFullPage(float screenArea) const;
     /// Where the sprite lies on its pages, in fractions of a page with rows from the top.
     Rect CellOnPage() const;
     /// The convex polygon to draw the whole sprite with when it covers `screenArea` pixels, in its own coordinates: its

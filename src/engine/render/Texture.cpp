@@ -5,6 +5,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
 #include <semaphore>
 #include <stdexcept>
 #include <unordered_map>
@@ -148,6 +151,18 @@ constexpr int kLatelyFrames = 10;
 /// most this share of it.
 constexpr int kSettledFrames = 60;
 constexpr float kShrinkBelow = 0.6f;
+/// A full page whose cells cover this share of it holds the whole page, which costs little more and is never read again
+/// for another cell; so does a copy read again for more of them this many times within so many frames, as for a list
+/// that scrolls through a page, rather than as a screen's widgets come in one after another as it opens.
+constexpr float kCellsHeldWholeFrom = 0.5f;
+constexpr int kMostRegrowths = 4;
+constexpr int kRegrowthFrames = 120;
+
+float AreaOf(const std::vector<Rect>& cells) {
+    float area = 0;
+    for (const Rect& cell : cells) area += cell.width * cell.height;
+    return area;
+}
 
 } // namespace
 
@@ -268,16 +283,97 @@ void Texture::ReadAhead() {
 }
 
 std::future<Bitmap> Texture::StartReading(Vec2 size) const {
+    if (HoldsCellsApart()) return std::async(std::launch::async, &Texture::ReadCells, m_file, size, CellsAt(size));
     if (m_pieces.empty()) return std::async(std::launch::async, &Read, m_file, size, HeldOf(size));
     return std::async(std::launch::async, &Texture::ReadPieces, m_file, m_picture, m_pieces, m_apron, PiecesAt(size));
 }
 
 Bitmap Texture::ReadAt(Vec2 size) const {
+    if (HoldsCellsApart()) return ReadCells(m_file, size, CellsAt(size));
     if (m_pieces.empty()) return Read(m_file, size, HeldOf(size));
     return ReadPieces(m_file, m_picture, m_pieces, m_apron, PiecesAt(size));
 }
 
-PixelRect Texture::CopyAt(Vec2 size) const { return m_pieces.empty() ? HeldOf(size) : PiecesAt(size).copy; }
+PixelRect Texture::CopyAt(Vec2 size) const {
+    if (HoldsCellsApart()) return CellsAt(size).copy;
+    return m_pieces.empty() ? HeldOf(size) : PiecesAt(size).copy;
+}
+
+const Texture::CellsLayout& Texture::CellsAt(Vec2 size) const {
+    if (m_cellsLayout.size == size && !m_cellsLayout.held.empty()) return m_cellsLayout;
+    CellsLayout layout{.size = size};
+    for (const Rect& cell : m_heldCells) {
+        const Vec2 low = glm::max(glm::floor(cell.Min() * size) - Vec2(kFilteredTexels), Vec2(0));
+        const Vec2 high = glm::min(glm::ceil(cell.Max() * size) + Vec2(kFilteredTexels), size);
+        const Vec2 extent = glm::max(high - low, Vec2(1));
+        layout.held.push_back(
+            {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(extent.x), static_cast<int>(extent.y)});
+    }
+    // On shelves, the tallest first, each as wide as the widest cell or the square that they would fill together.
+    std::vector<std::size_t> order(layout.held.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::greater<>(), [&](std::size_t i) { return layout.held[i].height; });
+    double area = 0;
+    int widest = 0;
+    for (const PixelRect& held : layout.held) {
+        area += static_cast<double>(held.width) * held.height;
+        widest = std::max(widest, held.width);
+    }
+    const int shelfWidth = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area))));
+    layout.at.resize(layout.held.size());
+    int x = 0, y = 0, shelf = 0, used = 0;
+    for (const std::size_t i : order) {
+        const PixelRect& held = layout.held[i];
+        if (x > 0 && x + held.width > shelfWidth) {
+            y += shelf;
+            x = shelf = 0;
+        }
+        layout.at[i] = Vec2(x, y);
+        x += held.width;
+        shelf = std::max(shelf, held.height);
+        used = std::max(used, x);
+    }
+    layout.copy = {0, 0, used, y + shelf};
+    int left = layout.held.front().x, top = layout.held.front().y, right = left, bottom = top;
+    for (const PixelRect& held : layout.held) {
+        left = std::min(left, held.x);
+        top = std::min(top, held.y);
+        right = std::max(right, held.x + held.width);
+        bottom = std::max(bottom, held.y + held.height);
+    }
+    layout.box = {left, top, right - left, bottom - top};
+    m_cellsLayout = std::move(layout);
+    return m_cellsLayout;
+}
+
+/// The rows of the box around the cells are read a band at a time, and each cell's texels copied from them to its
+/// place, so that nothing more than the copy and a band is ever held.
+Bitmap Texture::ReadCells(const std::filesystem::path& file, Vec2 size, const CellsLayout& layout) {
+    const ReadingTurn turn;
+    Bitmap copy(layout.copy.width, layout.copy.height);
+    const PixelRect& box = layout.box;
+    std::vector<Pixel> band;
+    Bitmap::Bands bands{.room = [&](int, int count) {
+                            band.resize(static_cast<std::size_t>(count) * box.width);
+                            return band.data();
+                        },
+                        .made = [&](int top, int count) {
+                            for (std::size_t i = 0; i < layout.held.size(); ++i) {
+                                const PixelRect& held = layout.held[i];
+                                const int first = std::max(held.y, box.y + top);
+                                const int end = std::min(held.y + held.height, box.y + top + count);
+                                for (int row = first; row < end; ++row) {
+                                    const Pixel* from =
+                                        &band[static_cast<std::size_t>(row - box.y - top) * box.width + held.x - box.x];
+                                    std::copy_n(from, held.width,
+                                                &copy.At(static_cast<int>(layout.at[i].x),
+                                                         static_cast<int>(layout.at[i].y) + row - held.y));
+                                }
+                            }
+                        }};
+    Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), box, bands);
+    return copy;
+}
 
 Vec2 Texture::SizeAt(Vec2 perFilePixel) const {
     if (m_pieces.empty()) return glm::round(m_fileSize * perFilePixel);
@@ -338,8 +434,53 @@ Vec2 Texture::SizeToRead() const {
 }
 
 void Texture::HoldOnly(const Rect& part) {
+    // What was read holding cells apart is read again.
+    if (HoldsCellsApart() && (HasCopy() || m_reading.valid() || m_bandsComing)) Release();
     m_holdsCells = false;
+    m_heldCells.clear();
+    m_cellsLayout = {};
     SetPart(part);
+}
+
+bool Texture::Holds(const Rect& cell) const {
+    const auto contains = [&](const Rect& held) { return held.Contains(cell.Min()) && held.Contains(cell.Max()); };
+    if (HoldsCellsApart()) return std::ranges::any_of(m_heldCells, contains);
+    return contains(m_part);
+}
+
+void Texture::HoldCells(std::vector<Rect> cells) {
+    if (m_holdsCells && cells == m_heldCells) return;
+    std::vector<DrawnCell> drawn = std::move(m_cells);
+    const int since = m_cellsSince, regrowths = m_regrowths, regrowthsSince = m_regrowthsSince;
+    if (HasCopy() || m_reading.valid() || m_bandsComing) Release();
+    m_holdsCells = true;
+    m_cells = std::move(drawn);
+    m_cellsSince = since;
+    m_regrowths = regrowths;
+    m_regrowthsSince = regrowthsSince;
+    m_heldCells = std::move(cells);
+    m_cellsLayout = {};
+    Rect box = m_heldCells.front();
+    for (const Rect& cell : m_heldCells) {
+        box = Rect::Between(glm::min(box.Min(), cell.Min()), glm::max(box.Max(), cell.Max()));
+    }
+    m_part = box;
+}
+
+void Texture::HoldWhole() {
+    if (m_kept || m_file.empty() || !m_pieces.empty() || m_wholeUntilGone) return;
+    if (m_holdsCells) return HoldWholeUntilGone();
+    if (m_part == kWhole) m_wholeUntilGone = true;
+}
+
+void Texture::HoldWholeUntilGone() {
+    if (HasCopy() || m_reading.valid() || m_bandsComing) Release();
+    m_holdsCells = false;
+    m_cells.clear();
+    m_heldCells.clear();
+    m_cellsLayout = {};
+    m_part = kWhole;
+    m_wholeUntilGone = true;
 }
 
 void Texture::HoldAlso(const Rect& cell, bool mayShrink) {
@@ -347,10 +488,13 @@ void Texture::HoldAlso(const Rect& cell, bool mayShrink) {
     const bool first = !m_holdsCells;
     if (first) {
         // Read whole already, or on the way, it serves every picture as it is.
-        if (m_part == kWhole && (HasCopy() || m_reading.valid() || m_bandsComing)) return;
+        if (m_wholeUntilGone || (m_part == kWhole && (HasCopy() || m_reading.valid() || m_bandsComing))) return;
         m_holdsCells = true;
         m_cells.clear();
+        m_heldCells.clear();
         m_cellsSince = frameCount;
+        m_regrowths = 0;
+        m_regrowthsSince = frameCount;
     }
     const auto drawn = std::ranges::find(m_cells, cell, &DrawnCell::cell);
     if (drawn != m_cells.end()) {
@@ -359,21 +503,29 @@ void Texture::HoldAlso(const Rect& cell, bool mayShrink) {
         m_cells.push_back({cell, frameCount});
     }
     const bool settled = mayShrink && frameCount - m_cellsSince >= kSettledFrames;
-    if (!first && Holds(cell) && !settled) return;
+    const bool holds = !first && !m_heldCells.empty() && Holds(cell);
+    if (holds && !settled) return;
     // It holds the pictures drawn from it lately, not those that were only passing through, as a screen's first
     // frames draw its widgets small before its full pages are at hand.
     std::erase_if(m_cells, [](const DrawnCell& each) { return each.inFrame < frameCount - kLatelyFrames; });
-    Rect box = cell;
-    for (const DrawnCell& each : m_cells) {
-        box = Rect::Between(glm::min(box.Min(), each.cell.Min()), glm::max(box.Max(), each.cell.Max()));
-    }
-    if (!first && Holds(cell)) {
+    std::vector<Rect> wanted;
+    wanted.reserve(m_cells.size());
+    for (const DrawnCell& each : m_cells) wanted.push_back(each.cell);
+    if (holds) {
         // Read again only where that lets go of much, while what it holds has served long enough to tell.
         m_cellsSince = frameCount;
-        if (box.width * box.height > kShrinkBelow * m_part.width * m_part.height) return;
+        if (AreaOf(wanted) > kShrinkBelow * AreaOf(m_heldCells)) return;
+    } else if (HasCopy() || m_reading.valid() || m_bandsComing) {
+        if (frameCount - m_regrowthsSince > kRegrowthFrames) {
+            m_regrowths = 0;
+            m_regrowthsSince = frameCount;
+        }
+        if (++m_regrowths > kMostRegrowths) return HoldWholeUntilGone();
     }
+    // A full page read again holds up the frame, where a half copy is read while the full page serves.
+    if (m_half && AreaOf(wanted) >= kCellsHeldWholeFrom) return HoldWholeUntilGone();
     m_cellsSince = frameCount;
-    SetPart(box);
+    HoldCells(std::move(wanted));
 }
 
 void Texture::SetPart(const Rect& part) {
@@ -412,6 +564,18 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
         }
         return uv;
     }
+    if (HoldsCellsApart()) {
+        const Vec2 point = uv * Size();
+        const CellsLayout& layout = CellsAt(Size());
+        for (std::size_t i = 0; i < layout.held.size(); ++i) {
+            const PixelRect& held = layout.held[i];
+            if (point.x < held.x || point.y < held.y || point.x > held.x + held.width || point.y > held.y + held.height) {
+                continue;
+            }
+            return (point + (layout.at[i] - Vec2(held.x, held.y))) / Vec2(layout.copy.width, layout.copy.height);
+        }
+        return uv;
+    }
     if (m_part == kWhole) return uv;
     const PixelRect held = Held();
     return (uv * Size() - Vec2(held.x, held.y)) / Vec2(held.width, held.height);
@@ -435,7 +599,10 @@ void Texture::Release() {
     if (std::exchange(m_holdsCells, false)) {
         m_part = kWhole;
         m_cells.clear();
+        m_heldCells.clear();
+        m_cellsLayout = {};
     }
+    m_wholeUntilGone = false;
     if (!m_file.empty()) {
         m_pixels = {};
         m_size = m_fileSize;
@@ -554,7 +721,8 @@ void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) 
 }
 
 bool Texture::IsStreamed() const {
-    return !m_file.empty() && m_pieces.empty() && !m_reading.valid() && m_pixels.pixels.empty() && !m_bandsComing;
+    return !m_file.empty() && m_pieces.empty() && !HoldsCellsApart() && !m_reading.valid() && m_pixels.pixels.empty() &&
+           !m_bandsComing;
 }
 
 void Texture::StartStreaming(PageStreams& streams) {
@@ -676,7 +844,7 @@ bool Texture::IsRemadeOnTheCard() const { return IsUploaded() && m_pixels.pixels
 
 bool Texture::IsReadAheadOnTheCard() const {
     // A page of one picture chooses its scale as it is first drawn.
-    return Window::Target() && !m_file.empty() && m_pieces.empty() && m_pixels.pixels.empty() &&
+    return Window::Target() && !m_file.empty() && m_pieces.empty() && !HoldsCellsApart() && m_pixels.pixels.empty() &&
            m_scaling != Scaling::AsDrawn;
 }
 
@@ -740,7 +908,7 @@ Bitmap Texture::ReadCopy() {
     Bitmap pixels = m_reading.valid() ? m_reading.get() : ReadAt(m_size);
     if (pixels.width == held.width && pixels.height == held.height) return pixels;
     // Read ahead before the frame that first drew it chose another scale.
-    if (m_part == kWhole && m_pieces.empty()) return pixels.Resampled(held.width, held.height);
+    if (m_part == kWhole && m_pieces.empty() && !HoldsCellsApart()) return pixels.Resampled(held.width, held.height);
     return ReadAt(m_size);
 }
 

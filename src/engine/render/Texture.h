@@ -150,15 +150,20 @@ public:
     /// another part, a copy already made is read again, at the same scale; `kWhole` holds all of the page again.
     void HoldOnly(const Rect& part);
     static constexpr Rect kWhole{0, 0, 1, 1};
-    /// For a copy that serves only some of its pictures, as a half copy beside its full page serves those shown small,
-    /// called for each drawn from it: from its next reading on, it holds the box around the cells of those drawn from
-    /// it lately, `cell` among them, in fractions of the page with rows from the top, texel for texel as the whole copy
-    /// would. One that does not hold `cell` is read again, and serves in the meantime no picture; with `mayShrink`, as
-    /// when another copy could serve meanwhile, so is one that holds far more than the pictures drawn lately. A copy
-    /// read whole, or kept, holds the whole page.
+    /// For a copy that serves only some of its pictures, as a menu draws a few of the icons on a page, or a half copy
+    /// beside its full page serves those shown small, called for each drawn from it: from its next reading on, it holds
+    /// the cells of those drawn from it lately, `cell` among them, in fractions of the page with rows from the top, each
+    /// with a texel around it for filtering, side by side, texel for texel as the whole copy would. One that does not
+    /// hold `cell` is read again, and serves in the meantime no picture; with `mayShrink`, as when another copy could
+    /// serve meanwhile, so is one that holds far more than the pictures drawn lately. A copy read whole, or kept, holds
+    /// the whole page, and so does a full page whose cells come to cover much of it, or a copy that has had to be read
+    /// again for more of them a few times in a short while, until it leaves the graphics card.
     void HoldAlso(const Rect& cell, bool mayShrink = false);
     /// Whether the copy, once read, holds that cell.
-    bool Holds(const Rect& cell) const { return m_part.Contains(cell.Min()) && m_part.Contains(cell.Max()); }
+    bool Holds(const Rect& cell) const;
+    /// As `HoldAlso` for a page that holds its cells, but of a picture that it serves only whole: from then on, until it
+    /// leaves the graphics card, it holds the whole page.
+    void HoldWhole();
     /// In texels of `Size()`, what the copy drawn now or read next holds of the page.
     PixelRect Held() const { return HeldOf(Size()); }
     /// Where a point of the page, in fractions of it, lies on the copy drawn now, in fractions of that copy.
@@ -229,6 +234,23 @@ private:
     const PiecesLayout& PiecesAt(Vec2 size) const;
     static Bitmap ReadPieces(const std::filesystem::path& file, Vec2 picture, const std::vector<Piece>& pieces,
                              int apron, const PiecesLayout& layout);
+    /// Where the cells go on a copy for a page of `size`, of one that holds them apart.
+    struct CellsLayout {
+        Vec2 size{0};
+        /// The box around all that they hold, on the page at `size`.
+        PixelRect box;
+        PixelRect copy;
+        /// Each cell's texels on the page at `size`, a texel beyond it on every side, and where they start on the copy.
+        std::vector<PixelRect> held;
+        std::vector<Vec2> at;
+    };
+    const CellsLayout& CellsAt(Vec2 size) const;
+    static Bitmap ReadCells(const std::filesystem::path& file, Vec2 size, const CellsLayout& layout);
+    bool HoldsCellsApart() const { return m_holdsCells && !m_heldCells.empty(); }
+    /// From its next reading on, it holds those cells apart; what was read holding others is read again.
+    void HoldCells(std::vector<Rect> cells);
+    /// From its next reading on, it holds the whole page, until it leaves the graphics card.
+    void HoldWholeUntilGone();
     /// The width and height of the copy of a page of `size`.
     PixelRect CopyAt(Vec2 size) const;
     /// Reads the file for a page of `size` in the background.
@@ -275,6 +297,13 @@ private:
     std::vector<DrawnCell> m_cells;
     /// The frame since which it has held what it holds.
     int m_cellsSince = 0;
+    /// The cells that it holds apart, and how they lie on the copy.
+    std::vector<Rect> m_heldCells;
+    mutable CellsLayout m_cellsLayout;
+    /// How often a copy holding cells has been read again for more of them since the frame `m_regrowthsSince`.
+    int m_regrowths = 0;
+    int m_regrowthsSince = 0;
+    bool m_wholeUntilGone = false;
     /// Of the whole page, the size that the copy being remade is cut from.
     Vec2 m_rescaledSize{0};
     Vec2 m_noted{0};

@@ -141,6 +141,33 @@ TEST_P(PagePartDrawn, LandsOnTheSamePixelsAsFromTheWholePage) {
     }
 }
 
+TEST_P(PagePartDrawn, CellsHeldApartLandOnTheSamePixelsAsFromTheWholePage) {
+    // Two pictures at opposite corners of a page, as two icons of a menu, one drawn one to one a third of a pixel off
+    // the grid and one filtered, made smaller.
+    const auto file = UnevenFile(64, 48);
+    const Rect topLeft{0.05f, 0.1f, 0.25f, 0.3f}, bottomRight{0.6f, 0.55f, 0.3f, 0.35f};
+    const auto paintBoth = [&](Texture& page) {
+        DrawList frame;
+        const DrawList::State state{.texture = &page, .clip = {0, 0, kWidth, kHeight}};
+        frame.Add(state, Quad({10.3f, 7.6f, 64 * topLeft.width, 48 * topLeft.height}, topLeft), kQuad);
+        frame.Add(state, Quad({60, 40, 64 * bottomRight.width * 0.8f, 48 * bottomRight.height * 0.8f}, bottomRight),
+                  kQuad);
+        Bitmap picture = window ? Window::ReadBack(frame, kBackdrop) : Rasterise(frame, kWidth, kHeight, kBackdrop);
+        return picture;
+    };
+    Texture whole(file, {64, 48}, false);
+    Texture apart(file, {64, 48}, false);
+    apart.HoldAlso(topLeft);
+    apart.HoldAlso(bottomRight);
+    const Bitmap wanted = paintBoth(whole);
+    const Bitmap got = paintBoth(apart);
+    EXPECT_LE(support::MostDifferent(got, wanted), GetParam() == "opengl" ? 4 : 0);
+    EXPECT_FALSE(apart.Holds({0.35f, 0.45f, 0.2f, 0.05f})) << "what lies between them";
+    if (!window) EXPECT_LT(apart.Pixels().width * apart.Pixels().height, 64 * 48 / 2);
+    whole.Release();
+    apart.Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, PagePartDrawn, ::testing::Values("none", "software", "opengl"),
                          [](const auto& info) { return info.param == "none" ? "Rasteriser" : info.param; });
 

@@ -423,6 +423,73 @@ TEST_F(PageResidency, APageReadAheadThatCannotBeReadFailsWhereItIsDrawnNotAtTheE
     broken.Release();
 }
 
+TEST_F(PageResidency, AMenusFullPageHoldsOnlyTheIconsThatItShowsUntilOneIsShownOneToOne) {
+    // Two icons at opposite corners of a page of them, each a tenth of its width, as a screen shows a couple of the
+    // icons on a large page a little smaller than the page's own scale.
+    PageAtTheWindowsScale picture;
+    Texture& large = picture.large;
+    Sprite first = picture.sprite, second = picture.sprite;
+    first.pixelSize = second.pixelSize = {20, 20};
+    first.onPage = {0, 0.2f, 0.1f, -0.2f};
+    second.onPage = {0.9f, 1, 0.1f, -0.2f};
+    const float atItsScale = 20 * 20 * large.Scale() * large.Scale();
+    const auto bytesOnTheCard = [] {
+        std::size_t bytes = 0;
+        for (const auto& [file, each] : Texture::Resident().listed) bytes += file == "large.png" ? each : 0;
+        return bytes;
+    };
+    const auto wholePage = static_cast<std::size_t>(large.Size().x * large.Size().y * 4);
+
+    ASSERT_EQ(first.PageFor(0.6f * atItsScale), &large);
+    ASSERT_EQ(second.PageFor(0.6f * atItsScale), &large);
+    Frames(1, {&large});
+    ASSERT_TRUE(large.IsUploaded());
+    EXPECT_TRUE(large.Holds(first.CellOnPage()));
+    EXPECT_TRUE(large.Holds(second.CellOnPage()));
+    EXPECT_FALSE(large.Holds({0.45f, 0.4f, 0.1f, 0.2f})) << "the box between them";
+    EXPECT_LT(bytesOnTheCard(), wholePage / 10);
+
+    // Each cell's corners land on the copy where that cell's texels are, apart from the other's.
+    const Rect onCopy = Rect::Between(large.OnCopy(first.CellOnPage().Min()), large.OnCopy(first.CellOnPage().Max()));
+    const Rect otherOnCopy =
+        Rect::Between(large.OnCopy(second.CellOnPage().Min()), large.OnCopy(second.CellOnPage().Max()));
+    for (const Rect& cell : {onCopy, otherOnCopy}) {
+        EXPECT_GE(cell.x, 0);
+        EXPECT_GE(cell.y, 0);
+        EXPECT_LE(cell.Max().x, 1);
+        EXPECT_LE(cell.Max().y, 1);
+    }
+    EXPECT_FALSE(onCopy.Contains(otherOnCopy.Center())) << "both cells on the same texels";
+
+    // Shown at the page's own scale, one to one, an icon is drawn from the whole page, which stays whole.
+    EXPECT_EQ(first.PageFor(atItsScale), &large);
+    Frames(1, {&large});
+    EXPECT_EQ(bytesOnTheCard(), wholePage);
+    EXPECT_EQ(first.PageFor(0.6f * atItsScale), &large);
+    Frames(1, {&large});
+    EXPECT_EQ(bytesOnTheCard(), wholePage);
+}
+
+TEST_F(PageResidency, AFullPageReadAgainForMoreIconsAgainAndAgainHoldsTheWholePage) {
+    // A list that scrolls through a page of icons shows another one every few frames.
+    PageAtTheWindowsScale picture;
+    Texture& large = picture.large;
+    const float shown = 0.6f * 20 * 20 * large.Scale() * large.Scale();
+    std::vector<Sprite> icons(8, picture.sprite);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        icons[i].pixelSize = {20, 20};
+        icons[i].onPage = {0.1f * static_cast<float>(i), 0.2f, 0.1f, -0.2f};
+    }
+    int readAgain = 0;
+    for (std::size_t shownSoFar = 1; shownSoFar <= icons.size(); ++shownSoFar) {
+        for (std::size_t i = 0; i < shownSoFar; ++i) ASSERT_EQ(icons[i].PageFor(shown), &large);
+        readAgain += large.IsUploaded() ? 0 : 1;
+        Frames(3, {&large});
+    }
+    EXPECT_TRUE(large.Holds({0, 0, 1, 1})) << "still reading it again for each icon";
+    EXPECT_LT(readAgain, 7);
+}
+
 TEST_F(PageResidency, ASetShownSmallIsReadAheadAsItsHalfCopyAlone) {
     // The shipped atlas: the portraits, which a race and most menus show below half their size.
     const Sprite* portrait = Sprite::Get("icons/character/icon_character_dutch");
