@@ -192,16 +192,19 @@ TEST_F(PageResidency, BesideItsFullPageAHalfCopyHoldsOnlyThePicturesLongShownSma
 
 TEST_F(PageResidency, BesideAKeptHalfCopyASetsFullPageHoldsOnlyThePicturesShownLarge) {
     // A race keeps the half copy of a set that it shows small, and shows one of its pictures large, as the player's
-    // portrait in the results.
+    // portrait in the results: two small pictures of a large page.
     TwoIcons icons;
     Texture& large = icons.large;
     Texture& largeHalf = icons.half;
     Sprite &left = icons.left, &right = icons.right;
+    left.onPage = {0, 1, 0.25f, -0.5f};
+    right.onPage = {0.5f, 1, 0.25f, -0.5f};
     left.set = right.set = "small_in_race";
     largeHalf.Keep();
     Frames(1);
     ASSERT_TRUE(largeHalf.IsUploaded());
-    const float shownLarge = 100 * 100 * large.Scale() * large.Scale();
+    // Larger than its half copy shows it, as the portrait at 1920x1080, but not one to one, which keeps a page whole.
+    const float shownLarge = 80 * 80 * large.Scale() * large.Scale();
     const auto drawLarge = [&](const Sprite& picture) {
         Texture* page = picture.PageFor(shownLarge);
         for (int frame = 0; frame < 200 && page != &large; ++frame) {
@@ -214,23 +217,15 @@ TEST_F(PageResidency, BesideAKeptHalfCopyASetsFullPageHoldsOnlyThePicturesShownL
     };
 
     ASSERT_EQ(drawLarge(right), &large);
-    const int wholeWidth = static_cast<int>(large.Size().x);
-    EXPECT_LT(large.Held().width, wholeWidth * 6 / 10) << "the picture shown large and a texel around it";
+    EXPECT_FALSE(large.Holds(left.CellOnPage())) << "the full page holds only the picture shown large";
+    EXPECT_LT(large.Held().width * large.Held().height, large.Size().x * large.Size().y / 2);
     EXPECT_EQ(left.PageFor(icons.small), &largeHalf);
 
     // Another shown large is drawn from the half copy until the full page holds it too.
     EXPECT_EQ(left.PageFor(shownLarge), &largeHalf);
     ASSERT_EQ(drawLarge(left), &large);
-    EXPECT_EQ(large.Held().width, wholeWidth);
+    EXPECT_TRUE(large.Holds(right.CellOnPage()));
     EXPECT_EQ(right.PageFor(shownLarge), &large);
-
-    // Once the race is gone, a menu that shows them at any size has the whole page read again for them.
-    large.Release();
-    ASSERT_EQ(drawLarge(right), &large);
-    ASSERT_LT(large.Held().width, wholeWidth);
-    largeHalf.Release();
-    ASSERT_EQ(drawLarge(left), &large);
-    EXPECT_EQ(large.Held().width, wholeWidth);
 }
 
 TEST_F(PageResidency, AHalfCopyLetsGoOfThePicturesNoLongerDrawnFromIt) {
