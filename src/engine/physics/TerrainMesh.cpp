@@ -7,6 +7,7 @@
 #include "engine/physics/PathTerrain.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -26,6 +27,27 @@ float HeightAt(const Edge& edge, float x) {
 }
 
 float Slope(const Edge& edge) { return (edge.to.y - edge.from.y) / (edge.to.x - edge.from.x); }
+
+/// Of a lip's height, from its bottom: where any of it shows, and the band that is solid all along it, as far within
+/// its solid texels as filtering reaches. What lies beyond the first is clear, so it is left out.
+struct LipBands {
+    float low = 0, high = 1;
+    float solidLow = 0, solidHigh = 0;
+};
+
+LipBands BandsOf(const Sprite& lip) {
+    if (lip.strips.empty()) return {};
+    LipBands bands{1, 0, 0, 1};
+    for (const Sprite::Strip& strip : lip.strips) {
+        bands.low = std::min(bands.low, strip.bottom);
+        bands.high = std::max(bands.high, strip.top);
+        bands.solidLow = std::max(bands.solidLow, strip.solidBottom);
+        bands.solidHigh = std::min(bands.solidHigh, strip.solidTop);
+    }
+    if (bands.high <= bands.low) return {};
+    if (bands.solidHigh <= bands.solidLow) bands.solidLow = bands.solidHigh = bands.low;
+    return bands;
+}
 
 } // namespace
 
@@ -58,6 +80,10 @@ void TerrainMesh::Draw(const Painter& painter) const {
     };
     draw(&Column::fill, m_terrain.fill, m_terrain.color);
     draw(&Column::line, nullptr, m_terrain.lineColor);
+    for (const auto& [index, column] : m_columns) {
+        if (!column.lipSolid.Empty() && painter.Sees(column.bounds))
+            painter.DrawSolid(m_terrain.lip, column.lipSolid, m_terrain.color);
+    }
     draw(&Column::lip, m_terrain.lip, m_terrain.color);
     draw(&Column::caps, m_terrain.cap, m_terrain.color);
 }
@@ -109,8 +135,14 @@ void TerrainMesh::AddLip(Vec2 left, Vec2 right) {
         return Mesh::Vertex{onLine + Vec2(0, strip.y + v * strip.height),
                             {(onLine.x + m_toWorld.origin.x) / strip.width, v}};
     };
-    ColumnAt((left.x + right.x) / 2)
-        .lip.AddRepeating({corner(left, 0), corner(right, 0), corner(right, 1), corner(left, 1)});
+    Column& column = ColumnAt((left.x + right.x) / 2);
+    const auto add = [&](Mesh& mesh, float low, float high) {
+        if (high > low) mesh.AddRepeating({corner(left, low), corner(right, low), corner(right, high), corner(left, high)});
+    };
+    const LipBands bands = BandsOf(*m_terrain.lip);
+    add(column.lip, bands.low, bands.solidLow);
+    add(column.lipSolid, bands.solidLow, bands.solidHigh);
+    add(column.lip, std::max(bands.solidHigh, bands.low), bands.high);
 }
 
 void TerrainMesh::AddLine(const Edge& edge) {
