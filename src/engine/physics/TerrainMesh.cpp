@@ -111,19 +111,29 @@ void TerrainMesh::AddSlab(float left, float right) {
         if ((edge.from.x <= left) != (edge.to.x <= left)) crossing.push_back(edge);
     std::ranges::sort(crossing, {}, [&](const Edge& edge) { return HeightAt(edge, middle); });
 
-    const auto corner = [&](const Edge& edge, float x) {
-        const Vec2 position(x, HeightAt(edge, x));
+    const auto corner = [&](const Edge& edge, float x, float below) {
+        const Vec2 position(x, HeightAt(edge, x) + below);
         return Mesh::Vertex{position, (position + m_toWorld.origin) / m_terrain.fill->Size()};
     };
     for (size_t i = 1; i < crossing.size(); i += 2) {
         const Edge &bottom = crossing[i - 1], &top = crossing[i];
+        // The lip's solid band, where it reaches below the line and up to it, hides the fill's top, which is left to
+        // it. Its bottom edge is worked out as the lip's is, so that the two meet without a gap.
+        const LipBands bands = m_terrain.lip ? BandsOf(*m_terrain.lip) : LipBands{};
+        const Rect strip = m_terrain.lip ? m_terrain.lip->Bounds() : Rect{};
+        const float bandBottom = strip.y + bands.solidLow * strip.height,
+                    bandTop = strip.y + bands.solidHigh * strip.height;
+        const bool thick = std::min(HeightAt(top, left) - HeightAt(bottom, left),
+                                    HeightAt(top, right) - HeightAt(bottom, right)) > -bandBottom;
+        const float below = m_terrain.lip && HasLip(top) && bandBottom < 0 && bandTop >= 0 && thick ? bandBottom : 0;
         // Under a slope the fill's slanted pieces keep to the band that the lip covers below the line, whose tiles
         // the software rasteriser paints the slow way anyway, so that those below it keep the fast way.
-        const float mostDrop =
-            m_terrain.lip ? std::max(-m_terrain.lip->Bounds().y, kLeastDrop) : std::numeric_limits<float>::infinity();
+        const float mostDrop = m_terrain.lip ? std::max(-m_terrain.lip->Bounds().y + below, kLeastDrop)
+                                             : std::numeric_limits<float>::infinity();
         if (m_terrain.fill)
-            ColumnAt(middle).fill.AddRepeating(
-                {corner(bottom, left), corner(bottom, right), corner(top, right), corner(top, left)}, mostDrop);
+            ColumnAt(middle).fill.AddRepeating({corner(bottom, left, 0), corner(bottom, right, 0),
+                                                corner(top, right, below), corner(top, left, below)},
+                                               mostDrop);
         if (m_terrain.lip && HasLip(top)) AddLip({left, HeightAt(top, left)}, {right, HeightAt(top, right)});
     }
 }
