@@ -117,15 +117,19 @@ void TerrainMesh::AddSlab(float left, float right) {
     };
     for (size_t i = 1; i < crossing.size(); i += 2) {
         const Edge &bottom = crossing[i - 1], &top = crossing[i];
-        // The lip's solid band, where it reaches below the line and up to it, hides the fill's top, which is left to
-        // it. Its bottom edge is worked out as the lip's is, so that the two meet without a gap.
+        // On flat ground the lip's solid band, where it reaches below the line and up to it, hides the fill's top,
+        // which is left to it. Its bottom edge is worked out as the lip's is, so that the two meet without a gap and
+        // the line that hides what lies behind rises from the fill through the band. Under a slope the band is
+        // sheared, which hides nothing, so the fill keeps its top there.
         const LipBands bands = m_terrain.lip ? BandsOf(*m_terrain.lip) : LipBands{};
         const Rect strip = m_terrain.lip ? m_terrain.lip->Bounds() : Rect{};
         const float bandBottom = strip.y + bands.solidLow * strip.height,
                     bandTop = strip.y + bands.solidHigh * strip.height;
         const bool thick = std::min(HeightAt(top, left) - HeightAt(bottom, left),
                                     HeightAt(top, right) - HeightAt(bottom, right)) > -bandBottom;
-        const float below = m_terrain.lip && HasLip(top) && bandBottom < 0 && bandTop >= 0 && thick ? bandBottom : 0;
+        const bool flat = top.from.y == top.to.y;
+        const float below =
+            m_terrain.lip && HasLip(top) && flat && bandBottom < 0 && bandTop >= 0 && thick ? bandBottom : 0;
         // Under a slope the fill's slanted pieces keep to the band that the lip covers below the line, whose tiles
         // the software rasteriser paints the slow way anyway, so that those below it keep the fast way.
         const float mostDrop = m_terrain.lip ? std::max(-m_terrain.lip->Bounds().y + below, kLeastDrop)

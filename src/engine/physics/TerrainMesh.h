@@ -28,7 +28,7 @@ public:
 private:
     struct Column {
         /// The lip's band that is solid all along it is apart from its ragged edges, so that it is painted without
-        /// blending and hides what lies behind it.
+        /// blending and the fill leaves to it what it covers.
         Mesh fill, line, lip, lipSolid, caps;
         Rect bounds;
     };

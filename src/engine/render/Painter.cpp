@@ -296,9 +296,9 @@ void Painter::DrawSolid(const Sprite* sprite, const Mesh& mesh, Color tint) cons
                             });
     if (!sprite || !sprite->pieces.empty() || seeThrough) return Draw(sprite, mesh, tint);
     static thread_local std::vector<DrawList::Vertex> vertices;
-    static thread_local std::vector<Rect> hiding;
+    static thread_local std::vector<Rect> covering;
     vertices.clear();
-    hiding.clear();
+    covering.clear();
     for (const Mesh::Vertex& vertex : mesh.vertices) {
         vertices.push_back(
             {m_screenFromLocal.Point(vertex.position), Pixel::From(vertex.color * shown), sprite->PageUv(vertex.uv)});
@@ -311,10 +311,10 @@ void Painter::DrawSolid(const Sprite* sprite, const Mesh& mesh, Color tint) cons
                    d = vertices[six[5]].position;
         const bool isUpright = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
                                (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
-        if (isUpright) hiding.push_back(Rect::Between(glm::min(a, c), glm::max(a, c)));
+        if (isUpright) covering.push_back(Rect::Between(glm::min(a, c), glm::max(a, c)));
     }
     const float screenArea = SpriteArea(mesh) * PixelsPerSquareUnit();
-    m_list->AddHiding({sprite->PageFor(screenArea), Blend::Opaque, m_clip}, vertices, mesh.indices, hiding);
+    m_list->AddCovering({sprite->PageFor(screenArea), Blend::Opaque, m_clip}, vertices, mesh.indices, covering);
 }
 
 void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {

@@ -262,8 +262,8 @@ TEST(Rendering, AGroundsLipPaintsItsSolidBandWithoutBlendingAndKeepsItsPicture) 
 
     EXPECT_GE(opaqueLipBatches, 1);
     EXPECT_EQ(opaqueWholeBatches, 0);
-    // Its clear rows are left out.
-    EXPECT_LT(bandedArea, wholeArea);
+    // Its clear rows, and on flat ground the top of the fill that its band covers, about 16 rows across the window.
+    EXPECT_LT(bandedArea, wholeArea - 640 * 8);
     ASSERT_EQ(banded.pixels.size(), plain.pixels.size());
     int largestDifference = 0;
     for (size_t i = 0; i < plain.pixels.size(); ++i) {
