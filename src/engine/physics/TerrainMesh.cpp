@@ -151,7 +151,8 @@ void TerrainMesh::AddLip(Vec2 left, Vec2 right) {
     };
     Column& column = ColumnAt((left.x + right.x) / 2);
     const auto add = [&](Mesh& mesh, float low, float high) {
-        if (high > low) mesh.AddRepeating({corner(left, low), corner(right, low), corner(right, high), corner(left, high)});
+        if (high > low)
+            mesh.AddRepeating({corner(left, low), corner(right, low), corner(right, high), corner(left, high)});
     };
     const LipBands bands = BandsOf(*m_terrain.lip);
     add(column.lip, bands.low, bands.solidLow);

@@ -243,12 +243,10 @@ TEST(Rendering, AGroundsLipPaintsItsSolidBandWithoutBlendingAndKeepsItsPicture) 
     const Sprite* lip = terrain->lip;
     const auto measure = [] {
         const DrawList& frame = Rendering::BuildFrame();
-        return std::pair{frame.PaintedArea(), std::ranges::count_if(frame.Batches(), [](const DrawList::Batch& batch) {
-                             return batch.blend == Blend::Opaque && batch.texture &&
-                                    batch.texture == Sprite::Get("worlds/jungle/ground_lip")->PageFor(1e6f);
-                         })};
+        const auto isOpaque = [](const DrawList::Batch& batch) { return batch.blend == Blend::Opaque; };
+        return std::pair{frame.PaintedArea(), std::ranges::count_if(frame.Batches(), isOpaque)};
     };
-    const auto [bandedArea, opaqueLipBatches] = measure();
+    const auto [bandedArea, opaqueBanded] = measure();
     const Bitmap banded = Rendering::Capture();
 
     // The same lip without what its strips tell is painted whole and blended.
@@ -256,19 +254,21 @@ TEST(Rendering, AGroundsLipPaintsItsSolidBandWithoutBlendingAndKeepsItsPicture) 
     whole.strips.clear();
     terrain->lip = &whole;
     terrain->Rebuild();
-    const auto [wholeArea, opaqueWholeBatches] = measure();
+    const auto [wholeArea, opaqueWhole] = measure();
     const Bitmap plain = Rendering::Capture();
     terrain->lip = lip;
 
-    EXPECT_GE(opaqueLipBatches, 1);
-    EXPECT_EQ(opaqueWholeBatches, 0);
-    // Its clear rows, and on flat ground the top of the fill that its band covers, about 16 rows across the window.
-    EXPECT_LT(bandedArea, wholeArea - 640 * 8);
+    // Beside the fill, the band is painted without blending.
+    EXPECT_EQ(opaqueBanded, opaqueWhole + 1);
+    // Its clear rows and, on flat ground, the fill's top that its band covers are left out, about 16 rows across the
+    // window, while the wall behind is hidden as far up as before: the line that hides it rises through the band.
+    EXPECT_LT(bandedArea, wholeArea - 640 * 12);
     ASSERT_EQ(banded.pixels.size(), plain.pixels.size());
     int largestDifference = 0;
     for (size_t i = 0; i < plain.pixels.size(); ++i) {
         const Pixel a = plain.pixels[i], b = banded.pixels[i];
-        largestDifference = std::max({largestDifference, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        largestDifference =
+            std::max({largestDifference, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
     EXPECT_LE(largestDifference, 4);
 }
