@@ -7,6 +7,7 @@
 #include "engine/physics/PathTerrain.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -26,6 +27,27 @@ float HeightAt(const Edge& edge, float x) {
 }
 
 float Slope(const Edge& edge) { return (edge.to.y - edge.from.y) / (edge.to.x - edge.from.x); }
+
+/// Of a lip's height, from its bottom: where any of it shows, and the band that is solid all along it, as far within
+/// its solid texels as filtering reaches. What lies beyond the first is clear, so it is left out.
+struct LipBands {
+    float low = 0, high = 1;
+    float solidLow = 0, solidHigh = 0;
+};
+
+LipBands BandsOf(const Sprite& lip) {
+    if (lip.strips.empty()) return {};
+    LipBands bands{1, 0, 0, 1};
+    for (const Sprite::Strip& strip : lip.strips) {
+        bands.low = std::min(bands.low, strip.bottom);
+        bands.high = std::max(bands.high, strip.top);
+        bands.solidLow = std::max(bands.solidLow, strip.solidBottom);
+        bands.solidHigh = std::min(bands.solidHigh, strip.solidTop);
+    }
+    if (bands.high <= bands.low) return {};
+    if (bands.solidHigh <= bands.solidLow) bands.solidLow = bands.solidHigh = bands.low;
+    return bands;
+}
 
 } // namespace
 
@@ -58,6 +80,10 @@ void TerrainMesh::Draw(const Painter& painter) const {
     };
     draw(&Column::fill, m_terrain.fill, m_terrain.color);
     draw(&Column::line, nullptr, m_terrain.lineColor);
+    for (const auto& [index, column] : m_columns) {
+        if (!column.lipSolid.Empty() && painter.Sees(column.bounds))
+            painter.DrawSolid(m_terrain.lip, column.lipSolid, m_terrain.color);
+    }
     draw(&Column::lip, m_terrain.lip, m_terrain.color);
     draw(&Column::caps, m_terrain.cap, m_terrain.color);
 }
@@ -85,19 +111,33 @@ void TerrainMesh::AddSlab(float left, float right) {
         if ((edge.from.x <= left) != (edge.to.x <= left)) crossing.push_back(edge);
     std::ranges::sort(crossing, {}, [&](const Edge& edge) { return HeightAt(edge, middle); });
 
-    const auto corner = [&](const Edge& edge, float x) {
-        const Vec2 position(x, HeightAt(edge, x));
+    const auto corner = [&](const Edge& edge, float x, float below) {
+        const Vec2 position(x, HeightAt(edge, x) + below);
         return Mesh::Vertex{position, (position + m_toWorld.origin) / m_terrain.fill->Size()};
     };
     for (size_t i = 1; i < crossing.size(); i += 2) {
         const Edge &bottom = crossing[i - 1], &top = crossing[i];
+        // On flat ground the lip's solid band, where it reaches below the line and up to it, hides the fill's top,
+        // which is left to it. Its bottom edge is worked out as the lip's is, so that the two meet without a gap and
+        // the line that hides what lies behind rises from the fill through the band. Under a slope the band is
+        // sheared, which hides nothing, so the fill keeps its top there.
+        const LipBands bands = m_terrain.lip ? BandsOf(*m_terrain.lip) : LipBands{};
+        const Rect strip = m_terrain.lip ? m_terrain.lip->Bounds() : Rect{};
+        const float bandBottom = strip.y + bands.solidLow * strip.height,
+                    bandTop = strip.y + bands.solidHigh * strip.height;
+        const bool thick = std::min(HeightAt(top, left) - HeightAt(bottom, left),
+                                    HeightAt(top, right) - HeightAt(bottom, right)) > -bandBottom;
+        const bool flat = top.from.y == top.to.y;
+        const float below =
+            m_terrain.lip && HasLip(top) && flat && bandBottom < 0 && bandTop >= 0 && thick ? bandBottom : 0;
         // Under a slope the fill's slanted pieces keep to the band that the lip covers below the line, whose tiles
         // the software rasteriser paints the slow way anyway, so that those below it keep the fast way.
-        const float mostDrop =
-            m_terrain.lip ? std::max(-m_terrain.lip->Bounds().y, kLeastDrop) : std::numeric_limits<float>::infinity();
+        const float mostDrop = m_terrain.lip ? std::max(-m_terrain.lip->Bounds().y + below, kLeastDrop)
+                                             : std::numeric_limits<float>::infinity();
         if (m_terrain.fill)
-            ColumnAt(middle).fill.AddRepeating(
-                {corner(bottom, left), corner(bottom, right), corner(top, right), corner(top, left)}, mostDrop);
+            ColumnAt(middle).fill.AddRepeating({corner(bottom, left, 0), corner(bottom, right, 0),
+                                                corner(top, right, below), corner(top, left, below)},
+                                               mostDrop);
         if (m_terrain.lip && HasLip(top)) AddLip({left, HeightAt(top, left)}, {right, HeightAt(top, right)});
     }
 }
@@ -109,8 +149,15 @@ void TerrainMesh::AddLip(Vec2 left, Vec2 right) {
         return Mesh::Vertex{onLine + Vec2(0, strip.y + v * strip.height),
                             {(onLine.x + m_toWorld.origin.x) / strip.width, v}};
     };
-    ColumnAt((left.x + right.x) / 2)
-        .lip.AddRepeating({corner(left, 0), corner(right, 0), corner(right, 1), corner(left, 1)});
+    Column& column = ColumnAt((left.x + right.x) / 2);
+    const auto add = [&](Mesh& mesh, float low, float high) {
+        if (high > low)
+            mesh.AddRepeating({corner(left, low), corner(right, low), corner(right, high), corner(left, high)});
+    };
+    const LipBands bands = BandsOf(*m_terrain.lip);
+    add(column.lip, bands.low, bands.solidLow);
+    add(column.lipSolid, bands.solidLow, bands.solidHigh);
+    add(column.lip, std::max(bands.solidHigh, bands.low), bands.high);
 }
 
 void TerrainMesh::AddLine(const Edge& edge) {

@@ -27,7 +27,9 @@ public:
 
 private:
     struct Column {
-        Mesh fill, line, lip, caps;
+        /// The lip's band that is solid all along it is apart from its ragged edges, so that it is painted without
+        /// blending and the fill leaves to it what it covers.
+        Mesh fill, line, lip, lipSolid, caps;
         Rect bounds;
     };
 

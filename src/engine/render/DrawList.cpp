@@ -137,6 +137,16 @@ void DrawList::AddHiding(const State& state, std::span<const Vertex> vertices, s
     for (const Rect& box : hiding) AddHidingTo(*batch, box);
 }
 
+void DrawList::AddCovering(const State& state, std::span<const Vertex> vertices, std::span<const int> indices,
+                           std::span<const Rect> covering) {
+    Batch* batch = AddShape(state, vertices, indices);
+    if (!batch) return;
+    for (const Rect& box : covering) {
+        const Vec2 low = glm::max(box.Min(), batch->clip.Min()), high = glm::min(box.Max(), batch->clip.Max());
+        if (glm::all(glm::greaterThan(high, low))) batch->covering.push_back(Rect::Between(low, high));
+    }
+}
+
 void DrawList::AddHidingTo(Batch& batch, const Rect& box) {
     // The pixels whose middles lie within it, and so are painted by it whatever the rounding of its edges.
     const Vec2 low = glm::ceil(glm::max(box.Min(), batch.clip.Min()));
@@ -157,6 +167,7 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
     batch.indices.clear();
     batch.boxes.clear();
     batch.hiding.clear();
+    batch.covering.clear();
     return batch;
 }
 
@@ -188,6 +199,7 @@ void DrawList::CropHidden(float screenWidth) {
         m_occluders->Crop(m_batches[i]);
         m_horizon->Crop(m_batches[i]);
         for (const Rect& hiding : m_batches[i].hiding) m_horizon->Cover(hiding);
+        for (const Rect& covering : m_batches[i].covering) m_horizon->Cover(covering);
         if (m_batches[i].blend == Blend::Opaque) m_horizon->Raise(m_batches[i]);
     }
 }

@@ -46,6 +46,9 @@ public:
         /// Within its clip and on whole pixels, where it paints solid shapes that hide what lies behind them, though
         /// blended like the rest of the batch.
         std::vector<Rect> hiding;
+        /// Exactly where it paints solid upright rectangles that meet what lies behind them edge to edge, such as the
+        /// band along a ground's lip on the fill's top: the line that hides what lies behind rises through them.
+        std::vector<Rect> covering;
 
         std::array<Vertex, 3> TriangleAt(size_t index) const;
     };
@@ -63,6 +66,11 @@ public:
     /// no tint that lets anything through, such as the middle of a statue, so that it hides what lies behind it there.
     void AddHiding(const State& state, std::span<const Vertex> vertices, std::span<const int> indices,
                    std::span<const Rect> hiding);
+
+    /// The same for shapes painted without blending, whose upright rectangles `covering`, in screen points, lie just on
+    /// what is painted behind them: once the line that hides what lies behind reaches one, it rises past it.
+    void AddCovering(const State& state, std::span<const Vertex> vertices, std::span<const int> indices,
+                     std::span<const Rect> covering);
 
     /// For a finished frame: leaves out much of what opaque shapes hide, below the line they cover from the bottom up
     /// and behind the largest of their rectangles.

@@ -288,6 +288,35 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, Color tint, Blend ble
     m_list->Add({page, blend, m_clip}, vertices, mesh.indices);
 }
 
+void Painter::DrawSolid(const Sprite* sprite, const Mesh& mesh, Color tint) const {
+    if (mesh.Empty()) return;
+    const Color shown = tint * m_tint;
+    const bool seeThrough = shown.a < 1 || std::ranges::any_of(mesh.vertices, [](const Mesh::Vertex& vertex) {
+                                return vertex.color.a < 1;
+                            });
+    if (!sprite || !sprite->pieces.empty() || seeThrough) return Draw(sprite, mesh, tint);
+    static thread_local std::vector<DrawList::Vertex> vertices;
+    static thread_local std::vector<Rect> covering;
+    vertices.clear();
+    covering.clear();
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        vertices.push_back(
+            {m_screenFromLocal.Point(vertex.position), Pixel::From(vertex.color * shown), sprite->PageUv(vertex.uv)});
+    }
+    // A rectangle comes as two triangles that share the diagonal from its first corner.
+    for (std::size_t i = 0; i + 6 <= mesh.indices.size(); i += 6) {
+        const std::span<const int> six(mesh.indices.data() + i, 6);
+        if (six[3] != six[0] || six[4] != six[2]) continue;
+        const Vec2 a = vertices[six[0]].position, b = vertices[six[1]].position, c = vertices[six[2]].position,
+                   d = vertices[six[5]].position;
+        const bool isUpright = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                               (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+        if (isUpright) covering.push_back(Rect::Between(glm::min(a, c), glm::max(a, c)));
+    }
+    const float screenArea = SpriteArea(mesh) * PixelsPerSquareUnit();
+    m_list->AddCovering({sprite->PageFor(screenArea), Blend::Opaque, m_clip}, vertices, mesh.indices, covering);
+}
+
 void Painter::Draw(const Sprite* sprite, const Rect& rect, const Rect& uv, Color tint, Blend blend) const {
     if (!sprite) return DrawFromPage(nullptr, rect, {}, tint, blend);
     const float area = rect.width * rect.height / (uv.width * uv.height) * PixelsPerSquareUnit();

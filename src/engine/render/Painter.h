@@ -43,6 +43,11 @@ public:
     /// see-through, it hides what lies behind it, which is then left out.
     void DrawSolidFromPage(Texture* page, const Rect& rect, const Rect& uv, Color tint) const;
 
+    /// The same for a mesh whose every texel is solid, such as the band along the middle of a ground's lip: unless it
+    /// is tinted see-through, it is painted without blending, and its upright rectangles, which lie on what is painted
+    /// behind them, raise the line that hides what lies behind once it reaches them.
+    void DrawSolid(const Sprite* sprite, const Mesh& mesh, Color tint) const;
+
     /// Whether any of the rectangle could show.
     bool Sees(const Rect& local) const;
     bool IsTransparent() const { return m_tint.a <= 0; }

@@ -9,6 +9,7 @@
 #include <ranges>
 
 #include "engine/app/Files.h"
+#include "engine/physics/PathTerrain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
@@ -227,6 +228,49 @@ TEST(Mesh, UnderASteepSlopeOnlyABandAlongTheSlopeIsLeftToOtherTriangles) {
     for (const Mesh::Vertex& vertex : cut.vertices) {
         EXPECT_NEAR(glm::distance(vertex.uv, vertex.position / 16.f), 0, 1e-5f);
     }
+}
+
+TEST(Rendering, AGroundsLipPaintsItsSolidBandWithoutBlendingAndKeepsItsPicture) {
+    // Flat ground, a slope and flat ground again, in front of a wall of plain colour.
+    Window::SetSize(640, 360);
+    const auto level = support::Spawn(R"(return object "Level" { position = {-12, -4},
+        object "Wall" { position = {12, 4}, scale = 40 / (8 / 64),
+          SpriteRenderer { sprite = "ui/white", color = {0.2, 0.4, 0.9}, sortingOrder = -1 } },
+        PathTerrain { points = { {0, 0}, {9, 0}, {13, 2}, {24, 2} },
+                      fill = "worlds/jungle/ground_fill", lip = "worlds/jungle/ground_lip" } })");
+    support::RunFrames(1);
+    const Ref<PathTerrain> terrain = level->GetComponent<PathTerrain>();
+    const Sprite* lip = terrain->lip;
+    const auto measure = [] {
+        const DrawList& frame = Rendering::BuildFrame();
+        const auto isOpaque = [](const DrawList::Batch& batch) { return batch.blend == Blend::Opaque; };
+        return std::pair{frame.PaintedArea(), std::ranges::count_if(frame.Batches(), isOpaque)};
+    };
+    const auto [bandedArea, opaqueBanded] = measure();
+    const Bitmap banded = Rendering::Capture();
+
+    // The same lip without what its strips tell is painted whole and blended.
+    Sprite whole = *lip;
+    whole.strips.clear();
+    terrain->lip = &whole;
+    terrain->Rebuild();
+    const auto [wholeArea, opaqueWhole] = measure();
+    const Bitmap plain = Rendering::Capture();
+    terrain->lip = lip;
+
+    // Beside the fill, the band is painted without blending.
+    EXPECT_EQ(opaqueBanded, opaqueWhole + 1);
+    // Its clear rows and, on flat ground, the fill's top that its band covers are left out, about 16 rows across the
+    // window, while the wall behind is hidden as far up as before: the line that hides it rises through the band.
+    EXPECT_LT(bandedArea, wholeArea - 640 * 12);
+    ASSERT_EQ(banded.pixels.size(), plain.pixels.size());
+    int largestDifference = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i) {
+        const Pixel a = plain.pixels[i], b = banded.pixels[i];
+        largestDifference =
+            std::max({largestDifference, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(largestDifference, 4);
 }
 
 TEST(Rendering, AShapeWhollyHiddenBehindTheSkylineIsLeftOutRatherThanCutToNothing) {
