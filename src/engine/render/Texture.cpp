@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstring>
 #include <semaphore>
 #include <stdexcept>
 #include <unordered_map>
@@ -47,6 +48,9 @@ int screenOpenedInFrame = -1;
 
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
+/// The page last remade at another scale: one at a time, since each holds its old copy and its new one on the way, and
+/// a camera that settles has every layer of a race remade in the same frame otherwise.
+const Texture* remade = nullptr;
 /// Those read from files in the background that are not on the graphics card yet.
 std::vector<Texture*> readAhead;
 /// Kept pages not yet on the graphics card, loaded at the end of the frame.
@@ -151,15 +155,79 @@ constexpr float kShrinkBelow = 0.6f;
 
 } // namespace
 
+namespace {
+
+/// Whether each piece's copy lands within its own cell on the file, no two cells meet, and the copy is no larger than
+/// the file: then the copy can be made over the file's own pixels, each piece's texels written where only its own were
+/// read from.
+bool FitsOverTheFile(const Bitmap& page, const std::vector<Rect>& cells, const std::vector<PixelRect>& landing,
+                     const PixelRect& copy) {
+    if (copy.width > page.width || copy.height > page.height) return false;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const PixelRect& to = landing[i];
+        if (to.x < 0 || to.y < 0 || to.x < cells[i].x || to.y < cells[i].y || to.x + to.width > cells[i].Max().x ||
+            to.y + to.height > cells[i].Max().y || to.x + to.width > page.width || to.y + to.height > page.height) {
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            const bool apart = cells[i].Max().x <= cells[j].x || cells[j].Max().x <= cells[i].x ||
+                               cells[i].Max().y <= cells[j].y || cells[j].Max().y <= cells[i].y;
+            if (!apart) return false;
+        }
+    }
+    return true;
+}
+
+/// Lays the copy of `copy`'s size out at the start of the file's pixels, clear but where a piece landed, row after row:
+/// each row goes no later than it was, so what is still to be moved is never written over.
+void ShrinkToTheCopy(Bitmap& page, const std::vector<PixelRect>& landing, const PixelRect& copy) {
+    std::vector<std::pair<int, int>> spans;
+    for (int y = 0; y < copy.height; ++y) {
+        spans.clear();
+        for (const PixelRect& to : landing) {
+            if (y >= to.y && y < to.y + to.height) spans.emplace_back(to.x, std::min(to.x + to.width, copy.width));
+        }
+        std::ranges::sort(spans);
+        Pixel* row = page.pixels.data() + static_cast<std::ptrdiff_t>(y) * copy.width;
+        const Pixel* from = page.pixels.data() + static_cast<std::ptrdiff_t>(y) * page.width;
+        int x = 0;
+        for (const auto& [left, right] : spans) {
+            std::fill(row + x, row + left, Pixel{});
+            std::memmove(row + left, from + left, static_cast<std::size_t>(right - left) * sizeof(Pixel));
+            x = right;
+        }
+        std::fill(row + x, row + copy.width, Pixel{});
+    }
+    page.width = copy.width;
+    page.height = copy.height;
+    page.pixels.resize(static_cast<std::size_t>(copy.width) * copy.height);
+}
+
+} // namespace
+
 /// Each piece's texels at the copy's scale, made from what the file holds of the picture around it, with the texels
 /// beyond the picture's edges repeating those at its edges, as a graphics card reads beyond the edges of a page.
 Bitmap Texture::ReadPieces(const std::filesystem::path& file, Vec2 picture, const std::vector<Piece>& pieces, int apron,
                            const PiecesLayout& layout) {
     const ReadingTurn turn;
-    const Bitmap page = Bitmap::Load(file);
+    // Read a row at a time, so the decoded file is never held beside its pixels.
+    const Vec2 fileSize = glm::round(layout.size / layout.scale);
+    Bitmap page = Bitmap::Load(file, static_cast<int>(fileSize.x), static_cast<int>(fileSize.y));
     const Vec2 drawn = glm::round(picture * layout.scale);
     const int width = static_cast<int>(picture.x), height = static_cast<int>(picture.y);
-    Bitmap copy(layout.copy.width, layout.copy.height);
+    std::vector<Rect> cells;
+    std::vector<PixelRect> landing;
+    for (const PieceCopy& place : layout.pieces) {
+        cells.push_back(place.cell);
+        landing.push_back({static_cast<int>(place.at.x), static_cast<int>(place.at.y), place.held.width,
+                           place.held.height});
+    }
+    // Made over the file's pixels where it fits there, a remade page takes its own size and a piece beside the copy
+    // drawn meanwhile, rather than twice that.
+    const bool overTheFile = FitsOverTheFile(page, cells, landing, layout.copy);
+    Bitmap apart;
+    if (!overTheFile) apart = Bitmap(layout.copy.width, layout.copy.height);
+    Bitmap& copy = overTheFile ? page : apart;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const PixelRect& piece = pieces[i].inPicture;
         const int left = std::max(piece.x - apron, 0), top = std::max(piece.y - apron, 0);
@@ -172,16 +240,18 @@ Bitmap Texture::ReadPieces(const std::filesystem::path& file, Vec2 picture, cons
                              std::min(held.y + held.height, static_cast<int>(drawn.y)) - keptTop};
         const Bitmap block = Bitmap::ResampledPart(page, onFile, at, width, height, static_cast<int>(drawn.x),
                                                    static_cast<int>(drawn.y), kept);
-        const Vec2 to = layout.pieces[i].at;
+        const PixelRect& to = landing[i];
         for (int row = 0; row < held.height; ++row) {
             const int from = std::clamp(held.y + row, kept.y, kept.y + kept.height - 1) - kept.y;
             for (int column = 0; column < held.width; ++column) {
-                copy.At(static_cast<int>(to.x) + column, static_cast<int>(to.y) + row) =
+                copy.At(to.x + column, to.y + row) =
                     block.At(std::clamp(held.x + column, kept.x, kept.x + kept.width - 1) - kept.x, from);
             }
         }
     }
-    return copy;
+    if (!overTheFile) return apart;
+    ShrinkToTheCopy(page, landing, layout.copy);
+    return page;
 }
 
 Bitmap& Texture::Edit(int top, int rows) {
@@ -418,6 +488,7 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
 }
 
 void Texture::Release() {
+    if (remade == this) remade = nullptr;
     DropCopyBeingRead();
     if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
@@ -661,6 +732,8 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
         // A copy already of the nearest size in whole pixels would only be read again as it is.
         return;
     }
+    if (remade && remade != this && remade->IsBeingRemade()) return;
+    remade = this;
     ++m_remakes;
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
     m_readAt = readAt;
@@ -671,6 +744,8 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
         m_rescaling = StartReading(size);
     }
 }
+
+bool Texture::IsBeingRemade() const { return m_rescaling.valid() || m_bandsComing; }
 
 bool Texture::IsRemadeOnTheCard() const { return IsUploaded() && m_pixels.pixels.empty() && m_pieces.empty(); }
 
