@@ -605,7 +605,12 @@ void Texture::NoteScreenOpened() { screenOpenedInFrame = frameCount; }
 
 void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) {
     std::vector<Texture*> missing;
+    bool remade = false;
     for (Texture* page : pages) {
+        if (page->IsUploaded() && page->IsRemadeInTheBackground()) {
+            page->GiveWayToTheRemake();
+            remade = true;
+        }
         if (!page->IsUploaded()) missing.push_back(page);
     }
     if (missing.empty()) return;
@@ -617,10 +622,11 @@ void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) 
         }
     }
     for (Texture* page : leaving) page->Release();
-    // The driver still holds what the frame before drew from them, until it starts on draws after those: it lets go of
-    // it before the new pages are read, rather than once they are on the card beside it. The window is cleared already
-    // in the background's colour, which the clear that it takes leaves as it is.
-    if (!leaving.empty()) LetGoOfFreedPages();
+    // The driver still holds what the frame before drew from them, and the copy that a remade page takes the place of,
+    // until it starts on draws after those: it lets go of it before the new pages are read, rather than once they are
+    // on the card beside it. The window is cleared already in the background's colour, which the clear that it takes
+    // leaves as it is.
+    if (!leaving.empty() || remade) LetGoOfFreedPages();
     Load(missing, atOnce);
 }
 
@@ -817,6 +823,21 @@ Bitmap Texture::ReadCopy() {
     // Read ahead before the frame that first drew it chose another scale.
     if (m_part == kWhole && m_pieces.empty()) return pixels.Resampled(held.width, held.height);
     return ReadAt(m_size);
+}
+
+bool Texture::IsRemadeInTheBackground() const {
+    return m_rescaling.valid() && m_pixels.pixels.empty() &&
+           m_rescaling.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::GiveWayToTheRemake() {
+    // The driver lets go of the copy drawn so far only as it starts on draws after the last that read it: it goes
+    // first, and the remade one is sent as a page read in the background, once the driver has let go of it.
+    Destroy(m_uploaded);
+    m_uploaded = nullptr;
+    ++m_changes;
+    m_size = m_rescaledSize;
+    m_reading = std::move(m_rescaling);
 }
 
 void Texture::TakeFinishedCopy() {

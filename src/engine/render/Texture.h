@@ -235,6 +235,10 @@ private:
     std::future<Bitmap> StartReading(Vec2 size) const;
     Bitmap ReadAt(Vec2 size) const;
     void TakeFinishedCopy();
+    /// Whether a copy at another scale has been read in the background, to take the place of the one drawn.
+    bool IsRemadeInTheBackground() const;
+    /// Frees the copy drawn, so that the one remade is sent as the frame's pages are.
+    void GiveWayToTheRemake();
     /// Whether a copy at another scale goes to the card a band at a time as it is read, beside the one drawn meanwhile,
     /// rather than being read whole first: so the page is held twice on the way, never three times.
     bool IsRemadeOnTheCard() const;
