@@ -50,7 +50,7 @@ int screenOpenedInFrame = -1;
 std::vector<Texture*> onTheCard;
 /// The page last remade at another scale: one at a time, since each holds its old copy and its new one on the way, and
 /// a camera that settles has every layer of a race remade in the same frame otherwise.
-const Texture* remade = nullptr;
+const Texture* lastRemade = nullptr;
 /// Those read from files in the background that are not on the graphics card yet.
 std::vector<Texture*> readAhead;
 /// Kept pages not yet on the graphics card, loaded at the end of the frame.
@@ -488,7 +488,7 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
 }
 
 void Texture::Release() {
-    if (remade == this) remade = nullptr;
+    if (lastRemade == this) lastRemade = nullptr;
     DropCopyBeingRead();
     if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
@@ -605,11 +605,11 @@ void Texture::NoteScreenOpened() { screenOpenedInFrame = frameCount; }
 
 void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) {
     std::vector<Texture*> missing;
-    bool remade = false;
+    bool gaveWay = false;
     for (Texture* page : pages) {
         if (page->IsUploaded() && page->IsRemadeInTheBackground()) {
             page->GiveWayToTheRemake();
-            remade = true;
+            gaveWay = true;
         }
         if (!page->IsUploaded()) missing.push_back(page);
     }
@@ -626,7 +626,7 @@ void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) 
     // until it starts on draws after those: it lets go of it before the new pages are read, rather than once they are
     // on the card beside it. The window is cleared already in the background's colour, which the clear that it takes
     // leaves as it is.
-    if (!leaving.empty() || remade) LetGoOfFreedPages();
+    if (!leaving.empty() || gaveWay) LetGoOfFreedPages();
     Load(missing, atOnce);
 }
 
@@ -738,8 +738,8 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
         // A copy already of the nearest size in whole pixels would only be read again as it is.
         return;
     }
-    if (remade && remade != this && remade->IsBeingRemade()) return;
-    remade = this;
+    if (lastRemade && lastRemade != this && lastRemade->IsBeingRemade()) return;
+    lastRemade = this;
     ++m_remakes;
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
     m_readAt = readAt;
@@ -751,7 +751,11 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     }
 }
 
-bool Texture::IsBeingRemade() const { return m_rescaling.valid() || m_bandsComing; }
+bool Texture::IsBeingRemade() const {
+    // One read in the background whose page is not drawn for a while waits to be taken, and holds up no other.
+    return (m_rescaling.valid() && m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ||
+           m_bandsComing;
+}
 
 bool Texture::IsRemadeOnTheCard() const { return IsUploaded() && m_pixels.pixels.empty() && m_pieces.empty(); }
 

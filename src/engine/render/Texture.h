@@ -242,7 +242,7 @@ private:
     /// Whether a copy at another scale goes to the card a band at a time as it is read, beside the one drawn meanwhile,
     /// rather than being read whole first: so the page is held twice on the way, never three times.
     bool IsRemadeOnTheCard() const;
-    /// Whether a copy at another scale is being read, or one read ahead is on its way to the card.
+    /// Whether a copy at another scale is still being read, or one is on its way to the card.
     bool IsBeingRemade() const;
     /// Whether a page read in the background goes to the card a band at a time as it is read, rather than being held
     /// whole until it is first drawn and then copied there.
