@@ -144,6 +144,10 @@ void ReadInBands(const std::filesystem::path& file, Vec2 size, PixelRect part, c
     Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), part, bands);
 }
 
+/// A white page's copies hold its rows from the top down to its lowest glyph, in steps of this many: the glyphs of a race
+/// or of a screen seldom fill a page, and go nearest its top.
+constexpr int kWhiteRowsAStep = 64;
+
 /// Filtering reads the texels next to the one under a pixel's middle.
 constexpr int kFilteredTexels = 1;
 /// A copy that holds the cells of the pictures drawn from it holds, when read again, those drawn within so many frames.
@@ -263,15 +267,22 @@ Bitmap& Texture::Edit(int top, int rows) {
 
 std::span<uint8_t> Texture::EditCoverage(int top, int rows) {
     Edit(top, rows);
+    m_whiteRows = std::max(m_whiteRows, top + rows);
     m_staleTop = m_staleBottom > m_staleTop ? std::min(m_staleTop, top) : top;
     m_staleBottom = std::max(m_staleBottom, top + rows);
     const auto width = static_cast<std::size_t>(m_fileSize.x);
     return std::span(m_coverage).subspan(top * width, rows * width);
 }
 
+int Texture::WhiteRowsHeld() const {
+    const int height = static_cast<int>(m_fileSize.y);
+    const int steps = std::max(1, (m_whiteRows + kWhiteRowsAStep - 1) / kWhiteRowsAStep);
+    return std::min(height, steps * kWhiteRowsAStep);
+}
+
 const Bitmap& Texture::PixelsOfWhite() {
-    if (m_pixels.pixels.empty()) {
-        m_pixels = Bitmap(static_cast<int>(m_fileSize.x), static_cast<int>(m_fileSize.y));
+    if (m_pixels.height != WhiteRowsHeld()) {
+        m_pixels = Bitmap(static_cast<int>(m_fileSize.x), WhiteRowsHeld());
         m_staleTop = 0;
         m_staleBottom = m_pixels.height;
     }
@@ -305,6 +316,10 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
         } else {
             Create(m_file.empty() ? m_pixels : ReadCopy());
         }
+    } else if (IsWhite() && m_whiteRowsOnTheCard != WhiteRowsHeld()) {
+        // Its glyphs reach below its copy: a taller one takes its place, with every row.
+        Destroy(m_uploaded);
+        CreateWhite();
     } else if (m_editedBottom > m_editedTop) {
         const int width = static_cast<int>(m_fileSize.x);
         const SDL_Rect rows{0, m_editedTop, width, m_editedBottom - m_editedTop};
@@ -470,6 +485,7 @@ PixelRect Texture::HeldOf(Vec2 size) const {
 }
 
 Vec2 Texture::OnCopy(Vec2 uv) const {
+    if (IsWhite()) return {uv.x, uv.y * m_fileSize.y / static_cast<float>(WhiteRowsHeld())};
     if (!m_pieces.empty()) {
         const Vec2 point = uv * m_fileSize;
         const PiecesLayout& layout = PiecesAt(Size());
@@ -862,7 +878,8 @@ void Texture::Create(const Bitmap& pixels) {
 }
 
 void Texture::CreateWhite() {
-    const int width = static_cast<int>(m_fileSize.x), height = static_cast<int>(m_fileSize.y);
+    const int width = static_cast<int>(m_fileSize.x), height = WhiteRowsHeld();
+    m_whiteRowsOnTheCard = height;
     MakeOnTheCard(width, height);
     SendWhite(m_uploaded, SDL_Rect{0, 0, width, height}, m_coverage.data());
 }

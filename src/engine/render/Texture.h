@@ -46,7 +46,7 @@ public:
         : m_fileSize(pixels.width, pixels.height), m_size(m_fileSize), m_pixels(std::move(pixels)) {}
     /// A page of white pictures, such as glyphs, that is filled at run time through `EditCoverage`, starting clear. It
     /// holds only their coverage, a quarter of what the graphics card holds; its pixels are made only for painting
-    /// without a graphics card.
+    /// without a graphics card. Its copies hold its rows from the top down to the lowest edited, in a few steps.
     struct White {
         int width = 0;
         int height = 0;
@@ -200,6 +200,8 @@ private:
     /// An empty copy on the graphics card, filtered.
     void MakeOnTheCard(int width, int height);
     const Bitmap& PixelsOfWhite();
+    /// The rows of a white page that its copies hold, from the top: those its glyphs reach, in a few steps.
+    int WhiteRowsHeld() const;
     bool IsWhite() const { return !m_coverage.empty(); }
     bool HasCopy() const { return IsUploaded() || !m_pixels.pixels.empty(); }
     Vec2 SizeToRead() const;
@@ -262,6 +264,9 @@ private:
     Scaling m_scaling = Scaling::AsFile;
     Bitmap m_pixels;
     std::vector<uint8_t> m_coverage;
+    /// Of a white page, the rows edited so far from the top, and those that its copy on the card holds.
+    int m_whiteRows = 0;
+    int m_whiteRowsOnTheCard = 0;
     /// Rows of a white page's coverage not yet in its pixels, when it has any.
     int m_staleTop = 0;
     int m_staleBottom = 0;

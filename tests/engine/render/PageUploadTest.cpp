@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <thread>
 
 #include "engine/app/Files.h"
@@ -126,6 +128,52 @@ TEST_P(PageUpload, AWhitePageShowsItsCoverageOnTheDeviceAndWithoutOneAfterEachEd
     const auto edition = [&](int row) { return row >= kTop && row < kTop + kRows ? 1 : 0; };
     expectRows(Drawn(page, Blend::Alpha), edition, "on the device, edited");
     expectRows(Painted(page, Blend::Alpha), edition, "painted, edited");
+    page.Release();
+}
+
+TEST_P(PageUpload, AWhitePageHoldsTheRowsItsGlyphsReachAndGrowsAsOneLandsLower) {
+    // Glyphs go nearest the top of their page, and a race's seldom fill a tenth of it.
+    Texture page(Texture::White{kWidth, kHeight});
+    const auto edit = [&](int top, int rows, std::uint8_t level) {
+        std::ranges::fill(page.EditCoverage(top, rows), level);
+    };
+    const auto heldRows = [&] {
+        int width = 0, height = 0;
+        SDL_QueryTexture(page.Upload(), nullptr, nullptr, &width, &height);
+        return height;
+    };
+    // The page's rows down to `bottom`, one to one from the window's top, as the glyphs on them are drawn.
+    const auto rowsDrawn = [&](int bottom) {
+        const float top = static_cast<float>(Window::Height()), v = static_cast<float>(bottom) / kHeight;
+        const std::array<DrawList::Vertex, 4> corners{{{{0, top}, {255, 255, 255, 255}, {0, 0}},
+                                                       {{kWidth, top}, {255, 255, 255, 255}, {1, 0}},
+                                                       {{kWidth, top - bottom}, {255, 255, 255, 255}, {1, v}},
+                                                       {{0, top - bottom}, {255, 255, 255, 255}, {0, v}}}};
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        DrawList frame;
+        frame.Add({.texture = &page, .blend = Blend::Alpha, .clip = Rect::Between({0, 0}, Window::Size())}, corners,
+                  indices);
+        return std::pair(Window::ReadBack(frame, Color{0, 0, 0, 1}),
+                         Rasterise(frame, Window::Width(), Window::Height(), Color{0, 0, 0, 1}));
+    };
+    using Edits = std::initializer_list<std::tuple<int, int, int>>;
+    const auto expectRows = [&](int bottom, Edits edits, const char* when) {
+        const auto [drawn, painted] = rowsDrawn(bottom);
+        for (int row = 0; row < bottom; ++row) {
+            int level = 0;
+            for (const auto& [top, rows, edited] : edits) {
+                if (row >= top && row < top + rows) level = edited;
+            }
+            EXPECT_NEAR(drawn.At(3, row).r, level, 1) << when << ", on the device, row " << row;
+            EXPECT_NEAR(painted.At(3, row).r, level, 1) << when << ", painted, row " << row;
+        }
+    };
+    edit(2, 10, 200);
+    expectRows(12, {{2, 10, 200}}, "a glyph at the top");
+    EXPECT_LT(heldRows(), kHeight / 2);
+    edit(120, 20, 90);
+    expectRows(140, {{2, 10, 200}, {120, 20, 90}}, "and one far down");
+    EXPECT_EQ(heldRows(), kHeight);
     page.Release();
 }
 
