@@ -50,7 +50,7 @@ int screenOpenedInFrame = -1;
 std::vector<Texture*> onTheCard;
 /// The page last remade at another scale: one at a time, since each holds its old copy and its new one on the way, and
 /// a camera that settles has every layer of a race remade in the same frame otherwise.
-const Texture* lastRemade = nullptr;
+Texture* lastRemade = nullptr;
 /// Those read from files in the background that are not on the graphics card yet.
 std::vector<Texture*> readAhead;
 /// Kept pages not yet on the graphics card, loaded at the end of the frame.
@@ -535,6 +535,14 @@ void Texture::ReleaseUndrawn() {
     for (Texture* page : std::vector(readAhead)) {
         try {
             page->SendReadBands(false);
+        } catch (const std::exception&) {
+        }
+    }
+    // So does a page being remade on the card, such as a level's object remade as it went off screen: it would
+    // otherwise hold up every other page's remake until it is drawn again.
+    if (lastRemade && lastRemade->m_bandsComing) {
+        try {
+            lastRemade->SendReadBands(false);
         } catch (const std::exception&) {
         }
     }

@@ -316,6 +316,43 @@ TEST_P(PageUpload, APageRemadeAtTheScaleItIsDrawnAtShowsWhatItsFileReadAtThatSca
     page.Release();
 }
 
+TEST_P(PageUpload, APageThatGoesOffScreenWhileItIsRemadeHoldsUpNoOthersRemake) {
+    // Layers are remade one at a time; a level's object remade as it scrolls away must not keep the rest waiting.
+    // Rows enough that a copy takes a few frames to reach the card.
+    constexpr int kFileWidth = 256, kFileHeight = 2048;
+    constexpr Vec2 kDrawn(192, 1536);
+    Bitmap picture(kFileWidth, kFileHeight);
+    for (int row = 0; row < kFileHeight; ++row) {
+        for (int column = 0; column < kFileWidth; ++column) picture.At(column, row) = RowColor(row % 256, column % 6);
+    }
+    const auto file = Files::DataFolder() / "layer.png";
+    picture.SavePng(file);
+    Texture leaving(file, {kFileWidth, kFileHeight}, true, Texture::Scaling::AsDrawn);
+    Texture staying(file, {kFileWidth, kFileHeight}, true, Texture::Scaling::AsDrawn);
+    // Kept, as a level's objects are, it stays on the card undrawn.
+    leaving.Keep();
+    const auto frame = [&](std::initializer_list<Texture*> pages, Vec2 size) {
+        Texture::ReleaseUndrawn();
+        DrawList list;
+        for (Texture* page : pages) AddPage(list, *page, Blend::Opaque, size);
+        Window::ReadBack(list, Color{0, 0, 0, 1});
+    };
+    // Shown far smaller at first, as pictures that pop in, they are read at their file's size. Then both are drawn at
+    // one scale until the first one's remake starts, which makes its new copy on the card, and that one is drawn no
+    // more.
+    frame({&leaving, &staying}, {16, 64});
+    const std::size_t copies = Texture::Resident().copies;
+    for (int shown = 0; shown < 100 && Texture::Resident().copies == copies; ++shown) frame({&leaving, &staying}, kDrawn);
+    ASSERT_GT(Texture::Resident().copies, copies) << "no remake started, or it was over within its first frame";
+    for (int shown = 0; shown < 300 && staying.Size() != kDrawn; ++shown) {
+        frame({&staying}, kDrawn);
+        if (shown > 40) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(staying.Size(), kDrawn);
+    leaving.Release();
+    staying.Release();
+}
+
 TEST_P(PageUpload, ABatchOfRectanglesAndOtherTrianglesIsPaintedWholeRunByRun) {
     if (GetParam() != "opengl") GTEST_SKIP() << "only the GL device draws a batch in runs";
     // Two rectangles, one reaching beyond the window, a slanted triangle between them and a rectangle after it: three
