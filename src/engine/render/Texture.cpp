@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <semaphore>
@@ -50,6 +51,9 @@ int screenOpenedInFrame = -1;
 
 /// Those read from files that are on the graphics card.
 std::vector<Texture*> onTheCard;
+/// The page last remade at another scale: one at a time, since each holds its old copy and its new one on the way, and
+/// a camera that settles has every layer of a race remade in the same frame otherwise.
+Texture* lastRemade = nullptr;
 /// Those read from files in the background that are not on the graphics card yet.
 std::vector<Texture*> readAhead;
 /// Kept pages not yet on the graphics card, loaded at the end of the frame.
@@ -143,6 +147,10 @@ void ReadInBands(const std::filesystem::path& file, Vec2 size, PixelRect part, c
     Bitmap::Load(file, static_cast<int>(size.x), static_cast<int>(size.y), part, bands);
 }
 
+/// A white page's copies hold its rows from the top down to its lowest glyph, in steps of this many: the glyphs of a race
+/// or of a screen seldom fill a page, and go nearest its top.
+constexpr int kWhiteRowsAStep = 64;
+
 /// Filtering reads the texels next to the one under a pixel's middle.
 constexpr int kFilteredTexels = 1;
 /// A copy that holds the cells of the pictures drawn from it holds, when read again, those drawn within so many frames.
@@ -166,15 +174,79 @@ float AreaOf(const std::vector<Rect>& cells) {
 
 } // namespace
 
+namespace {
+
+/// Whether each piece's copy lands within its own cell on the file, no two cells meet, and the copy is no larger than
+/// the file: then the copy can be made over the file's own pixels, each piece's texels written where only its own were
+/// read from.
+bool FitsOverTheFile(const Bitmap& page, const std::vector<Rect>& cells, const std::vector<PixelRect>& landing,
+                     const PixelRect& copy) {
+    if (copy.width > page.width || copy.height > page.height) return false;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const PixelRect& to = landing[i];
+        if (to.x < 0 || to.y < 0 || to.x < cells[i].x || to.y < cells[i].y || to.x + to.width > cells[i].Max().x ||
+            to.y + to.height > cells[i].Max().y || to.x + to.width > page.width || to.y + to.height > page.height) {
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            const bool apart = cells[i].Max().x <= cells[j].x || cells[j].Max().x <= cells[i].x ||
+                               cells[i].Max().y <= cells[j].y || cells[j].Max().y <= cells[i].y;
+            if (!apart) return false;
+        }
+    }
+    return true;
+}
+
+/// Lays the copy of `copy`'s size out at the start of the file's pixels, clear but where a piece landed, row after row:
+/// each row goes no later than it was, so what is still to be moved is never written over.
+void ShrinkToTheCopy(Bitmap& page, const std::vector<PixelRect>& landing, const PixelRect& copy) {
+    std::vector<std::pair<int, int>> spans;
+    for (int y = 0; y < copy.height; ++y) {
+        spans.clear();
+        for (const PixelRect& to : landing) {
+            if (y >= to.y && y < to.y + to.height) spans.emplace_back(to.x, std::min(to.x + to.width, copy.width));
+        }
+        std::ranges::sort(spans);
+        Pixel* row = page.pixels.data() + static_cast<std::ptrdiff_t>(y) * copy.width;
+        const Pixel* from = page.pixels.data() + static_cast<std::ptrdiff_t>(y) * page.width;
+        int x = 0;
+        for (const auto& [left, right] : spans) {
+            std::fill(row + x, row + left, Pixel{});
+            std::memmove(row + left, from + left, static_cast<std::size_t>(right - left) * sizeof(Pixel));
+            x = right;
+        }
+        std::fill(row + x, row + copy.width, Pixel{});
+    }
+    page.width = copy.width;
+    page.height = copy.height;
+    page.pixels.resize(static_cast<std::size_t>(copy.width) * copy.height);
+}
+
+} // namespace
+
 /// Each piece's texels at the copy's scale, made from what the file holds of the picture around it, with the texels
 /// beyond the picture's edges repeating those at its edges, as a graphics card reads beyond the edges of a page.
 Bitmap Texture::ReadPieces(const std::filesystem::path& file, Vec2 picture, const std::vector<Piece>& pieces, int apron,
                            const PiecesLayout& layout) {
     const ReadingTurn turn;
-    const Bitmap page = Bitmap::Load(file);
+    // Read a row at a time, so the decoded file is never held beside its pixels.
+    const Vec2 fileSize = glm::round(layout.size / layout.scale);
+    Bitmap page = Bitmap::Load(file, static_cast<int>(fileSize.x), static_cast<int>(fileSize.y));
     const Vec2 drawn = glm::round(picture * layout.scale);
     const int width = static_cast<int>(picture.x), height = static_cast<int>(picture.y);
-    Bitmap copy(layout.copy.width, layout.copy.height);
+    std::vector<Rect> cells;
+    std::vector<PixelRect> landing;
+    for (const PieceCopy& place : layout.pieces) {
+        cells.push_back(place.cell);
+        landing.push_back({static_cast<int>(place.at.x), static_cast<int>(place.at.y), place.held.width,
+                           place.held.height});
+    }
+    // Made over the file's pixels where it fits there, a remade page takes its own size and a piece beside the copy
+    // drawn meanwhile, rather than twice that.
+    const bool overTheFile = FitsOverTheFile(page, cells, landing, layout.copy);
+    Bitmap apart;
+    if (!overTheFile) apart = Bitmap(layout.copy.width, layout.copy.height);
+    Bitmap& copy = overTheFile ? page : apart;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const PixelRect& piece = pieces[i].inPicture;
         const int left = std::max(piece.x - apron, 0), top = std::max(piece.y - apron, 0);
@@ -187,16 +259,18 @@ Bitmap Texture::ReadPieces(const std::filesystem::path& file, Vec2 picture, cons
                              std::min(held.y + held.height, static_cast<int>(drawn.y)) - keptTop};
         const Bitmap block = Bitmap::ResampledPart(page, onFile, at, width, height, static_cast<int>(drawn.x),
                                                    static_cast<int>(drawn.y), kept);
-        const Vec2 to = layout.pieces[i].at;
+        const PixelRect& to = landing[i];
         for (int row = 0; row < held.height; ++row) {
             const int from = std::clamp(held.y + row, kept.y, kept.y + kept.height - 1) - kept.y;
             for (int column = 0; column < held.width; ++column) {
-                copy.At(static_cast<int>(to.x) + column, static_cast<int>(to.y) + row) =
+                copy.At(to.x + column, to.y + row) =
                     block.At(std::clamp(held.x + column, kept.x, kept.x + kept.width - 1) - kept.x, from);
             }
         }
     }
-    return copy;
+    if (!overTheFile) return apart;
+    ShrinkToTheCopy(page, landing, layout.copy);
+    return page;
 }
 
 Bitmap& Texture::Edit(int top, int rows) {
@@ -208,15 +282,22 @@ Bitmap& Texture::Edit(int top, int rows) {
 
 std::span<uint8_t> Texture::EditCoverage(int top, int rows) {
     Edit(top, rows);
+    m_whiteRows = std::max(m_whiteRows, top + rows);
     m_staleTop = m_staleBottom > m_staleTop ? std::min(m_staleTop, top) : top;
     m_staleBottom = std::max(m_staleBottom, top + rows);
     const auto width = static_cast<std::size_t>(m_fileSize.x);
     return std::span(m_coverage).subspan(top * width, rows * width);
 }
 
+int Texture::WhiteRowsHeld() const {
+    const int height = static_cast<int>(m_fileSize.y);
+    const int steps = std::max(1, (m_whiteRows + kWhiteRowsAStep - 1) / kWhiteRowsAStep);
+    return std::min(height, steps * kWhiteRowsAStep);
+}
+
 const Bitmap& Texture::PixelsOfWhite() {
-    if (m_pixels.pixels.empty()) {
-        m_pixels = Bitmap(static_cast<int>(m_fileSize.x), static_cast<int>(m_fileSize.y));
+    if (m_pixels.height != WhiteRowsHeld()) {
+        m_pixels = Bitmap(static_cast<int>(m_fileSize.x), WhiteRowsHeld());
         m_staleTop = 0;
         m_staleBottom = m_pixels.height;
     }
@@ -250,6 +331,10 @@ SDL_Texture* Texture::Upload(Sampling sampling) {
         } else {
             Create(m_file.empty() ? m_pixels : ReadCopy());
         }
+    } else if (IsWhite() && m_whiteRowsOnTheCard != WhiteRowsHeld()) {
+        // Its glyphs reach below its copy: a taller one takes its place, with every row.
+        Destroy(m_uploaded);
+        CreateWhite();
     } else if (m_editedBottom > m_editedTop) {
         const int width = static_cast<int>(m_fileSize.x);
         const SDL_Rect rows{0, m_editedTop, width, m_editedBottom - m_editedTop};
@@ -552,6 +637,7 @@ PixelRect Texture::HeldOf(Vec2 size) const {
 }
 
 Vec2 Texture::OnCopy(Vec2 uv) const {
+    if (IsWhite()) return {uv.x, uv.y * m_fileSize.y / static_cast<float>(WhiteRowsHeld())};
     if (!m_pieces.empty()) {
         const Vec2 point = uv * m_fileSize;
         const PiecesLayout& layout = PiecesAt(Size());
@@ -582,6 +668,7 @@ Vec2 Texture::OnCopy(Vec2 uv) const {
 }
 
 void Texture::Release() {
+    if (lastRemade == this) lastRemade = nullptr;
     DropCopyBeingRead();
     if (IsUploaded()) Destroy(m_uploaded);
     m_uploaded = nullptr;
@@ -615,6 +702,14 @@ void Texture::ReleaseUndrawn() {
     for (Texture* page : std::vector(readAhead)) {
         try {
             page->SendReadBands(false);
+        } catch (const std::exception&) {
+        }
+    }
+    // So does a page being remade on the card, such as a level's object remade as it went off screen: it would
+    // otherwise hold up every other page's remake until it is drawn again.
+    if (lastRemade && lastRemade->m_bandsComing) {
+        try {
+            lastRemade->SendReadBands(false);
         } catch (const std::exception&) {
         }
     }
@@ -701,7 +796,12 @@ void Texture::NoteScreenOpened() { screenOpenedInFrame = frameCount; }
 
 void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) {
     std::vector<Texture*> missing;
+    bool gaveWay = false;
     for (Texture* page : pages) {
+        if (page->IsUploaded() && page->IsRemadeInTheBackground()) {
+            page->GiveWayToTheRemake();
+            gaveWay = true;
+        }
         if (!page->IsUploaded()) missing.push_back(page);
     }
     if (missing.empty()) return;
@@ -713,10 +813,11 @@ void Texture::LoadForFrame(std::span<Texture* const> pages, std::size_t atOnce) 
         }
     }
     for (Texture* page : leaving) page->Release();
-    // The driver still holds what the frame before drew from them, until it starts on draws after those: it lets go of
-    // it before the new pages are read, rather than once they are on the card beside it. The window is cleared already
-    // in the background's colour, which the clear that it takes leaves as it is.
-    if (!leaving.empty()) LetGoOfFreedPages();
+    // The driver still holds what the frame before drew from them, and the copy that a remade page takes the place of,
+    // until it starts on draws after those: it lets go of it before the new pages are read, rather than once they are
+    // on the card beside it. The window is cleared already in the background's colour, which the clear that it takes
+    // leaves as it is.
+    if (!leaving.empty() || gaveWay) LetGoOfFreedPages();
     Load(missing, atOnce);
 }
 
@@ -829,6 +930,8 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
         // A copy already of the nearest size in whole pixels would only be read again as it is.
         return;
     }
+    if (lastRemade && lastRemade != this && lastRemade->IsBeingRemade()) return;
+    lastRemade = this;
     ++m_remakes;
     // Read again after it has left the graphics card, it comes back at the size that it was last drawn at.
     m_readAt = readAt;
@@ -838,6 +941,12 @@ void Texture::NoteScale(Vec2 pixelsPerTexel) {
     } else {
         m_rescaling = StartReading(size);
     }
+}
+
+bool Texture::IsBeingRemade() const {
+    // One read in the background whose page is not drawn for a while waits to be taken, and holds up no other.
+    return (m_rescaling.valid() && m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ||
+           m_bandsComing;
 }
 
 bool Texture::IsRemadeOnTheCard() const { return IsUploaded() && m_pixels.pixels.empty() && m_pieces.empty(); }
@@ -912,6 +1021,21 @@ Bitmap Texture::ReadCopy() {
     return ReadAt(m_size);
 }
 
+bool Texture::IsRemadeInTheBackground() const {
+    return m_rescaling.valid() && m_pixels.pixels.empty() &&
+           m_rescaling.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::GiveWayToTheRemake() {
+    // The driver lets go of the copy drawn so far only as it starts on draws after the last that read it: it goes
+    // first, and the remade one is sent as a page read in the background, once the driver has let go of it.
+    Destroy(m_uploaded);
+    m_uploaded = nullptr;
+    ++m_changes;
+    m_size = m_rescaledSize;
+    m_reading = std::move(m_rescaling);
+}
+
 void Texture::TakeFinishedCopy() {
     SendReadBands(false);
     if (!m_rescaling.valid() || m_rescaling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
@@ -930,7 +1054,8 @@ void Texture::Create(const Bitmap& pixels) {
 }
 
 void Texture::CreateWhite() {
-    const int width = static_cast<int>(m_fileSize.x), height = static_cast<int>(m_fileSize.y);
+    const int width = static_cast<int>(m_fileSize.x), height = WhiteRowsHeld();
+    m_whiteRowsOnTheCard = height;
     MakeOnTheCard(width, height);
     SendWhite(m_uploaded, SDL_Rect{0, 0, width, height}, m_coverage.data());
 }

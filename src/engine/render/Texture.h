@@ -46,7 +46,7 @@ public:
         : m_fileSize(pixels.width, pixels.height), m_size(m_fileSize), m_pixels(std::move(pixels)) {}
     /// A page of white pictures, such as glyphs, that is filled at run time through `EditCoverage`, starting clear. It
     /// holds only their coverage, a quarter of what the graphics card holds; its pixels are made only for painting
-    /// without a graphics card.
+    /// without a graphics card. Its copies hold its rows from the top down to the lowest edited, in a few steps.
     struct White {
         int width = 0;
         int height = 0;
@@ -205,6 +205,8 @@ private:
     /// An empty copy on the graphics card, filtered.
     void MakeOnTheCard(int width, int height);
     const Bitmap& PixelsOfWhite();
+    /// The rows of a white page that its copies hold, from the top: those its glyphs reach, in a few steps.
+    int WhiteRowsHeld() const;
     bool IsWhite() const { return !m_coverage.empty(); }
     bool HasCopy() const { return IsUploaded() || !m_pixels.pixels.empty(); }
     Vec2 SizeToRead() const;
@@ -257,9 +259,15 @@ private:
     std::future<Bitmap> StartReading(Vec2 size) const;
     Bitmap ReadAt(Vec2 size) const;
     void TakeFinishedCopy();
+    /// Whether a copy at another scale has been read in the background, to take the place of the one drawn.
+    bool IsRemadeInTheBackground() const;
+    /// Frees the copy drawn, so that the one remade is sent as the frame's pages are.
+    void GiveWayToTheRemake();
     /// Whether a copy at another scale goes to the card a band at a time as it is read, beside the one drawn meanwhile,
     /// rather than being read whole first: so the page is held twice on the way, never three times.
     bool IsRemadeOnTheCard() const;
+    /// Whether a copy at another scale is still being read, or one is on its way to the card.
+    bool IsBeingRemade() const;
     /// Whether a page read in the background goes to the card a band at a time as it is read, rather than being held
     /// whole until it is first drawn and then copied there.
     bool IsReadAheadOnTheCard() const;
@@ -278,6 +286,9 @@ private:
     Scaling m_scaling = Scaling::AsFile;
     Bitmap m_pixels;
     std::vector<uint8_t> m_coverage;
+    /// Of a white page, the rows edited so far from the top, and those that its copy on the card holds.
+    int m_whiteRows = 0;
+    int m_whiteRowsOnTheCard = 0;
     /// Rows of a white page's coverage not yet in its pixels, when it has any.
     int m_staleTop = 0;
     int m_staleBottom = 0;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <thread>
 
 #include "engine/app/Files.h"
@@ -126,6 +128,52 @@ TEST_P(PageUpload, AWhitePageShowsItsCoverageOnTheDeviceAndWithoutOneAfterEachEd
     const auto edition = [&](int row) { return row >= kTop && row < kTop + kRows ? 1 : 0; };
     expectRows(Drawn(page, Blend::Alpha), edition, "on the device, edited");
     expectRows(Painted(page, Blend::Alpha), edition, "painted, edited");
+    page.Release();
+}
+
+TEST_P(PageUpload, AWhitePageHoldsTheRowsItsGlyphsReachAndGrowsAsOneLandsLower) {
+    // Glyphs go nearest the top of their page, and a race's seldom fill a tenth of it.
+    Texture page(Texture::White{kWidth, kHeight});
+    const auto edit = [&](int top, int rows, std::uint8_t level) {
+        std::ranges::fill(page.EditCoverage(top, rows), level);
+    };
+    const auto heldRows = [&] {
+        int width = 0, height = 0;
+        SDL_QueryTexture(page.Upload(), nullptr, nullptr, &width, &height);
+        return height;
+    };
+    // The page's rows down to `bottom`, one to one from the window's top, as the glyphs on them are drawn.
+    const auto rowsDrawn = [&](int bottom) {
+        const float top = static_cast<float>(Window::Height()), v = static_cast<float>(bottom) / kHeight;
+        const std::array<DrawList::Vertex, 4> corners{{{{0, top}, {255, 255, 255, 255}, {0, 0}},
+                                                       {{kWidth, top}, {255, 255, 255, 255}, {1, 0}},
+                                                       {{kWidth, top - bottom}, {255, 255, 255, 255}, {1, v}},
+                                                       {{0, top - bottom}, {255, 255, 255, 255}, {0, v}}}};
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        DrawList frame;
+        frame.Add({.texture = &page, .blend = Blend::Alpha, .clip = Rect::Between({0, 0}, Window::Size())}, corners,
+                  indices);
+        return std::pair(Window::ReadBack(frame, Color{0, 0, 0, 1}),
+                         Rasterise(frame, Window::Width(), Window::Height(), Color{0, 0, 0, 1}));
+    };
+    using Edits = std::initializer_list<std::tuple<int, int, int>>;
+    const auto expectRows = [&](int bottom, Edits edits, const char* when) {
+        const auto [drawn, painted] = rowsDrawn(bottom);
+        for (int row = 0; row < bottom; ++row) {
+            int level = 0;
+            for (const auto& [top, rows, edited] : edits) {
+                if (row >= top && row < top + rows) level = edited;
+            }
+            EXPECT_NEAR(drawn.At(3, row).r, level, 1) << when << ", on the device, row " << row;
+            EXPECT_NEAR(painted.At(3, row).r, level, 1) << when << ", painted, row " << row;
+        }
+    };
+    edit(2, 10, 200);
+    expectRows(12, {{2, 10, 200}}, "a glyph at the top");
+    EXPECT_LT(heldRows(), kHeight / 2);
+    edit(120, 20, 90);
+    expectRows(140, {{2, 10, 200}, {120, 20, 90}}, "and one far down");
+    EXPECT_EQ(heldRows(), kHeight);
     page.Release();
 }
 
@@ -266,6 +314,43 @@ TEST_P(PageUpload, APageRemadeAtTheScaleItIsDrawnAtShowsWhatItsFileReadAtThatSca
         }
     }
     page.Release();
+}
+
+TEST_P(PageUpload, APageThatGoesOffScreenWhileItIsRemadeHoldsUpNoOthersRemake) {
+    // Layers are remade one at a time; a level's object remade as it scrolls away must not keep the rest waiting.
+    // Rows enough that a copy takes a few frames to reach the card.
+    constexpr int kFileWidth = 256, kFileHeight = 2048;
+    constexpr Vec2 kDrawn(192, 1536);
+    Bitmap picture(kFileWidth, kFileHeight);
+    for (int row = 0; row < kFileHeight; ++row) {
+        for (int column = 0; column < kFileWidth; ++column) picture.At(column, row) = RowColor(row % 256, column % 6);
+    }
+    const auto file = Files::DataFolder() / "layer.png";
+    picture.SavePng(file);
+    Texture leaving(file, {kFileWidth, kFileHeight}, true, Texture::Scaling::AsDrawn);
+    Texture staying(file, {kFileWidth, kFileHeight}, true, Texture::Scaling::AsDrawn);
+    // Kept, as a level's objects are, it stays on the card undrawn.
+    leaving.Keep();
+    const auto frame = [&](std::initializer_list<Texture*> pages, Vec2 size) {
+        Texture::ReleaseUndrawn();
+        DrawList list;
+        for (Texture* page : pages) AddPage(list, *page, Blend::Opaque, size);
+        Window::ReadBack(list, Color{0, 0, 0, 1});
+    };
+    // Shown far smaller at first, as pictures that pop in, they are read at their file's size. Then both are drawn at
+    // one scale until the first one's remake starts, which makes its new copy on the card, and that one is drawn no
+    // more.
+    frame({&leaving, &staying}, {16, 64});
+    const std::size_t copies = Texture::Resident().copies;
+    for (int shown = 0; shown < 100 && Texture::Resident().copies == copies; ++shown) frame({&leaving, &staying}, kDrawn);
+    ASSERT_GT(Texture::Resident().copies, copies) << "no remake started, or it was over within its first frame";
+    for (int shown = 0; shown < 300 && staying.Size() != kDrawn; ++shown) {
+        frame({&staying}, kDrawn);
+        if (shown > 40) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(staying.Size(), kDrawn);
+    leaving.Release();
+    staying.Release();
 }
 
 TEST_P(PageUpload, ABatchOfRectanglesAndOtherTrianglesIsPaintedWholeRunByRun) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/app/Files.h"
@@ -158,6 +160,45 @@ TEST(Sampling, APageOfOnePictureIsRemadeAtTheScaleItIsSteadilyDrawnAt) {
     for (int frame = 0; frame < 40; ++frame) EXPECT_EQ(drawAt(1.5f), Sampling::Filtered);
     page.Pixels();
     EXPECT_EQ(page.Size(), Vec2(64, 32));
+}
+
+TEST(Sampling, PagesOfOnePictureDrawnAtANewScaleAreRemadeOneAfterAnotherAndEachInTheEnd) {
+    // As the layers behind a race are when the camera settles: each remake holds its page twice on the way, so they
+    // take turns, and one whose page has stopped being drawn meanwhile holds up none of the others.
+    const auto file = Files::DataFolder() / "page.png";
+    Bitmap(64, 32, kWhite).SavePng(file);
+    const struct {
+        const char* what;
+        bool firstStopsBeingDrawn;
+    } cases[] = {{"all drawn", false}, {"the first no longer drawn once its remake starts", true}};
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<Texture>> pages;
+        for (int i = 0; i < 3; ++i) {
+            pages.push_back(std::make_unique<Texture>(file, Vec2(64, 32), false, Texture::Scaling::AsDrawn));
+            pages.back()->Pixels();
+        }
+        const auto drawAt = [&](float scale, std::size_t from) {
+            Texture::ReleaseUndrawn();
+            DrawList list;
+            for (std::size_t i = from; i < pages.size(); ++i) {
+                list.Add({.texture = pages[i].get(), .clip = {0, 0, 200, 200}},
+                         Quad({0.5f, 0.5f, 64 * scale, 32 * scale}), kQuad);
+                pages[i]->Pixels();
+            }
+        };
+        for (int frame = 0; frame < 40; ++frame) drawAt(0.75f, 0);
+        const std::size_t from = c.firstStopsBeingDrawn ? 1 : 0;
+        const auto allRemade = [&] {
+            return std::ranges::all_of(pages.begin() + static_cast<std::ptrdiff_t>(from), pages.end(),
+                                       [](const auto& page) { return page->Size() == Vec2(48, 24); });
+        };
+        // Within fewer frames than a page that nothing draws takes to leave.
+        for (int wait = 0; wait < 150 && !allRemade(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            drawAt(0.75f, from);
+        }
+        for (std::size_t i = from; i < pages.size(); ++i) EXPECT_EQ(pages[i]->Size(), Vec2(48, 24)) << c.what << ", " << i;
+    }
 }
 
 TEST(Sampling, APageOfOnePictureIsReadAtOnceAtTheSizeItIsFirstDrawnAt) {

@@ -114,10 +114,14 @@ TEST(GlyphAtlas, EachGlyphIsFoundOnItsPageAtTheSizeOfItsBox) {
         const GlyphAtlas::Glyph& glyph = GlyphAtlas::Get(face, U'W', pixelsPerEm, 0);
         ASSERT_TRUE(glyph.page) << pixelsPerEm;
         const Bitmap& page = glyph.page->Pixels();
-        EXPECT_NEAR(glyph.uv.width * page.width, glyph.box.width, 0.01f) << pixelsPerEm;
-        EXPECT_NEAR(-glyph.uv.height * page.height, glyph.box.height, 0.01f) << pixelsPerEm;
-        const int left = static_cast<int>(std::lround(glyph.uv.x * page.width));
-        const int top = static_cast<int>(std::lround(glyph.uv.Max().y * page.height));
+        // Where the glyph lies on the page's copy, which holds its rows down to the lowest glyph.
+        const Vec2 copy(page.width, page.height);
+        const Vec2 topLeft = glyph.page->OnCopy({glyph.uv.x, glyph.uv.Max().y}) * copy;
+        const Vec2 bottomRight = glyph.page->OnCopy({glyph.uv.Max().x, glyph.uv.y}) * copy;
+        EXPECT_NEAR(bottomRight.x - topLeft.x, glyph.box.width, 0.01f) << pixelsPerEm;
+        EXPECT_NEAR(bottomRight.y - topLeft.y, glyph.box.height, 0.01f) << pixelsPerEm;
+        const int left = static_cast<int>(std::lround(topLeft.x));
+        const int top = static_cast<int>(std::lround(topLeft.y));
         const int right = left + static_cast<int>(glyph.box.width), bottom = top + static_cast<int>(glyph.box.height);
         ASSERT_TRUE(left >= 0 && top >= 0 && right <= page.width && bottom <= page.height) << pixelsPerEm;
         int inked = 0;
