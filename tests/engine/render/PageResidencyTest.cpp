@@ -155,103 +155,92 @@ TEST_F(PageResidency, WithNeitherCopyAtHandAPictureThatItsHalfCopyShowsAsSharpRe
 TEST_F(PageResidency, BesideItsFullPageAHalfCopyHoldsOnlyThePicturesLongShownSmall) {
     // A menu's page of icons: one shown small for good, as the home screen's arrows, and one that grows in from small.
     TwoIcons icons;
-    Texture& large = icons.large;
-    Texture& largeHalf = icons.half;
-    Sprite &left = icons.left, &right = icons.right;
-    const float small = icons.small;
-    Frames(1, {&large});
-    ASSERT_TRUE(large.IsUploaded());
+    Frames(1, {&icons.large});
+    ASSERT_TRUE(icons.large.IsUploaded());
 
     // Growing in, it is drawn from the full page at hand, and no half copy is read for it.
     for (int frame = 0; frame < 20; ++frame) {
-        ASSERT_EQ(right.PageFor(small), &large) << frame;
-        Frames(1, {&large});
+        ASSERT_EQ(icons.right.PageFor(icons.small), &icons.large) << frame;
+        Frames(1, {&icons.large});
     }
-    EXPECT_EQ(right.PageFor(100 * 100), &large);
-    EXPECT_FALSE(largeHalf.IsReadyToUpload());
+    EXPECT_EQ(icons.right.PageFor(100 * 100), &icons.large);
+    EXPECT_FALSE(icons.half.IsReadyToUpload());
 
     // Shown small for a while, it comes from a half copy that holds its cell and a texel around it, no more.
-    Texture* page = &large;
-    for (int frame = 0; frame < 200 && page != &largeHalf; ++frame) {
-        page = left.PageFor(small);
-        Frames(1, {&large, page});
-        if (page != &largeHalf) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Texture* page = &icons.large;
+    for (int frame = 0; frame < 200 && page != &icons.half; ++frame) {
+        page = icons.left.PageFor(icons.small);
+        Frames(1, {&icons.large, page});
+        if (page != &icons.half) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_EQ(page, &largeHalf);
-    EXPECT_EQ(largeHalf.Held().width, 51);
-    EXPECT_EQ(largeHalf.Held().height, 50);
-    EXPECT_EQ(largeHalf.OnCopy({0.25f, 0.5f}), Vec2(25.0f / 51, 0.5f));
+    ASSERT_EQ(page, &icons.half);
+    EXPECT_EQ(icons.half.Held().width, 51);
+    EXPECT_EQ(icons.half.Held().height, 50);
+    EXPECT_EQ(icons.half.OnCopy({0.25f, 0.5f}), Vec2(25.0f / 51, 0.5f));
 
     // Kept, as a race keeps the half copies of what it shows small, it holds the whole page again.
-    largeHalf.Keep();
+    icons.half.Keep();
     Frames(1);
-    ASSERT_TRUE(largeHalf.IsUploaded());
-    EXPECT_EQ(largeHalf.Held().width, 100);
-    EXPECT_EQ(right.PageFor(small), &largeHalf);
+    ASSERT_TRUE(icons.half.IsUploaded());
+    EXPECT_EQ(icons.half.Held().width, 100);
+    EXPECT_EQ(icons.right.PageFor(icons.small), &icons.half);
 }
 
 TEST_F(PageResidency, BesideAKeptHalfCopyASetsFullPageHoldsOnlyThePicturesShownLarge) {
     // A race keeps the half copy of a set that it shows small, and shows one of its pictures large, as the player's
     // portrait in the results: two small pictures of a large page.
     TwoIcons icons;
-    Texture& large = icons.large;
-    Texture& largeHalf = icons.half;
-    Sprite &left = icons.left, &right = icons.right;
-    left.onPage = {0, 1, 0.25f, -0.5f};
-    right.onPage = {0.5f, 1, 0.25f, -0.5f};
-    left.set = right.set = "small_in_race";
-    largeHalf.Keep();
+    icons.left.onPage = {0, 1, 0.25f, -0.5f};
+    icons.right.onPage = {0.5f, 1, 0.25f, -0.5f};
+    icons.left.set = icons.right.set = "small_in_race";
+    icons.half.Keep();
     Frames(1);
-    ASSERT_TRUE(largeHalf.IsUploaded());
+    ASSERT_TRUE(icons.half.IsUploaded());
     // Larger than its half copy shows it, as the portrait at 1920x1080, but not one to one, which keeps a page whole.
-    const float shownLarge = 80 * 80 * large.Scale() * large.Scale();
+    const float shownLarge = 80 * 80 * icons.large.Scale() * icons.large.Scale();
     const auto drawLarge = [&](const Sprite& picture) {
         Texture* page = picture.PageFor(shownLarge);
-        for (int frame = 0; frame < 200 && page != &large; ++frame) {
+        for (int frame = 0; frame < 200 && page != &icons.large; ++frame) {
             Frames(1, {page});
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             page = picture.PageFor(shownLarge);
-            EXPECT_TRUE(page != &large || large.Holds(picture.CellOnPage())) << "drawn from a copy that lacks it";
+            EXPECT_TRUE(page != &icons.large || icons.large.Holds(picture.CellOnPage())) << "drawn from a copy that lacks it";
         }
         return page;
     };
 
-    ASSERT_EQ(drawLarge(right), &large);
-    EXPECT_FALSE(large.Holds(left.CellOnPage())) << "the full page holds only the picture shown large";
-    EXPECT_LT(large.Held().width * large.Held().height, large.Size().x * large.Size().y / 2);
-    EXPECT_EQ(left.PageFor(icons.small), &largeHalf);
+    ASSERT_EQ(drawLarge(icons.right), &icons.large);
+    EXPECT_FALSE(icons.large.Holds(icons.left.CellOnPage())) << "the full page holds only the picture shown large";
+    EXPECT_LT(icons.large.Held().width * icons.large.Held().height, icons.large.Size().x * icons.large.Size().y / 2);
+    EXPECT_EQ(icons.left.PageFor(icons.small), &icons.half);
 
     // Another shown large is drawn from the half copy until the full page holds it too.
-    EXPECT_EQ(left.PageFor(shownLarge), &largeHalf);
-    ASSERT_EQ(drawLarge(left), &large);
-    EXPECT_TRUE(large.Holds(right.CellOnPage()));
-    EXPECT_EQ(right.PageFor(shownLarge), &large);
+    EXPECT_EQ(icons.left.PageFor(shownLarge), &icons.half);
+    ASSERT_EQ(drawLarge(icons.left), &icons.large);
+    EXPECT_TRUE(icons.large.Holds(icons.right.CellOnPage()));
+    EXPECT_EQ(icons.right.PageFor(shownLarge), &icons.large);
 }
 
 TEST_F(PageResidency, AHalfCopyLetsGoOfThePicturesNoLongerDrawnFromIt) {
     // Both icons are shown small, then one goes, as a screen's widgets drawn small before its full page was at hand.
     TwoIcons icons;
-    Texture& large = icons.large;
-    Texture& largeHalf = icons.half;
-    Sprite &left = icons.left, &right = icons.right;
-    const float small = icons.small;
-    Frames(1, {&large});
+    Frames(1, {&icons.large});
     const auto drawSmall = [&](std::initializer_list<const Sprite*> pictures, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            std::vector<Texture*> drawn{&large};
-            for (const Sprite* each : pictures) drawn.push_back(each->PageFor(small));
+            std::vector<Texture*> drawn{&icons.large};
+            for (const Sprite* each : pictures) drawn.push_back(each->PageFor(icons.small));
             for (Texture* page : drawn) page->Upload();
             Texture::ReleaseUndrawn();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
-    drawSmall({&left, &right}, 120);
-    ASSERT_EQ(left.PageFor(small), &largeHalf);
-    ASSERT_EQ(largeHalf.Held().width, 100);
+    drawSmall({&icons.left, &icons.right}, 120);
+    ASSERT_EQ(icons.left.PageFor(icons.small), &icons.half);
+    ASSERT_EQ(icons.half.Held().width, 100);
 
-    drawSmall({&left}, 200);
-    EXPECT_EQ(left.PageFor(small), &largeHalf);
-    EXPECT_EQ(largeHalf.Held().width, 51) << "still holding the picture that went";
+    drawSmall({&icons.left}, 200);
+    EXPECT_EQ(icons.left.PageFor(icons.small), &icons.half);
+    EXPECT_EQ(icons.half.Held().width, 51) << "still holding the picture that went";
 }
 
 TEST_F(PageResidency, AScreenThatKeepsItsPagesLetsGoOfWhatTheScreenBeforeReadAhead) {
